@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "core/views.h"
+
+// A blank string as long as the longer input, with "W" (current holds "W") or "-" where the two
+// differ within the shorter one; empty when either is empty. No length cap.
+std::string CompareMarks(std::string_view current, std::string_view previous);
+// The comparison button: compares the table chosen in the open dialog with the same game's table
+// of the previous turn in its folder and saves t<T-1>_<T>(<game>).txt in the game folder under
+// app_folder. Gives that path, or empty when no document was written (the failure message then
+// shown when a file was chosen). Throws FileError.
+std::string SpeedButton3Click(Views& views, const std::string& app_folder);
+
+// The failure message, cp1251.
+std::string ComparisonFailedMessage();

@@ -1,0 +1,9 @@
+#pragma once
+
+#include <string>
+
+// The program folder (AppFolder), always ending in "/": $TUMULT1_HOME when set, else the
+// running executable's folder.
+std::string DefaultAppFolder();
+// folder with exactly one trailing "/".
+std::string WithTrailingSlash(std::string folder);

@@ -1,0 +1,9 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+// Sorts cp1251 lines in ascending order without regard to letter case, as the user's locale
+// orders text (LC_ALL, LC_COLLATE or LANG; ICU's root order when that is C or POSIX, so that Ё
+// sorts with Е). The sort is stable: lines that compare equal keep their order.
+void SortCaseInsensitive(std::vector<std::string>& lines);

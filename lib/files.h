@@ -1,0 +1,31 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+// File primitives. Paths are file-system paths (UTF-8 on disk), "/" separated.
+
+// Writes bytes to path whole: a temporary file beside it, flushed, then renamed over the old one,
+// so a failed write leaves the earlier file as it was. Throws FileError with message on failure
+// (message defaults to "Unable to write to <path>").
+void WriteFileWhole(const std::string& path, std::string_view bytes);
+void WriteFileWhole(const std::string& path, std::string_view bytes, const std::string& message);
+// The whole file; throws FileError when it cannot be opened or read, or is a folder.
+std::string ReadFileBytes(const std::string& path);
+// True when path names an existing plain file.
+bool FileExists(const std::string& path);
+// The folder part of path, with its trailing "/" (empty when path holds no "/").
+std::string FolderOf(const std::string& path);
+// The file name of path without its folder.
+std::string FileNameOf(const std::string& path);
+
+// One step of ForceFolders: from position (1-based, in and out) takes the next "/"-separated
+// component of path and appends it to accumulated ("/"-joined; a path starting with "/" keeps
+// its root); more tells whether another component follows.
+void NextPathPart(std::size_t& position, std::string_view path, std::string& accumulated,
+                  bool& more, bool first);
+// Creates from the top down every missing folder of path; the root "/" is never created,
+// folders that cannot be made are passed over, and the walk ends at the first empty component
+// (a doubled "/"). Never throws.
+void ForceFolders(std::string_view path);

@@ -1,0 +1,11 @@
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+// Converts text to a signed 32-bit integer. Leading spaces are skipped; then either an optional
+// sign and decimal digits (never octal) in the 32-bit range, or "$", "x", "X", "0x", "0X" and at
+// most eight significant hex digits as a two's-complement value. Gives true when the whole text
+// was such a number; on failure value holds the digits read before the bad character, without
+// the sign (12a gives 12, abc gives 0).
+bool ParseInteger(std::string_view text, std::int32_t& value);
