@@ -13,14 +13,15 @@ class LineList {
  public:
   std::size_t Count() const { return lines_.size(); }
   bool Empty() const { return lines_.empty(); }
-  // The line at index (0-based); valid until the list is next changed.
+  // The line at index (0-based); valid until the list is next changed. Empty past the end.
   std::string_view Get(std::size_t index) const;
   std::string_view operator[](std::size_t index) const { return Get(index); }
+  // Put and Delete pass over an index past the end; Insert there appends.
   void Put(std::size_t index, std::string_view line);
   void Insert(std::size_t index, std::string_view line);
   void Append(std::string_view line);
   void Delete(std::size_t index);
-  // Deletes the lines [first, last).
+  // Deletes the lines [first, last), cut to the list's end.
   void DeleteRange(std::size_t first, std::size_t last);
   void Clear();
   // Replaces the list with a copy of other's lines.
@@ -49,9 +50,11 @@ class LineList {
     bool owned;
   };
   Line Own(std::string_view line);
+  void Release(const Line& line);
 
   std::string buffer_;
   std::vector<std::string> owned_;
+  std::vector<std::uint64_t> free_owned_;  // slots of owned_ whose lines were deleted
   std::vector<Line> lines_;
   std::uint64_t revision_ = 0;
 };

@@ -17,7 +17,8 @@ enum class TextStatus : std::uint16_t {
   kEmpty = 6,   // the prepared text is empty
 };
 
-// The decimal digits of value, filled with "0" in front up to width when width > 0.
+// The decimal digits of value, filled with "0" in front up to width when width > 0 (for a
+// negative value the zeros go behind the "-", which counts in the width).
 std::string ZeroPadNumber(std::int32_t value, std::int32_t width);
 // Replaces every character that is in set (in_set true) or outside it (false) by new_char.
 void ReplaceChars(bool in_set, const CharSet& set, char new_char, std::string& text);
