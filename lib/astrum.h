@@ -22,7 +22,8 @@ struct ReportHeader {
 
 // Reads the header from the first three non-empty lines (TAB and space trimmed) among the first
 // 202 lines of report. True when the header is valid: a game name, a turn >= 0 and a map size,
-// player and planet count > 0; otherwise false and header reset to its initial values.
+// player and planet count > 0; otherwise false, with the texts emptied and the numbers -1
+// (IsFullReport keeps what line 1 said).
 bool ReadReportHeader(const LineList& report, ReportHeader& header,
                       const YieldFn& yield = NoYield());
 // "Mon D YYYY" (blank separated) -> DD.MM.YYYY; "00.00.0000" for an impossible date; empty when

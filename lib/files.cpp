@@ -1,0 +1,180 @@
+#include "lib/files.h"
+
+#include "lib/file_error.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <random>
+
+namespace {
+
+// Writes all of bytes to fd, riding out short writes and signals.
+bool WriteAll(int fd, std::string_view bytes) {
+  while (!bytes.empty()) {
+    const ssize_t written = ::write(fd, bytes.data(), bytes.size());
+    if (written < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    bytes.remove_prefix(static_cast<std::size_t>(written));
+  }
+  return true;
+}
+
+// Opens a new, hidden file beside path ("." + name + a random suffix), so a listing of the
+// folder never offers a half-written file; -1 when none can be made.
+int OpenTempBeside(const std::string& path, std::string& temp_path) {
+  static std::mt19937_64 generator{std::random_device{}()};
+  const std::string stem = FolderOf(path) + "." + FileNameOf(path) + ".";
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    temp_path = stem + std::to_string(generator() % 1000000000u) + ".tmp";
+    // 0666 so the kernel applies the umask, as for any file the user creates.
+    const int fd = ::open(temp_path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd >= 0 || errno != EEXIST) return fd;
+  }
+  return -1;
+}
+
+[[noreturn]] void ThrowReadError(const std::string& path, int error) {
+  throw FileError("Unable to read " + path + ": " + std::strerror(error));
+}
+
+}  // namespace
+
+void WriteFileWhole(const std::string& path, std::string_view bytes) {
+  WriteFileWhole(path, bytes, "Unable to write to " + path);
+}
+
+void WriteFileWhole(const std::string& path, std::string_view bytes, const std::string& message) {
+  std::string temp_path;
+  const int fd = OpenTempBeside(path, temp_path);
+  if (fd < 0) throw FileError(message);
+
+  // A file that is replaced keeps its permissions.
+  struct stat old_file;
+  bool ok = true;
+  if (::stat(path.c_str(), &old_file) == 0 && S_ISREG(old_file.st_mode)) {
+    ok = ::fchmod(fd, old_file.st_mode & 07777) == 0;
+  }
+  ok = ok && WriteAll(fd, bytes) && ::fsync(fd) == 0;
+  ok = (::close(fd) == 0) && ok;
+  ok = ok && ::rename(temp_path.c_str(), path.c_str()) == 0;
+  if (!ok) {
+    ::unlink(temp_path.c_str());
+    throw FileError(message);
+  }
+}
+
+std::string ReadFileBytes(const std::string& path) {
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) ThrowReadError(path, errno);
+
+  struct stat info;
+  int error = ::fstat(fd, &info) != 0 ? errno : (S_ISDIR(info.st_mode) ? EISDIR : 0);
+  if (error != 0) {
+    ::close(fd);
+    ThrowReadError(path, error);
+  }
+  std::string bytes;
+  if (info.st_size > 0) bytes.reserve(static_cast<std::size_t>(info.st_size));
+
+  // Read to the end rather than trusting st_size: files under /proc and pipes report 0.
+  char chunk[65536];
+  for (;;) {
+    const ssize_t got = ::read(fd, chunk, sizeof chunk);
+    if (got == 0) break;
+    if (got < 0) {
+      if (errno == EINTR) continue;
+      error = errno;
+      ::close(fd);
+      ThrowReadError(path, error);
+    }
+    bytes.append(chunk, static_cast<std::size_t>(got));
+  }
+  ::close(fd);
+  return bytes;
+}
+
+bool FileExists(const std::string& path) {
+  struct stat info;
+  return ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
+}
+
+std::string FolderOf(const std::string& path) {
+  const std::size_t slash = path.rfind('/');
+  return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+}
+
+std::string FileNameOf(const std::string& path) {
+  const std::size_t slash = path.rfind('/');
+  return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+void NextPathPart(std::size_t& position, std::string_view path, std::string& accumulated,
+                  bool& more, bool first) {
+  const std::size_t length = path.size();
+  if (length == 0) {
+    more = false;
+    return;
+  }
+  // The leading "/" is the root: it stands where a drive would, is kept in front of the first
+  // component and is never a component itself.
+  bool rooted = false;
+  if (first && path[0] == '/') {
+    rooted = true;
+    position = 2;
+  }
+
+  std::string component;
+  std::size_t k = position;
+  for (;;) {
+    if (k > length) {
+      position = length;
+      more = false;
+      break;
+    }
+    more = k < length;
+    const char c = path[k - 1];
+    if (c == '/') {
+      if (k + 1 > length) {
+        position = length;
+        more = false;
+      } else {
+        position = k + 1;
+      }
+      break;
+    }
+    component += c;
+    ++k;
+  }
+
+  if (component.empty()) {
+    more = false;
+    return;
+  }
+  if (first) {
+    accumulated = rooted ? "/" + component : component;
+  } else {
+    accumulated += '/';
+    accumulated += component;
+  }
+}
+
+void ForceFolders(std::string_view path) {
+  std::string accumulated;
+  std::size_t position = 1;
+  bool more = true;
+  bool first = true;
+  while (more) {
+    const std::size_t before = accumulated.size();
+    NextPathPart(position, path, accumulated, more, first);
+    first = false;
+    // An existing folder or one that cannot be made is passed over: the caller's save reports
+    // what really matters.
+    if (accumulated.size() != before) ::mkdir(accumulated.c_str(), 0777);
+  }
+}
