@@ -39,4 +39,32 @@ TEST(DefaultAppFolderTest, HomeVariableElseExecutableFolder) {
   }
 }
 
+TEST(ChooseAppFolderTest, UnwritableExecutableFolderSendsFilesToTheUserFolder) {
+  struct Case {
+    const char* name;
+    const char* home_variable;
+    bool exe_writable;
+    const char* data_home;
+    const char* user_home;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {"home variable wins", "/srv/t", false, "/d", "/home/u", "/srv/t/"},
+      {"portable copy", nullptr, true, "/d", "/home/u", "/opt/tumult1/bin/"},
+      {"empty home variable is unset", "", true, "/d", "/home/u", "/opt/tumult1/bin/"},
+      {"installed: XDG_DATA_HOME", nullptr, false, "/d/", "/home/u", "/d/tumult1/"},
+      {"installed: default data home", nullptr, false, nullptr, "/home/u",
+       "/home/u/.local/share/tumult1/"},
+      {"installed: empty XDG_DATA_HOME", nullptr, false, "", "/home/u",
+       "/home/u/.local/share/tumult1/"},
+      {"no home at all", nullptr, false, nullptr, nullptr, "/opt/tumult1/bin/"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(ChooseAppFolder(c.home_variable, "/opt/tumult1/bin/", c.exe_writable, c.data_home,
+                              c.user_home),
+              c.expected)
+        << c.name;
+  }
+}
+
 }  // namespace
