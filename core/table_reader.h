@@ -16,8 +16,8 @@ struct TableHeader {
 };
 
 // Game and turn from the "Game" line, the figures from the last "Races" line above it. True when
-// a game name and a whole turn number were read. header.races/planets/size are overwritten only
-// by lines read, so a caller can share them between calls.
+// a game name and a whole turn number were read. Every call starts header afresh: game empty,
+// turn -1, the figures 0.
 bool ReadTableHeader(const LineList& document, TableHeader& header,
                      const YieldFn& yield = NoYield());
 // Leaves only the body rows in document (between the first line holding 11 "-" and the next

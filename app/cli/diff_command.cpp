@@ -1,0 +1,35 @@
+#include "app/cli/commands.h"
+#include "app/cli/headless_start.h"
+#include "app/cli/output.h"
+#include "app/cli/usage.h"
+#include "core/headless_views.h"
+#include "core/turn_difference.h"
+#include "lib/file_error.h"
+#include "lib/files.h"
+
+#include <filesystem>
+#include <string>
+#include <system_error>
+#include <vector>
+
+// diff TABLE: the comparison button, TABLE standing for the file chosen in the open dialog.
+int RunDiffCommand(const CliOptions& options, const std::vector<std::string>& args) {
+  if (args.empty()) return UsageError("diff needs a TABLE");
+  if (args.size() > 1) return UsageError("diff takes one TABLE only");
+  // The dialog lets the user choose only a file that exists; without this check a missing file
+  // would pass for a folder without tables. Like a missing REPORT, it is a file-system error.
+  std::error_code error;
+  const std::string table = std::filesystem::absolute(args[0], error).string();
+  if (error || !FileExists(table)) throw FileError("Unable to read " + args[0] + ": no such file");
+
+  HeadlessViews views;
+  StartHeadless(views, options);
+  views.SetDialogAnswer(table);
+  const std::string saved = SpeedButton3Click(views, options.app_folder);
+  if (saved.empty()) {
+    for (const std::string& message : views.Messages()) PrintError(message);
+    return kExitNoDocument;
+  }
+  PrintWritten(options, saved, views.TableView());
+  return kExitWritten;
+}

@@ -1,0 +1,29 @@
+#include "app/cli/output.h"
+
+#include <iostream>
+#include <string>
+
+#include "lib/cp1251.h"
+
+namespace {
+
+// Paths on disk are UTF-8 already; texts from the documents are cp1251.
+std::string ForTerminal(std::string_view text) {
+  return LooksLikeUtf8(text) ? std::string(text) : Cp1251ToUtf8(text);
+}
+
+}  // namespace
+
+void PrintWritten(const CliOptions& options, const std::string& path, const LineList& document) {
+  if (!options.print) {
+    std::cout << path << '\n';
+    return;
+  }
+  for (std::size_t i = 0; i < document.Count(); ++i) {
+    std::cout << Cp1251ToUtf8(document.Get(i)) << '\n';
+  }
+}
+
+void PrintError(std::string_view message) {
+  std::cerr << "tumult1-cli: " << ForTerminal(message) << '\n';
+}

@@ -1,0 +1,9 @@
+#pragma once
+
+#include <iosfwd>
+#include <string>
+
+// The command line's help: the synopsis, the commands, the options, the exit status.
+void PrintUsage(std::ostream& out);
+// Tells of a usage error on stderr (the message, then the synopsis) and gives kExitUsage.
+int UsageError(const std::string& message);

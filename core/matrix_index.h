@@ -1,0 +1,39 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "lib/line_list.h"
+
+// The war matrix in a table view, addressed by race name without walking its rows: a name finds
+// the row that LineList::IndexOfName would find (the first whose part before "=" equals it
+// without regard to case), and a mark is set as SetWord with space and "=" would set it. The
+// index follows the list's Revision(), so changes made by others between calls are picked up.
+class MatrixIndex {
+ public:
+  explicit MatrixIndex(LineList& table);
+
+  // The row of name, or -1 when none.
+  std::int64_t Find(std::string_view name);
+  // Makes the mark of column (0-based) in row "W".
+  void Mark(std::size_t row, std::size_t column);
+
+ private:
+  struct Row {
+    std::size_t key_offset = 0;  // the folded name in keys_
+    std::size_t key_size = 0;
+    std::int64_t marks_at = -1;  // where the mark of column 0 stands; -1 when irregular
+  };
+
+  void Rebuild();
+  void SyncWithTable();
+
+  LineList& table_;
+  std::uint64_t revision_ = 0;
+  std::string keys_;
+  std::vector<Row> rows_;
+  std::vector<std::int64_t> slots_;  // open addressing: a row number, or -1
+};

@@ -1,0 +1,126 @@
+#include "core/runs.h"
+
+#include <exception>
+#include <string>
+#include <vector>
+
+#include "core/table_document.h"
+#include "core/war_matrix.h"
+#include "lib/astrum.h"
+#include "lib/files.h"
+#include "lib/yield.h"
+
+namespace {
+
+// The busy cursor for the length of a run. When a file error ends the run half way, the window
+// is also put back at rest: the table view shown again (it may have been hidden for the scan)
+// and both gauges hidden, so no "please wait" stays on screen.
+class BusyRun {
+ public:
+  explicit BusyRun(Views& views) : views_(views), exceptions_(std::uncaught_exceptions()) {
+    views_.SetBusy(true);
+  }
+  ~BusyRun() {
+    if (std::uncaught_exceptions() > exceptions_) {
+      views_.ShowTableView(true);
+      views_.ShowGauge(Views::Gauge::kLineScan, false);
+      views_.ShowGauge(Views::Gauge::kFile, false);
+    }
+    views_.SetBusy(false);
+  }
+  BusyRun(const BusyRun&) = delete;
+  BusyRun& operator=(const BusyRun&) = delete;
+
+ private:
+  Views& views_;
+  int exceptions_;
+};
+
+// True when the report now in the report view is of the game and turn in the header fields
+// (the game name compared exactly, letter case included).
+bool SameGameAndTurn(Views& views) {
+  ReportHeader header;
+  return ReadReportHeader(views.ReportView(), header, [&views] { views.Yield(); }) &&
+         header.GameName == views.FieldText(Views::Field::kGame) &&
+         header.TurnNumber == views.Turn();
+}
+
+RunResult MergeRun(Views& views, const std::string& app_folder) {
+  const int files = views.MergeCount();
+  if (files == 0) return {};
+
+  views.SetGauge(Views::Gauge::kFile, 0);
+  views.ShowGauge(Views::Gauge::kFile, true);
+  ClearHeader(views);
+  views.TableView().Clear();
+  bool started = false;
+  RunResult result;
+  {
+    BusyRun busy(views);
+    for (int k = 1; k <= files; ++k) {
+      views.SelectMergeEntry(k - 1);
+      // Taken before the yield: a handler run then may read the list anew.
+      const std::string path = views.SelectedMergePath();
+      views.SetGauge(Views::Gauge::kFile, 100 * k / files);
+      views.Yield();
+      if (path.empty()) continue;  // the entry left the list meanwhile
+      if (k == 1) started = LoadReport(views, path);
+      if (!started) continue;
+      bool accepted = k == 1;
+      if (!accepted) {
+        views.ReportView().LoadFromFile(path);
+        accepted = SameGameAndTurn(views);
+      }
+      if (accepted) ScanBattles(views);
+    }
+    if (started) {
+      result.table_path = WriteWarTable(views, app_folder);
+      result.written = true;
+    }
+  }
+  views.SetGauge(Views::Gauge::kFile, 100);
+  views.ShowGauge(Views::Gauge::kFile, false);
+  return result;
+}
+
+}  // namespace
+
+RunResult ProcessReport(Views& views, const std::string& app_folder, const std::string& path) {
+  BusyRun busy(views);
+  ClearHeader(views);
+  views.TableView().Clear();
+  RunResult result;
+  if (LoadReport(views, path)) {
+    ScanBattles(views);
+    result.table_path = WriteWarTable(views, app_folder);
+    result.written = true;
+  }
+  return result;
+}
+
+RunResult SpeedButton1Click(Views& views, const std::string& app_folder) {
+  views.SelectFilter(1);
+  views.ShowTablePage();
+  views.RereadMergeList();
+  views.ShowGauge(Views::Gauge::kLineScan, false);
+  views.ShowGauge(Views::Gauge::kFile, false);
+  if (views.SwitchOn(Views::Switch::kMerge)) return MergeRun(views, app_folder);
+  if (!views.ShowOpenDialog()) return {};
+  return ProcessReport(views, app_folder, views.ChosenFile());
+}
+
+RunResult BatchRun(Views& views, const std::string& app_folder,
+                   const std::vector<std::string>& args) {
+  if (args.empty()) return {};
+  views.SetSwitch(Views::Switch::kMerge, false);
+  views.EnableMergeSwitch(false);
+  views.EnableButton(Views::Button::kProcess, false);
+  views.EnableButton(Views::Button::kCompare, false);
+
+  const RunResult result = ProcessReport(views, app_folder, args[0]);
+  if (args.size() >= 2) {
+    ForceFolders(FolderOf(args[1]));
+    views.TableView().SaveToFile(args[1]);
+  }
+  return result;
+}

@@ -1,0 +1,135 @@
+#include "core/war_matrix.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "core/keyword_scan.h"
+#include "core/matrix_index.h"
+#include "lib/astrum.h"
+#include "lib/str.h"
+#include "lib/yield.h"
+
+namespace {
+
+// Sets the mark of row word first, column word second, when both words name rows.
+bool MarkByWords(MatrixIndex& matrix, std::string_view line, std::int32_t first,
+                 std::int32_t second) {
+  const std::string_view attacker = WordView(kTabSpace, line, first);
+  if (attacker.empty()) return false;
+  const std::int64_t row = matrix.Find(attacker);
+  if (row < 0) return false;
+  const std::string_view attacked = WordView(kTabSpace, line, second);
+  if (attacked.empty()) return false;
+  const std::int64_t column = matrix.Find(attacked);
+  if (column < 0) return false;
+  matrix.Mark(static_cast<std::size_t>(row), static_cast<std::size_t>(column));
+  return true;
+}
+
+// 100 * done / total to the nearest whole number, a half going to the even neighbour.
+int RoundedPercent(std::size_t done, std::size_t total) {
+  const std::uint64_t scaled = 100 * static_cast<std::uint64_t>(done);
+  std::uint64_t percent = scaled / total;
+  const std::uint64_t twice_rest = 2 * (scaled % total);
+  if (twice_rest > total || (twice_rest == total && percent % 2 == 1)) ++percent;
+  return static_cast<int>(percent);
+}
+
+}  // namespace
+
+bool LoadReport(Views& views, const std::string& path) {
+  const YieldFn yield = [&views] { views.Yield(); };
+  LineList& report = views.ReportView();
+  report.LoadFromFile(path);
+  ReportHeader header;
+  if (report.Empty() || !ReadReportHeader(report, header, yield)) return false;
+
+  views.SetTurn(header.TurnNumber);
+  views.SetFieldText(Views::Field::kRaces, std::to_string(header.PlayerCount));
+  views.SetFieldText(Views::Field::kPlanets, std::to_string(header.PlanetCount));
+  views.SetFieldText(Views::Field::kSize, std::to_string(header.MapSize));
+  views.SetFieldText(Views::Field::kGame, header.GameName);
+  views.Yield();
+
+  LineList& races = views.RaceList();
+  ExtractRoster(report, races, yield);
+  views.Yield();
+
+  views.ShowTableView(false);
+  views.ShowGauge(Views::Gauge::kLineScan, true);
+  views.Yield();
+
+  views.SortRaceList();
+
+  LineList& table = views.TableView();
+  for (std::size_t i = 0; i < races.Count(); ++i) {
+    std::string name;
+    if (GetWord(kTabSpace, races.Get(i), 1, name)) {
+      TrimSpaces(name);
+      table.Append(name + "=");
+    }
+    views.Yield();
+  }
+  views.Yield();
+
+  // Every mark "-". SetWord appends " -" to a row whose only word is its name; a name that holds
+  // "=" splits into more words, and there SetWord itself must decide. Word numbers are not held
+  // to 255, so a roster of any size gets a row and a column for every race.
+  const std::size_t rows = table.Count();
+  std::string marks;
+  for (std::size_t m = 0; m < rows; ++m) marks += " -";
+  for (std::size_t r = 0; r < rows; ++r) {
+    const std::string_view row = table.Get(r);
+    if (row.find('=') == row.size() - 1) {
+      table.Put(r, std::string(row) + marks);
+    } else {
+      std::string built(row);
+      for (std::size_t m = 0; m < rows; ++m) {
+        built = SetWord(kSpaceEquals, built, static_cast<std::int32_t>(m + 2), "-");
+      }
+      table.Put(r, built);
+    }
+    views.Yield();
+  }
+  views.Yield();
+  return true;
+}
+
+void ScanBattles(Views& views) {
+  LineList& report = views.ReportView();
+  MatrixIndex matrix(views.TableView());
+  views.SetGauge(Views::Gauge::kLineScan, 0);
+  views.ShowGauge(Views::Gauge::kLineScan, true);
+
+  int shown = 0;
+  // The count is asked anew each time: a yield may let another handler replace the report.
+  for (std::size_t i = 0; i < report.Count(); ++i) {
+    const std::string_view line = report.Get(i);
+    const LineKeywords keywords = FindKeywords(line);
+    const bool battle = keywords.battle && MarkByWords(matrix, line, 1, 5);
+    if (!battle && keywords.bombing && views.SwitchOn(Views::Switch::kBombing)) {
+      MarkByWords(matrix, line, 1, 2);
+    }
+    // Only a change of the percentage is worth telling the gauge.
+    const int progress = RoundedPercent(i + 1, report.Count());
+    if (progress != shown) {
+      views.SetGauge(Views::Gauge::kLineScan, progress);
+      shown = progress;
+    }
+    views.Yield();
+  }
+  views.SetGauge(Views::Gauge::kLineScan, 100);
+  views.ShowGauge(Views::Gauge::kLineScan, false);
+}
+
+int RaceNameWidth(Views& views) {
+  LineList& races = views.RaceList();
+  std::size_t width = 0;
+  for (std::size_t i = 0; i < races.Count(); ++i) {
+    width = std::max(width, WordView(kTabSpace, races.Get(i), 1).size());
+    views.Yield();
+  }
+  return static_cast<int>(std::max<std::size_t>(width, 4));
+}

@@ -1,0 +1,33 @@
+#include "core/game_folder.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "lib/cp1251.h"
+
+namespace {
+
+TEST(GameFolderTest, MendsNamesForTheDisk) {
+  struct Case {
+    const char* name;
+    std::string game;
+    std::string folder;
+  };
+  const Case cases[] = {
+      {"a plain name", "Orion", "Orion"},
+      {"spaces around are trimmed", "  Orion ", "Orion"},
+      {"space * / : ? \\ become _", "My Game: 2/3", "My_Game__2_3"},
+      {"each unfit character on its own", "a*b?c\\d", "a_b_c_d"},
+      {"the parent folder", "..", "__"},
+      {"the folder itself", ".", "_"},
+      {"dots only, any number", "....", "____"},
+      {"dots with other characters stay", "..x.", "..x."},
+      {"control characters", std::string("a\x01\tb\x1f") + '\0' + "\x7f", "a__b___"},
+      {"cp1251 letters become UTF-8", Utf8ToCp1251("Звёздный_путь"), "Звёздный_путь"},
+      {"empty stays empty", "", ""},
+  };
+  for (const Case& c : cases) EXPECT_EQ(GameFolderName(c.game), c.folder) << c.name;
+}
+
+}  // namespace

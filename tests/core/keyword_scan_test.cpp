@@ -1,0 +1,86 @@
+#include "core/keyword_scan.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+#include <string>
+
+#include "lib/str.h"
+
+namespace {
+
+// The tests as the plain steps make them: on the line upper-cased by UpCaseText.
+LineKeywords Plain(std::string line) {
+  UpCaseText(line);
+  const auto has = [&line](const char* word) { return line.find(word) != std::string::npos; };
+  LineKeywords keywords;
+  keywords.battle = has("FIRES") && has("ON") && has(":");
+  keywords.bombing = has("DAMAGED") || has("WIPED");
+  return keywords;
+}
+
+void ExpectSame(const std::string& line, const std::string& label) {
+  const LineKeywords fast = FindKeywords(line);
+  const LineKeywords plain = Plain(line);
+  EXPECT_EQ(fast.battle, plain.battle) << label;
+  EXPECT_EQ(fast.bombing, plain.bombing) << label;
+}
+
+TEST(KeywordScanTest, EveryCodeInEveryKeywordPlace) {
+  // Each keyword character replaced by each of the 256 codes, the keyword standing in a full
+  // block of sixteen bytes and in the tail after it, so both halves of the pass are tried.
+  const std::string templates[] = {"x: fires on y", "x: FIRES ON y", "damaged", "WIPED"};
+  for (const std::string& text : templates) {
+    for (const std::string& pad : {std::string(), std::string(16, '.'), std::string(13, '.')}) {
+      const std::string base = pad + text;
+      for (std::size_t at = pad.size(); at < base.size(); ++at) {
+        for (int code = 0; code < 256; ++code) {
+          std::string line = base;
+          line[at] = static_cast<char>(code);
+          ExpectSame(line, base + " at " + std::to_string(at) + " code " + std::to_string(code));
+          if (::testing::Test::HasFailure()) return;
+        }
+      }
+    }
+  }
+}
+
+TEST(KeywordScanTest, RandomLinesAgreeWithThePlainTests) {
+  const std::string pieces[] = {
+      "FIRES", "fires", "fire",  "on",    "ON",   "O",        "N",    ":", " ", "DAMAGED", "damage",
+      "DAMAG", "ED",    "WIPED", "wiped", "WIPE", "\xE0\xEF", "\xF1", "g", "w", "f",       "\t"};
+  std::mt19937 random(7);
+  for (int n = 0; n < 20000; ++n) {
+    std::string line;
+    const int count = static_cast<int>(random() % 12);
+    for (int p = 0; p < count; ++p) line += pieces[random() % std::size(pieces)];
+    ExpectSame(line, line);
+    if (::testing::Test::HasFailure()) return;
+  }
+}
+
+TEST(KeywordScanTest, KeywordsAnywhereAndIndependent) {
+  struct Case {
+    const char* line;
+    bool battle;
+    bool bombing;
+  };
+  const Case cases[] = {
+      {"Vega fires on Lyra : hit", true, false},
+      {"VegaFIRESxONy:", true, false},
+      {":SERIFno", false, false},
+      {"Vega fires at Lyra : CONTROL", true, false},
+      {"Vega fires on Lyra", false, false},
+      {"planet WIPED out", false, true},
+      {"pipeDAMAGEDline", false, true},
+      {"Vega fires on Lyra : DAMAGED", true, true},
+      {"", false, false},
+  };
+  for (const Case& c : cases) {
+    const LineKeywords keywords = FindKeywords(c.line);
+    EXPECT_EQ(keywords.battle, c.battle) << c.line;
+    EXPECT_EQ(keywords.bombing, c.bombing) << c.line;
+  }
+}
+
+}  // namespace

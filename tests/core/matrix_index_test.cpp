@@ -1,0 +1,96 @@
+#include "core/matrix_index.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "lib/char_set.h"
+#include "lib/str.h"
+#include "tests/core/report_fixture.h"
+
+namespace {
+
+LineList ListOf(const std::vector<std::string>& lines) {
+  LineList list;
+  for (const std::string& line : lines) list.Append(line);
+  return list;
+}
+
+TEST(MatrixIndexTest, FindsWhatIndexOfNameFindsForEveryPairOfCodes) {
+  // One-letter names cover the whole case folding: each code against each code.
+  for (int row_code = 0; row_code < 256; ++row_code) {
+    if (row_code == '=') continue;
+    LineList table = ListOf({std::string{static_cast<char>(row_code), '=', ' ', '-'}});
+    MatrixIndex index(table);
+    for (int name_code = 0; name_code < 256; ++name_code) {
+      const std::string name(1, static_cast<char>(name_code));
+      ASSERT_EQ(index.Find(name), table.IndexOfName(name))
+          << "row code " << row_code << ", name code " << name_code;
+    }
+  }
+}
+
+TEST(MatrixIndexTest, FindsWhatIndexOfNameFindsInAMatrix) {
+  LineList table =
+      ListOf({"no equals sign", "Vega= - - - - -", "=Lost= - - - - -",
+              Utf8ToCp1251("Ящеры= - - - - -"), "VEGA= - - - - -", "Foo=Bar= - - - - -"});
+  MatrixIndex index(table);
+  const std::vector<std::string> names = {"Vega",
+                                          "vEgA",
+                                          "VEGA",
+                                          "",
+                                          "Lost",
+                                          "no equals sign",
+                                          "Foo",
+                                          "Foo=Bar",
+                                          "Bar",
+                                          Utf8ToCp1251("ящеры"),
+                                          Utf8ToCp1251("ЯЩЕРЫ"),
+                                          "Veg",
+                                          "Vegas",
+                                          "="};
+  for (const std::string& name : names) {
+    EXPECT_EQ(index.Find(name), table.IndexOfName(name)) << Cp1251ToUtf8(name);
+  }
+}
+
+TEST(MatrixIndexTest, MarkSetsWhatSetWordSets) {
+  struct Case {
+    const char* name;
+    std::string row;
+    std::size_t column;
+  };
+  const Case cases[] = {
+      {"a built row", "Vega= - - -", 1},
+      {"a mark already W", "Vega= W - -", 0},
+      {"the last column", "Vega= - - W", 2},
+      {"a name holding =", "Foo=Bar= - - -", 1},
+      {"a row with fewer marks than columns", "Vega= -", 2},
+      {"a row with spaces around", " Vega= - - - ", 2},
+      {"a row without a name", "= - - -", 0},
+      {"a wide mark", "Vega= - -- -", 2},
+  };
+  for (const Case& c : cases) {
+    // Three rows, so that every row of a built matrix has three marks.
+    LineList table = ListOf({c.row, "Lyra= - - -", "Deneb= - - -"});
+    MatrixIndex index(table);
+    index.Mark(0, c.column);
+    EXPECT_EQ(table.Get(0),
+              SetWord(kSpaceEquals, c.row, static_cast<std::int32_t>(c.column + 2), "W"))
+        << c.name;
+  }
+}
+
+TEST(MatrixIndexTest, FollowsChangesMadeByOthers) {
+  LineList table = ListOf({"Vega= - -", "Lyra= - -"});
+  MatrixIndex index(table);
+  index.Mark(1, 0);
+  EXPECT_EQ(index.Find("lyra"), 1);
+  table.Insert(0, "Deneb= - - -");
+  EXPECT_EQ(index.Find("lyra"), 2);
+  index.Mark(0, 2);
+  EXPECT_EQ(Lines(table), (std::vector<std::string>{"Deneb= - - W", "Vega= - -", "Lyra= W -"}));
+}
+
+}  // namespace

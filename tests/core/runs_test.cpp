@@ -1,0 +1,240 @@
+#include "core/runs.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "core/headless_views.h"
+#include "lib/file_error.h"
+#include "tests/core/report_fixture.h"
+#include "tests/lib/scratch_folder.h"
+
+namespace {
+
+// A program folder with its merge folder, and views pointed at it as the window's start does.
+struct Program {
+  ScratchFolder folder;
+  HeadlessViews views;
+  std::string merge_folder = folder / "JoinRep/";
+
+  Program() {
+    std::filesystem::create_directory(merge_folder);
+    views.SetMergeFolder(merge_folder);
+  }
+  void PutMergeFile(const std::string& name, const std::string& bytes) const {
+    folder.Put("JoinRep/" + name, bytes);
+  }
+  RunResult Merge() {
+    views.SetSwitch(Views::Switch::kMerge, true);
+    return SpeedButton1Click(views, folder.Path());
+  }
+  bool Wrote(const std::string& name) const { return std::filesystem::exists(folder / name); }
+};
+
+ReportSpec OfGameAndTurn(const std::string& game, int turn, std::vector<std::string> body) {
+  ReportSpec spec = RacesAndBody({"Lyra", "Vega", "Deneb"}, std::move(body));
+  spec.game = game;
+  spec.turn = turn;
+  return spec;
+}
+
+TEST(RunsTest, ProcessReportWritesTheTable) {
+  Program program;
+  const std::string report =
+      program.folder.Put("r.rep", ReportBytes(OfGameAndTurn("Orion", 4, {Battle("Vega", "Lyra")})));
+  const RunResult result = ProcessReport(program.views, program.folder.Path(), report);
+  EXPECT_TRUE(result.written);
+  EXPECT_EQ(result.table_path, program.folder / "Orion/t4(Orion).txt");
+  EXPECT_EQ(program.views.TableView().Get(11), "  3 Vega  - W -");
+  EXPECT_FALSE(program.views.Busy());
+}
+
+TEST(RunsTest, NoReportClearsTheHeaderAndWritesNothing) {
+  Program program;
+  program.views.SetFieldText(Views::Field::kGame, "Earlier");
+  program.views.SetTurn(9);
+  program.views.TableView().Append("earlier table");
+  const std::string notes = program.folder.Put("notes.txt", "no report\r\n");
+  const RunResult result = ProcessReport(program.views, program.folder.Path(), notes);
+  EXPECT_FALSE(result.written);
+  EXPECT_EQ(program.views.FieldText(Views::Field::kGame), "");
+  EXPECT_EQ(program.views.Turn(), -1);
+  EXPECT_EQ(program.views.TableView().Count(), 0u);
+  EXPECT_FALSE(program.Wrote("tumult1.txt"));
+  EXPECT_FALSE(program.Wrote("tumult1.ini"));
+}
+
+TEST(RunsTest, FileErrorPutsTheWindowBackAtRest) {
+  Program program;
+  EXPECT_THROW(ProcessReport(program.views, program.folder.Path(), program.folder / "missing.rep"),
+               FileError);
+  EXPECT_FALSE(program.views.Busy());
+  EXPECT_TRUE(program.views.TableViewShown());
+}
+
+// Views whose file doomed vanishes while the merge yields before loading entry 2.
+class VanishingViews : public HeadlessViews {
+ public:
+  void Yield() override {
+    HeadlessViews::Yield();
+    if (SelectedMergeEntry() == 1 && !doomed.empty()) {
+      std::filesystem::remove(doomed);
+      doomed.clear();
+    }
+  }
+  std::string doomed;
+};
+
+TEST(RunsTest, FileErrorInAMergePutsTheWindowBackAtRest) {
+  ScratchFolder folder;
+  VanishingViews views;
+  views.SetMergeFolder(folder.Path());
+  folder.Put("a.rep", ReportBytes(OfGameAndTurn("Orion", 4, {})));
+  views.doomed = folder.Put("b.rep", ReportBytes(OfGameAndTurn("Orion", 4, {})));
+  views.SetSwitch(Views::Switch::kMerge, true);
+  EXPECT_THROW(SpeedButton1Click(views, folder.Path()), FileError);
+  EXPECT_FALSE(views.Busy());
+  EXPECT_TRUE(views.TableViewShown());
+  EXPECT_FALSE(views.GaugeShown(Views::Gauge::kLineScan));
+  EXPECT_FALSE(views.GaugeShown(Views::Gauge::kFile));
+}
+
+// Views that note whether the busy cursor is up while the run yields.
+class WatchedViews : public HeadlessViews {
+ public:
+  void Yield() override {
+    HeadlessViews::Yield();
+    if (Busy()) ++busy_yields_;
+  }
+  long long busy_yields_ = 0;
+};
+
+TEST(RunsTest, SingleReportFromTheOpenDialog) {
+  ScratchFolder folder;
+  WatchedViews views;
+  views.SetMergeFolder(folder.Path());
+  views.SelectFilter(4);
+  views.SetDialogAnswer(folder.Put("r.rep", ReportBytes(OfGameAndTurn("Orion", 4, {}))));
+  const RunResult result = SpeedButton1Click(views, folder.Path());
+  EXPECT_TRUE(result.written);
+  EXPECT_EQ(views.SelectedFilter(), 1);
+  EXPECT_GT(views.busy_yields_, 0);
+  EXPECT_FALSE(views.Busy());
+
+  EXPECT_FALSE(SpeedButton1Click(views, folder.Path()).written) << "a cancelled dialog";
+  EXPECT_TRUE(std::filesystem::exists(result.table_path));
+}
+
+TEST(RunsTest, MergeOfThreeFilesMovesTheFileGauge) {
+  Program program;
+  program.PutMergeFile("a.rep", ReportBytes(OfGameAndTurn("Orion", 4, {Battle("Vega", "Lyra")})));
+  program.PutMergeFile("B.rep", ReportBytes(OfGameAndTurn("Orion", 4, {Battle("Lyra", "Deneb")})));
+  program.PutMergeFile("c.rep", ReportBytes(OfGameAndTurn("Orion", 4, {Bombing("Deneb", "Vega")})));
+  const RunResult result = program.Merge();
+  ASSERT_TRUE(result.written);
+  EXPECT_EQ(program.views.GaugeHistory(Views::Gauge::kFile),
+            (std::vector<int>{0, 33, 66, 100, 100}));
+  EXPECT_FALSE(program.views.GaugeShown(Views::Gauge::kFile));
+  const std::vector<std::string> document = Lines(program.views.TableView());
+  EXPECT_EQ(document[9], "  1 Deneb - - W");
+  EXPECT_EQ(document[10], "  2 Lyra  W - -");
+  EXPECT_EQ(document[11], "  3 Vega  - W -");
+  EXPECT_EQ(program.views.SelectedMergeEntry(), 2);
+  EXPECT_FALSE(program.views.Busy());
+}
+
+TEST(RunsTest, MergeSkipsFilesOfAnotherTurnOrGame) {
+  struct Case {
+    const char* name;
+    ReportSpec second;
+  };
+  const Case cases[] = {
+      {"another turn", OfGameAndTurn("Orion", 5, {Battle("Lyra", "Deneb")})},
+      {"the game name in another case", OfGameAndTurn("ORION", 4, {Battle("Lyra", "Deneb")})},
+      {"another game", OfGameAndTurn("Lyrae", 4, {Battle("Lyra", "Deneb")})},
+  };
+  for (const Case& c : cases) {
+    Program program;
+    program.PutMergeFile("1.rep", ReportBytes(OfGameAndTurn("Orion", 4, {Battle("Vega", "Lyra")})));
+    program.PutMergeFile("2.rep", ReportBytes(c.second));
+    program.PutMergeFile("3.rep",
+                         ReportBytes(OfGameAndTurn("Orion", 4, {Battle("Deneb", "Vega")})));
+    program.PutMergeFile("4.txt", "no report");
+    ASSERT_TRUE(program.Merge().written) << c.name;
+    const std::vector<std::string> document = Lines(program.views.TableView());
+    EXPECT_EQ(document[9], "  1 Deneb - - W") << c.name;
+    EXPECT_EQ(document[10], "  2 Lyra  - - -") << c.name << ": file 2 left out";
+    EXPECT_EQ(document[11], "  3 Vega  - W -") << c.name;
+    EXPECT_EQ(Lines(program.views.ReportView()), std::vector<std::string>{"no report"})
+        << "the report view holds the last file loaded";
+  }
+}
+
+TEST(RunsTest, MergeWhoseFirstFileIsNoReportWritesNothing) {
+  Program program;
+  program.PutMergeFile("0-notes.txt", "no report");
+  program.PutMergeFile("a.rep", ReportBytes(OfGameAndTurn("Orion", 4, {Battle("Vega", "Lyra")})));
+  program.PutMergeFile("b.rep", ReportBytes(OfGameAndTurn("Orion", 4, {})));
+  EXPECT_FALSE(program.Merge().written);
+  EXPECT_EQ(program.views.GaugeHistory(Views::Gauge::kFile),
+            (std::vector<int>{0, 33, 66, 100, 100}));
+  EXPECT_EQ(program.views.SelectedMergeEntry(), 2);
+  EXPECT_EQ(program.views.TableView().Count(), 0u);
+  EXPECT_EQ(Lines(program.views.ReportView()), std::vector<std::string>{"no report"})
+      << "later files are not even loaded";
+  EXPECT_FALSE(program.Wrote("tumult1.txt"));
+}
+
+TEST(RunsTest, MergeFolderAndMask) {
+  Program empty;
+  EXPECT_FALSE(empty.Merge().written) << "an empty merge folder";
+  EXPECT_TRUE(empty.views.GaugeHistory(Views::Gauge::kFile).empty());
+
+  Program masked;
+  masked.PutMergeFile("a.rep", ReportBytes(OfGameAndTurn("Orion", 4, {Battle("Vega", "Lyra")})));
+  masked.PutMergeFile("b.txt", ReportBytes(OfGameAndTurn("Orion", 4, {Battle("Lyra", "Vega")})));
+  masked.views.SetMergeMask("*.REP");
+  ASSERT_TRUE(masked.Merge().written);
+  EXPECT_EQ(masked.views.MergeNames(), std::vector<std::string>{"a.rep"});
+  EXPECT_EQ(masked.views.TableView().Get(10), "  2 Lyra  - - -");
+}
+
+TEST(RunsTest, BatchRunCopiesTheTableAndLocksTheWindow) {
+  Program program;
+  const std::string report =
+      program.folder.Put("r.rep", ReportBytes(OfGameAndTurn("Orion", 4, {Battle("Vega", "Lyra")})));
+  const std::string out = program.folder / "new/deeper/out.txt";
+  const RunResult result = BatchRun(program.views, program.folder.Path(), {report, out});
+  ASSERT_TRUE(result.written);
+  EXPECT_EQ(Slurp(out), Slurp(result.table_path)) << "OUT's folders are created";
+  EXPECT_FALSE(program.views.SwitchOn(Views::Switch::kMerge));
+  EXPECT_FALSE(program.views.MergeSwitchEnabled());
+  EXPECT_FALSE(program.views.ButtonEnabled(Views::Button::kProcess));
+  EXPECT_FALSE(program.views.ButtonEnabled(Views::Button::kCompare));
+}
+
+TEST(RunsTest, BatchRunOnNoReportWritesAnEmptyOut) {
+  Program program;
+  const std::string empty = program.folder.Put("empty.rep", "");
+  const std::string out = program.folder / "out.txt";
+  program.folder.Put("out.txt", "earlier copy");
+  EXPECT_FALSE(BatchRun(program.views, program.folder.Path(), {empty, out}).written);
+  EXPECT_TRUE(std::filesystem::exists(out));
+  EXPECT_EQ(Slurp(out), "");
+  EXPECT_FALSE(program.Wrote("tumult1.txt"));
+  EXPECT_FALSE(program.Wrote("tumult1.ini"));
+}
+
+TEST(RunsTest, BatchRunOutBehindADoubledSlashFails) {
+  Program program;
+  const std::string report =
+      program.folder.Put("r.rep", ReportBytes(OfGameAndTurn("Orion", 4, {})));
+  const std::string out = program.folder / "a//b/out.txt";
+  EXPECT_THROW(BatchRun(program.views, program.folder.Path(), {report, out}), FileError);
+  EXPECT_TRUE(std::filesystem::is_directory(program.folder / "a")) << "the folders above are made";
+  EXPECT_FALSE(std::filesystem::exists(program.folder / "a/b"));
+}
+
+}  // namespace

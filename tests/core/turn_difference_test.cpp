@@ -1,0 +1,362 @@
+#include "core/turn_difference.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/build_config.h"
+#include "core/headless_views.h"
+#include "lib/file_error.h"
+#include "lib/files.h"
+#include "tests/core/war_table_fixture.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::vector<std::string> Lines(const LineList& list) {
+  std::vector<std::string> lines;
+  for (std::size_t i = 0; i < list.Count(); ++i) lines.emplace_back(list[i]);
+  return lines;
+}
+
+// Lines 10 on of a difference document: the changed-race lines between the minus line and the
+// closing rule.
+std::vector<std::string> RaceLines(const LineList& document) {
+  std::vector<std::string> lines = Lines(document);
+  if (lines.size() < 13) return {};
+  return std::vector<std::string>(lines.begin() + 9, lines.end() - 4);
+}
+
+TEST(CompareMarksTest, MarksWhatChanged) {
+  const struct {
+    const char* what;
+    const char* current;
+    const char* previous;
+    std::string difference;
+  } cases[] = {
+      {"nothing changed", "- W -", "- W -", "     "},
+      {"W new and W gone", "- - W - -", "- - - - W", "    W   -"},
+      {"previous shorter", "W - W", "- -", "W    "},
+      {"current shorter", "- -", "W - W", "-    "},
+      {"other character than W counts as gone", "? -", "W -", "-  "},
+      {"current empty", "", "- W", ""},
+      {"previous empty", "- W", "", ""},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(CompareMarks(c.current, c.previous), c.difference) << c.what;
+  }
+}
+
+TEST(CompareMarksTest, NoCapAt255Characters) {
+  // 130 races: marks of 259 characters, a change in the last column.
+  std::string previous(259, '-');
+  for (std::size_t i = 1; i < previous.size(); i += 2) previous[i] = ' ';
+  std::string current = previous;
+  current[258] = 'W';
+  const std::string difference = CompareMarks(current, previous);
+  EXPECT_EQ(difference, std::string(258, ' ') + "W");
+}
+
+TEST(ComparisonFailedMessageTest, IsTheCp1251Text) {
+  EXPECT_EQ(ComparisonFailedMessage(),
+            "Error!  \xD7\xF2\xEE-\xF2\xEE \xE1\xFB\xEB\xEE \xCD\xC5 \xEE\xF7\xE5\xED\xFC-\xF2\xEE"
+            " \xE8 \xF5\xEE\xF0\xEE\xF8\xEE  :)");
+}
+
+class TurnDifferenceTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    std::string pattern = (fs::temp_directory_path() / "tumult_diff_XXXXXX").string();
+    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+    root_ = pattern + "/";
+    app_ = root_ + "app/";
+    tables_ = root_ + "tables/";
+    fs::create_directories(app_ + "JoinRep");
+    fs::create_directories(tables_);
+    views_.SetMergeFolder(app_ + "JoinRep/");
+  }
+  void TearDown() override { fs::remove_all(root_); }
+
+  void Write(const std::string& name, const std::vector<std::string>& lines) {
+    WriteFileWhole(tables_ + name, FileText(lines));
+  }
+  void WriteTable(const std::string& name, const SavedTable& table) {
+    Write(name, WarTableLines(table));
+  }
+  // Runs the comparison with name (in the tables folder) chosen in the dialog.
+  std::string Compare(const std::string& name) {
+    views_.SetDialogAnswer(tables_ + name);
+    return SpeedButton3Click(views_, app_);
+  }
+  // The state step 12 leaves behind.
+  void ExpectResets() {
+    EXPECT_EQ(views_.MergeMask(), "*.rep");
+    EXPECT_EQ(views_.SelectedFilter(), 1);
+    EXPECT_FALSE(views_.SwitchOn(Views::Switch::kMerge));
+    EXPECT_FALSE(views_.MergeListShown());
+  }
+  void ExpectFailed() {
+    EXPECT_EQ(views_.Messages(), std::vector<std::string>{ComparisonFailedMessage()});
+    ExpectResets();
+  }
+
+  std::string root_, app_, tables_;
+  HeadlessViews views_;
+};
+
+TEST_F(TurnDifferenceTest, ComparesWithThePreviousTurn) {
+  WriteTable("t4(X).txt",
+             {"X", 4, {{"Alpha", "---"}, {"Bravo", "---"}, {"Cobra", "W-W"}}, 40, 100});
+  WriteTable("t5(X).txt",
+             {"X", 5, {{"Alpha", "-W-"}, {"Bravo", "---"}, {"Cobra", "W--"}}, 60, 150});
+  views_.SetFieldText(Views::Field::kGame, "Kept");
+  views_.SetTurn(17);
+  views_.ShowTableView(false);
+
+  const std::string saved = Compare("t5(X).txt");
+
+  EXPECT_EQ(saved, app_ + "X/t4_5(X).txt");
+  const std::vector<std::string> document = Lines(views_.TableView());
+  ASSERT_EQ(document.size(), 15u);
+  EXPECT_EQ(document[0].rfind("Date=", 0), 0u) << "date line";
+  EXPECT_GT(document[0].size(), 5u) << "date line";
+  const std::vector<std::string> rest(document.begin() + 1, document.end());
+  const std::string rule(15, '=');
+  EXPECT_EQ(rest, (std::vector<std::string>{
+                      "",
+                      "Races = 3 Planets = 40 Size = 100",  // the previous table's figures
+                      "GAME : X TURN = 5",
+                      "",
+                      "Different between turns : 5 and 4",  // longer than the rule: not filled
+                      rule,
+                      " N  Race  1 2 3",
+                      std::string(15, '-'),
+                      "001 Alpha   W  ",
+                      "003 Cobra     -",
+                      rule,
+                      build_config::kAuthorLine,
+                      build_config::kHomePageLine,
+                      "",
+                  }));
+  EXPECT_EQ(ReadFileBytes(saved), FileText(document)) << "saved document";
+  EXPECT_TRUE(views_.TableViewShown());
+  EXPECT_TRUE(views_.Messages().empty());
+  ExpectResets();
+  EXPECT_EQ(views_.MergeFolder(), tables_) << "the list stays in the chosen folder";
+  EXPECT_EQ(Lines(views_.RaceList()), (std::vector<std::string>{"Alpha", "Bravo", "Cobra"}));
+  // Neither the header fields nor the settings or last-table files are touched.
+  EXPECT_EQ(views_.FieldText(Views::Field::kGame), "Kept");
+  EXPECT_EQ(views_.Turn(), 17);
+  EXPECT_FALSE(fs::exists(app_ + "tumult1.ini"));
+  EXPECT_FALSE(fs::exists(app_ + "tumult1.txt"));
+}
+
+TEST_F(TurnDifferenceTest, NothingChangedStillWritesTheDocument) {
+  const SavedTable previous = {"X", 4, {{"Alpha", "-W"}, {"Bravo", "W-"}}};
+  SavedTable current = previous;
+  current.turn = 5;
+  WriteTable("t4(X).txt", previous);
+  WriteTable("t5(X).txt", current);
+
+  EXPECT_EQ(Compare("t5(X).txt"), app_ + "X/t4_5(X).txt");
+  const std::vector<std::string> document = Lines(views_.TableView());
+  ASSERT_EQ(document.size(), 13u);
+  EXPECT_EQ(document[8], std::string(13, '-')) << "minus line";
+  EXPECT_EQ(document[9], std::string(13, '=')) << "closing rule right below";
+  EXPECT_TRUE(views_.Messages().empty());
+}
+
+TEST_F(TurnDifferenceTest, FiveRacesWithLongNameCentreTheTitle) {
+  // Width 21 gives rules of 35 characters, two more than the title.
+  const std::string long_name = "Hundred_Thousand_Suns";
+  WriteTable("t4(X).txt", {"X",
+                           4,
+                           {{"Alpha", "----W"},
+                            {"Bravo", "-----"},
+                            {long_name, "W----"},
+                            {"Delta", "-"},
+                            {"Echo", "-----"}}});
+  WriteTable("t5(X).txt", {"X",
+                           5,
+                           {{"Alpha", "--W--"},
+                            {"Bravo", "-----"},
+                            {long_name, "W---W"},
+                            {"Delta", "-"},
+                            {"Echo", "-----"}}});
+
+  ASSERT_FALSE(Compare("t5(X).txt").empty());
+  const LineList& document = views_.TableView();
+  EXPECT_EQ(document[5], " Different between turns : 5 and 4 ") << "title";
+  EXPECT_EQ(document[8], std::string(35, '-')) << "minus line";
+  EXPECT_EQ(RaceLines(document), (std::vector<std::string>{"001 Alpha                     W   -",
+                                                           "003 Hundred_Thousand_Suns         W"}));
+}
+
+TEST_F(TurnDifferenceTest, RacesMissingOrRipAreNotListed) {
+  // A turn earlier Cobra had no row and the table had fewer columns; Dead_RIP is out.
+  WriteTable("t4(X).txt", {"X", 4, {{"Alpha", "--"}, {"Bravo", "-W"}, {"Dead_RIP", "--"}}});
+  WriteTable(
+      "t5(X).txt",
+      {"X", 5, {{"Alpha", "W-W-"}, {"Bravo", "----"}, {"Cobra", "WWWW"}, {"Dead_RIP", "WWWW"}}});
+
+  ASSERT_FALSE(Compare("t5(X).txt").empty());
+  // The width counts the _RIP name (8 characters).
+  EXPECT_EQ(RaceLines(views_.TableView()),
+            (std::vector<std::string>{"001 Alpha    W      ", "002 Bravo      -    "}));
+  EXPECT_EQ(Lines(views_.RaceList()),
+            (std::vector<std::string>{"Alpha", "Bravo", "Cobra", "Dead_RIP"}));
+}
+
+TEST_F(TurnDifferenceTest, DuplicateNamesBothTakeTheFirstRow) {
+  WriteTable("t4(X).txt", {"X", 4, {{"Alpha", "---"}, {"Alpha", "---"}, {"Bravo", "---"}}});
+  WriteTable("t5(X).txt", {"X", 5, {{"Alpha", "W--"}, {"Alpha", "-W-"}, {"Bravo", "---"}}});
+
+  ASSERT_FALSE(Compare("t5(X).txt").empty());
+  EXPECT_EQ(RaceLines(views_.TableView()),
+            (std::vector<std::string>{"001 Alpha W    ", "002 Alpha W    "}));
+}
+
+TEST_F(TurnDifferenceTest, SearchPassesOverEveryOtherFile) {
+  const std::vector<SavedRow> rows = {{"Alpha", "--"}, {"Bravo", "--"}};
+  WriteTable("a_other_game.txt", {"Y", 4, {{"Alpha", "W-"}, {"Bravo", "--"}}});
+  WriteTable("b_two_back.txt", {"X", 3, {{"Alpha", "W-"}, {"Bravo", "--"}}});
+  WriteTable("c_other_case.txt", {"x", 4, {{"Alpha", "W-"}, {"Bravo", "--"}}});
+  // A difference document of turn 4 against 3 is no table of turn 4.
+  Write("d_difference.txt",
+        {"Date=05.08.2001 21:14:07", "", "Races = 2 Planets = 1 Size = 1", "GAME : X TURN = 4", "",
+         "Different between turns : 4 and 3", std::string(12, '='), " N  Race  1 2",
+         std::string(12, '-'), "001 Alpha W  ", std::string(12, '='), "", ""});
+  // The right game and turn but no body rows.
+  Write("e_no_body.txt", {"Races = 2 Planets = 1 Size = 1", "Game : X Turn = 4"});
+  WriteTable("f_previous.txt", {"X", 4, {{"Alpha", "-W"}, {"Bravo", "--"}}, 70, 170});
+  WriteTable("g_also_previous.txt", {"X", 4, {{"Alpha", "--"}, {"Bravo", "WW"}}, 80, 180});
+  WriteTable("t5(X).txt", {"X", 5, rows});
+
+  ASSERT_EQ(Compare("t5(X).txt"), app_ + "X/t4_5(X).txt");
+  EXPECT_EQ(views_.TableView()[2], "Races = 2 Planets = 70 Size = 170") << "f_previous.txt";
+  EXPECT_EQ(RaceLines(views_.TableView()), std::vector<std::string>{"001 Alpha   -"});
+}
+
+TEST_F(TurnDifferenceTest, FirstMatchInNameOrderIgnoringCase) {
+  WriteTable("B_previous.txt", {"X", 4, {{"Alpha", "W-"}, {"Bravo", "--"}}});
+  WriteTable("a_previous.txt", {"X", 4, {{"Alpha", "-W"}, {"Bravo", "--"}}});
+  WriteTable("t5(X).txt", {"X", 5, {{"Alpha", "--"}, {"Bravo", "--"}}});
+
+  ASSERT_FALSE(Compare("t5(X).txt").empty());
+  EXPECT_EQ(RaceLines(views_.TableView()), std::vector<std::string>{"001 Alpha   -"});
+}
+
+TEST_F(TurnDifferenceTest, ChosenTableNeedNotMatchTheMask) {
+  WriteTable("t4(X).txt", {"X", 4, {{"Alpha", "--"}, {"Bravo", "--"}}});
+  WriteTable("current.tbl", {"X", 5, {{"Alpha", "W-"}, {"Bravo", "--"}}});
+
+  EXPECT_EQ(Compare("current.tbl"), app_ + "X/t4_5(X).txt");
+  EXPECT_TRUE(views_.Messages().empty());
+}
+
+TEST_F(TurnDifferenceTest, GameNameUnfitForFileNames) {
+  WriteTable("t4.txt", {"Big*Bang/2?", 4, {{"Alpha", "--"}, {"Bravo", "--"}}});
+  WriteTable("t5.txt", {"Big*Bang/2?", 5, {{"Alpha", "W-"}, {"Bravo", "--"}}});
+
+  const std::string saved = Compare("t5.txt");
+  EXPECT_EQ(saved, app_ + "Big_Bang_2_/t4_5(Big_Bang_2_).txt");
+  EXPECT_TRUE(FileExists(saved));
+  EXPECT_EQ(views_.TableView()[3], "GAME : Big*Bang/2? TURN = 5");
+}
+
+TEST_F(TurnDifferenceTest, MoreThan128RacesCompareInFull) {
+  SavedTable previous{"X", 4, {}};
+  for (int i = 1; i <= 130; ++i) {
+    previous.rows.push_back({"R" + std::to_string(1000 + i), std::string(130, '-')});
+  }
+  SavedTable current = previous;
+  current.turn = 5;
+  current.rows[0].marks[129] = 'W';
+  WriteTable("t4(X).txt", previous);
+  WriteTable("t5(X).txt", current);
+
+  ASSERT_FALSE(Compare("t5(X).txt").empty());
+  EXPECT_EQ(views_.TableView()[8], std::string(255, '-')) << "minus line capped with the rule";
+  EXPECT_EQ(RaceLines(views_.TableView()),
+            std::vector<std::string>{"001 R1001 " + std::string(258, ' ') + "W"});
+}
+
+TEST_F(TurnDifferenceTest, NoPreviousTable) {
+  WriteTable("t3(X).txt", {"X", 3, {{"Alpha", "--"}, {"Bravo", "--"}}});
+  WriteTable("t5(X).txt", {"X", 5, {{"Alpha", "W-"}, {"Bravo", "--"}}});
+
+  EXPECT_EQ(Compare("t5(X).txt"), "");
+  ExpectFailed();
+  EXPECT_FALSE(fs::exists(app_ + "X"));
+  // The search left the last file visited, the chosen one, in the table view.
+  EXPECT_EQ(views_.TableView()[3], "Game : X Turn = 5");
+}
+
+TEST_F(TurnDifferenceTest, NoTxtFileInTheFolder) {
+  WriteTable("t5(X).tbl", {"X", 5, {{"Alpha", "W-"}, {"Bravo", "--"}}});
+  views_.TableView().Append("before");
+
+  EXPECT_EQ(Compare("t5(X).tbl"), "");
+  ExpectFailed();
+  EXPECT_EQ(Lines(views_.TableView()), std::vector<std::string>{"before"}) << "nothing loaded";
+}
+
+TEST_F(TurnDifferenceTest, ChosenFileNoTable) {
+  Write("notes.txt", {"Races = 2", "GAME : X TURN = 5"});
+  views_.RaceList().Append("Roster line");
+
+  EXPECT_EQ(Compare("notes.txt"), "");
+  ExpectFailed();
+  EXPECT_EQ(Lines(views_.RaceList()), std::vector<std::string>{"Roster line"});
+  EXPECT_EQ(views_.TableView().Count(), 2u) << "the chosen file stays whole";
+}
+
+TEST_F(TurnDifferenceTest, ChosenTableWithEmptyBody) {
+  WriteTable("t4(X).txt", {"X", 4, {{"Alpha", "--"}, {"Bravo", "--"}}});
+  // One race of a short name: the rules are too short to be found.
+  WriteTable("t5(X).txt", {"X", 5, {{"Abc", "-"}}});
+
+  EXPECT_EQ(Compare("t5(X).txt"), "");
+  ExpectFailed();
+  EXPECT_TRUE(views_.TableView().Empty());
+}
+
+TEST_F(TurnDifferenceTest, CancelledDialogResetsQuietly) {
+  views_.SetSwitch(Views::Switch::kMerge, true);
+  views_.SetMergeMask("*.*");
+  views_.SetDialogAnswer(std::nullopt);
+
+  EXPECT_EQ(SpeedButton3Click(views_, app_), "");
+  EXPECT_TRUE(views_.Messages().empty());
+  ExpectResets();
+  EXPECT_EQ(views_.MergeFolder(), app_ + "JoinRep/");
+}
+
+TEST_F(TurnDifferenceTest, MergeSwitchAlreadyOnStillListsTheChosenFolder) {
+  views_.SetSwitch(Views::Switch::kMerge, true);
+  WriteTable("t4(X).txt", {"X", 4, {{"Alpha", "--"}, {"Bravo", "--"}}});
+  WriteTable("t5(X).txt", {"X", 5, {{"Alpha", "W-"}, {"Bravo", "--"}}});
+
+  EXPECT_EQ(Compare("t5(X).txt"), app_ + "X/t4_5(X).txt");
+  ExpectResets();
+}
+
+TEST_F(TurnDifferenceTest, WriteFailureEndsTheCommandAtOnce) {
+  WriteTable("t4(X).txt", {"X", 4, {{"Alpha", "--"}, {"Bravo", "--"}}});
+  WriteTable("t5(X).txt", {"X", 5, {{"Alpha", "W-"}, {"Bravo", "--"}}});
+  // The game folder would have to be made inside a plain file.
+  WriteFileWhole(root_ + "plain", "");
+  views_.SetDialogAnswer(tables_ + "t5(X).txt");
+
+  EXPECT_THROW(SpeedButton3Click(views_, root_ + "plain/"), FileError);
+  EXPECT_TRUE(views_.Messages().empty());
+  EXPECT_TRUE(views_.SwitchOn(Views::Switch::kMerge)) << "the resets are skipped";
+  EXPECT_EQ(views_.MergeMask(), "*.txt");
+}
+
+}  // namespace

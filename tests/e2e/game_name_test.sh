@@ -1,0 +1,48 @@
+#!/usr/bin/env bash
+# A game name that would lead out of the program folder, or holds control characters, is mended:
+# everything lands inside --app-dir.
+source "$(dirname "$0")/e2e_lib.sh"
+
+# make_report GAME: a small report of game GAME (cp1251 bytes of ASCII) on stdout.
+make_report() {
+  printf '%s\r\n' \
+    "Vega Report for Astrum PLUS $1 Turn 3 Sun Aug 05 21:14:07 2001" \
+    "	Astrum PLUS version 2.5-b" \
+    "Size: 100   Planets: 40   Players: 2" \
+    "" \
+    "           Status of Players" \
+    " " \
+    " Name      Tech" \
+    " Lyra      1.00" \
+    " Vega      1.20" \
+    " " \
+    " Vega Hawk-3 fires on Lyra Drone-7 : hit"
+}
+
+# The names in a folder, hidden ones too, in byte order on one line.
+listing() {
+  ls -A "$1" | LC_ALL=C sort | tr '\n' ' '
+}
+
+check_inside() {
+  local game=$1 folder=$2 label=$3
+  local top="$work/case" home="$work/case/app/home"
+  rm -rf "$top"
+  mkdir -p "$top/app"
+  make_report "$game" >"$top/report.rep"
+  cli --app-dir "$home" table "$top/report.rep"
+  expect_rc 0 "$label"
+  expect_eq "$(cat "$work/stdout")" "$home/$folder/t3($folder).txt" "$label: table path"
+  expect_file "$home/$folder/t3($folder).txt" "$label"
+  expect_eq "$(listing "$top/app")" "home " "$label: nothing beside the program folder"
+  expect_eq "$(listing "$top")" "app report.rep " "$label: nothing above it"
+  expect_eq "$(listing "$home")" "$(printf '%s\n' "$folder" JoinRep tumult1.ini tumult1.txt |
+    LC_ALL=C sort | tr '\n' ' ')" "$label: the program folder"
+}
+
+check_inside ".." "__" "game .."
+check_inside "." "_" "game ."
+check_inside "$(printf 'War\001\033Zone')" "War__Zone" "control characters"
+check_inside "a/../../x" "a_.._.._x" "slashes"
+
+finish
