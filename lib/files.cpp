@@ -79,13 +79,17 @@ std::string ReadFileBytes(const std::string& path) {
     ::close(fd);
     ThrowReadError(path, error);
   }
+  // Read straight into the string, sized once from st_size; then read on to the end rather than
+  // trusting it, since files under /proc and pipes report 0 and a file may grow meanwhile.
+  const std::size_t expected = info.st_size > 0 ? static_cast<std::size_t>(info.st_size) : 0;
+  constexpr std::size_t kChunk = 65536;
   std::string bytes;
-  if (info.st_size > 0) bytes.reserve(static_cast<std::size_t>(info.st_size));
-
-  // Read to the end rather than trusting st_size: files under /proc and pipes report 0.
-  char chunk[65536];
+  bytes.reserve(expected + kChunk);  // room for the read that finds the end
+  bytes.resize(expected);
+  std::size_t filled = 0;
   for (;;) {
-    const ssize_t got = ::read(fd, chunk, sizeof chunk);
+    if (filled == bytes.size()) bytes.resize(bytes.size() + kChunk);
+    const ssize_t got = ::read(fd, bytes.data() + filled, bytes.size() - filled);
     if (got == 0) break;
     if (got < 0) {
       if (errno == EINTR) continue;
@@ -93,9 +97,10 @@ std::string ReadFileBytes(const std::string& path) {
       ::close(fd);
       ThrowReadError(path, error);
     }
-    bytes.append(chunk, static_cast<std::size_t>(got));
+    filled += static_cast<std::size_t>(got);
   }
   ::close(fd);
+  bytes.resize(filled);
   return bytes;
 }
 

@@ -6,6 +6,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 #include <string>
 #include <string_view>
@@ -144,11 +145,11 @@ void LineList::SetText(std::string bytes) {
   free_owned_.clear();
   lines_.clear();
   ++revision_;
+  const char* const data = buffer_.data();
   const std::size_t size = buffer_.size();
-  std::size_t begin = 0;
-  while (begin < size) {
-    std::size_t end = begin;
-    while (end < size && buffer_[end] != '\r' && buffer_[end] != '\n') ++end;
+  // Counting the LFs first sizes the list once instead of growing it through copies.
+  lines_.reserve(static_cast<std::size_t>(std::count(data, data + size, '\n')) + 1);
+  const auto add_line = [&](std::size_t begin, std::size_t end) {
     const std::size_t length = end - begin;
     if (length > std::numeric_limits<std::uint32_t>::max()) {
       // Too long for a view's 32-bit size: such a line is kept on its own.
@@ -156,13 +157,24 @@ void LineList::SetText(std::string bytes) {
     } else {
       lines_.push_back(Line{begin, static_cast<std::uint32_t>(length), false});
     }
-    if (end < size && buffer_[end] == '\r') {
-      ++end;
-      if (end < size && buffer_[end] == '\n') ++end;
-    } else if (end < size) {
-      ++end;
+  };
+  // memchr finds the LFs at memory speed; a CR inside the stretch before an LF is rare (a CR LF
+  // pair, or a lone CR of an old Mac file) and is split there.
+  std::size_t begin = 0;
+  while (begin < size) {
+    const void* lf = std::memchr(data + begin, '\n', size - begin);
+    const std::size_t stretch_end = lf ? static_cast<const char*>(lf) - data : size;
+    std::size_t line_begin = begin;
+    while (const void* cr = std::memchr(data + line_begin, '\r', stretch_end - line_begin)) {
+      const std::size_t at = static_cast<const char*>(cr) - data;
+      add_line(line_begin, at);
+      line_begin = at + 1;
+      if (line_begin == stretch_end) break;  // CR LF: the LF ends no further line
     }
-    begin = end;
+    const bool ends_with_cr =
+        line_begin == stretch_end && line_begin > begin && data[line_begin - 1] == '\r';
+    if (!ends_with_cr && (line_begin < stretch_end || lf)) add_line(line_begin, stretch_end);
+    begin = lf ? stretch_end + 1 : size;
   }
 }
 
