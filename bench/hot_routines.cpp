@@ -1,0 +1,197 @@
+// The routines a table run spends its time in, one by one: the word fields, the name lookup,
+// loading a report's lines, the battle scan and the document.
+
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <map>
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include "bench/synthetic_report.h"
+#include "core/headless_views.h"
+#include "core/table_document.h"
+#include "core/war_matrix.h"
+#include "lib/char_set.h"
+#include "lib/files.h"
+#include "lib/line_list.h"
+#include "lib/str.h"
+
+namespace {
+
+constexpr std::string_view kBattleLine =
+    "   Vega fires on ship Lyra : 12 hits, shields down to 40%";
+constexpr std::string_view kFillerLine = "   004711  Cruiser      42.7   17  on orbit : P0815";
+
+// A folder of its own under the temp folder for the benchmarks' files, removed at exit.
+class ScratchFolder {
+ public:
+  ScratchFolder() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "tumult-hot.XXXXXX").string();
+    if (mkdtemp(pattern.data()) == nullptr) std::abort();
+    path_ = pattern + "/";
+  }
+  ~ScratchFolder() {
+    std::error_code ignored;
+    std::filesystem::remove_all(path_, ignored);
+  }
+  const std::string& Path() const { return path_; }
+
+ private:
+  std::string path_;
+};
+
+const std::string& Scratch() {
+  static const ScratchFolder folder;
+  return folder.Path();
+}
+
+ReportShape Shape(double size_mb, int races) {
+  ReportShape shape;
+  shape.size_mb = size_mb;
+  shape.races = races;
+  return shape;
+}
+
+// The report of that shape as a file, made once.
+const std::string& ReportFile(double size_mb, int races) {
+  static std::map<std::pair<double, int>, std::string> files;
+  auto& path = files[{size_mb, races}];
+  if (path.empty()) {
+    path = Scratch() + "r" + std::to_string(races) + "_" + std::to_string(size_mb) + ".rep";
+    WriteFileWhole(path, MakeSyntheticReport(Shape(size_mb, races)));
+  }
+  return path;
+}
+
+// A matrix row as LoadReport leaves it: name, "=", then races marks.
+std::string MatrixRow(int races) {
+  std::string row = "Vega=";
+  for (int i = 0; i < races; ++i) row += " -";
+  return row;
+}
+
+void BM_GetWord(benchmark::State& state) {
+  const auto n = static_cast<std::int32_t>(state.range(0));
+  std::string word;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(GetWord(kTabSpace, kBattleLine, n, word));
+    benchmark::DoNotOptimize(word.data());
+  }
+}
+BENCHMARK(BM_GetWord)->Arg(1)->Arg(5);
+
+void BM_WordView(benchmark::State& state) {
+  const auto n = static_cast<std::int32_t>(state.range(0));
+  for (auto _ : state) benchmark::DoNotOptimize(WordView(kTabSpace, kBattleLine, n));
+}
+BENCHMARK(BM_WordView)->Arg(1)->Arg(5);
+
+// Setting the mark of a column in the middle of a row, as a battle does.
+void BM_SetWord(benchmark::State& state) {
+  const auto races = static_cast<int>(state.range(0));
+  const std::string row = MatrixRow(races);
+  for (auto _ : state) benchmark::DoNotOptimize(SetWord(kSpaceEquals, row, races / 2 + 2, "W"));
+}
+BENCHMARK(BM_SetWord)->Arg(120)->Arg(254);
+
+// What the keyword tests cost when they upper-case the whole line first.
+void BM_UpCaseText(benchmark::State& state) {
+  const std::string_view line = state.range(0) == 0 ? kBattleLine : kFillerLine;
+  std::string copy;
+  for (auto _ : state) {
+    copy.assign(line);
+    UpCaseText(copy);
+    benchmark::DoNotOptimize(copy.data());
+  }
+}
+BENCHMARK(BM_UpCaseText)->Arg(0)->Arg(1);
+
+// A name found among the rows; the last row is the worst case of a walk over the rows.
+void BM_IndexOfName(benchmark::State& state) {
+  const auto races = static_cast<int>(state.range(0));
+  LineList table;
+  std::string last;
+  for (const auto& name : SyntheticRaceNames(races, 1)) {
+    table.Append(name + "=" + MatrixRow(races).substr(5));
+    last = name;
+  }
+  UpCaseText(last);
+  for (auto _ : state) benchmark::DoNotOptimize(table.IndexOfName(last));
+}
+BENCHMARK(BM_IndexOfName)->Arg(10)->Arg(120)->Arg(254);
+
+// Splitting a 10 MiB report into lines.
+void BM_LineListSetText(benchmark::State& state) {
+  const std::string bytes = MakeSyntheticReport(Shape(10, 120));
+  LineList list;
+  for (auto _ : state) {
+    state.PauseTiming();
+    std::string copy = bytes;
+    state.ResumeTiming();
+    list.SetText(std::move(copy));
+    benchmark::DoNotOptimize(list.Count());
+  }
+  state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(bytes.size()));
+}
+BENCHMARK(BM_LineListSetText)->Unit(benchmark::kMillisecond);
+
+// The file read, the header, the roster and the empty matrix of a 10 MiB report.
+void BM_LoadReport(benchmark::State& state) {
+  const auto& path = ReportFile(10, static_cast<int>(state.range(0)));
+  HeadlessViews views;
+  for (auto _ : state) {
+    views.TableView().Clear();
+    benchmark::DoNotOptimize(LoadReport(views, path));
+  }
+  state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(10 * 1048576));
+}
+BENCHMARK(BM_LoadReport)->Arg(10)->Arg(120)->Arg(254)->Unit(benchmark::kMillisecond);
+
+// The battle scan over a 10 MiB report, each time on the empty matrix.
+void BM_ScanBattles(benchmark::State& state) {
+  HeadlessViews views;
+  if (!LoadReport(views, ReportFile(10, static_cast<int>(state.range(0))))) {
+    state.SkipWithError("the synthetic report was not taken for a report");
+    return;
+  }
+  LineList empty_matrix;
+  empty_matrix.Assign(views.TableView());
+  for (auto _ : state) {
+    state.PauseTiming();
+    views.TableView().Assign(empty_matrix);
+    state.ResumeTiming();
+    ScanBattles(views);
+  }
+  state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(10 * 1048576));
+}
+BENCHMARK(BM_ScanBattles)->Arg(10)->Arg(120)->Arg(254)->Unit(benchmark::kMillisecond);
+
+// Rendering and saving the document (table file, last-table file, settings) of a scanned matrix.
+void BM_WriteWarTable(benchmark::State& state) {
+  const auto races = static_cast<int>(state.range(0));
+  HeadlessViews views;
+  if (!LoadReport(views, ReportFile(1, races))) {
+    state.SkipWithError("the synthetic report was not taken for a report");
+    return;
+  }
+  ScanBattles(views);
+  LineList matrix;
+  matrix.Assign(views.TableView());
+  const std::string app_folder = Scratch() + "app" + std::to_string(races) + "/";
+  std::filesystem::create_directories(app_folder);
+  for (auto _ : state) {
+    state.PauseTiming();
+    views.TableView().Assign(matrix);
+    state.ResumeTiming();
+    benchmark::DoNotOptimize(WriteWarTable(views, app_folder));
+  }
+}
+BENCHMARK(BM_WriteWarTable)->Arg(120)->Arg(254)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
