@@ -1,0 +1,45 @@
+#include "app/desktop/single_instance.h"
+#include "ui/about.h"
+#include "ui/pictures.h"
+#include "ui/wp1.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QTimer>
+
+#include <string>
+#include <vector>
+
+int main(int argc, char* argv[]) {
+  // The application object comes first, since the guard's messages are message boxes; no
+  // window of the program exists while they show.
+  QApplication app(argc, argv);
+  if (!CheckSingleInstance(true)) return 0;
+  QApplication::setApplicationDisplayName(QStringLiteral("Tumultor"));
+  QApplication::setWindowIcon(ProgramPicture());
+
+  std::vector<std::string> args;
+  const QStringList arguments = QApplication::arguments();
+  for (qsizetype i = 1; i < arguments.size(); ++i)
+    args.push_back(QFile::encodeName(arguments[i]).toStdString());
+
+  TForm1 form(args);
+  TAboutBox about_box;
+  form.SetAboutBox(&about_box);
+  form.show();
+
+  // TUMULT1_SCREENSHOT=<file.png>: once the start-up batch is done, save the window's own
+  // picture there and quit (docs/make-screenshot takes the README's picture this way).
+  const QString screenshot = qEnvironmentVariable("TUMULT1_SCREENSHOT");
+  QTimer shooter;
+  if (!screenshot.isEmpty()) {
+    QObject::connect(&shooter, &QTimer::timeout, &form, [&form, &shooter, screenshot] {
+      if (!form.StartupDone()) return;
+      shooter.stop();
+      form.grab().save(screenshot);
+      QApplication::quit();
+    });
+    shooter.start(100);
+  }
+  return QApplication::exec();
+}

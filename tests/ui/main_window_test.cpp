@@ -1,0 +1,498 @@
+#include "core/turn_difference.h"
+#include "lib/cp1251.h"
+#include "lib/files.h"
+#include "lib/line_list.h"
+#include "ui/about.h"
+#include "ui/panel.h"
+#include "ui/wp1.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QSignalSpy>
+#include <QSpinBox>
+#include <QSplitter>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+
+#include <deque>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace {
+
+const std::string kSamples = TUMULT_SAMPLES "/";
+const std::string kNebula = kSamples + "nebula_t12.rep";
+
+QString U(const char8_t* text) { return QString::fromUtf8(text); }
+
+// A file's lines as the table view shows them: converted from cp1251, one per text line.
+QString AsShown(const std::string& bytes) {
+  LineList lines;
+  lines.SetText(bytes);
+  QStringList shown;
+  for (std::size_t i = 0; i < lines.Count(); ++i)
+    shown << QString::fromStdString(Cp1251ToUtf8(lines.Get(i)));
+  return shown.join(QLatin1Char('\n'));
+}
+
+// A fresh program folder for one test, named to TForm1 through $TUMULT1_HOME.
+class Home {
+ public:
+  Home() { qputenv("TUMULT1_HOME", QFile::encodeName(dir_.path())); }
+  std::string operator/(const std::string& name) const {
+    return QFile::encodeName(dir_.path()).toStdString() + "/" + name;
+  }
+  std::string Folder() const { return *this / ""; }
+
+ private:
+  QTemporaryDir dir_;
+};
+
+// The main window with the test's answers for the open dialog and a record of its messages.
+class Window {
+ public:
+  explicit Window(std::vector<std::string> args = {})
+      : form_(std::make_unique<TForm1>(std::move(args))) {
+    form_->WorkingViews().SetMessageHook([this](const QString& text) { messages_ << text; });
+    form_->WorkingViews().SetOpenDialogHook([this]() -> std::optional<std::string> {
+      ++dialog_calls_;
+      filters_seen_ << form_->WorkingViews().SelectedFilter();
+      if (on_dialog_) on_dialog_();
+      if (answers_.empty()) return std::nullopt;
+      std::optional<std::string> answer = answers_.front();
+      answers_.pop_front();
+      return answer;
+    });
+    form_->show();
+  }
+
+  TForm1& Form() { return *form_; }
+  template <typename W>
+  W* Get(const char* name) {
+    W* widget = form_->findChild<W*>(QString::fromLatin1(name));
+    if (widget == nullptr) qFatal("no control %s", name);
+    return widget;
+  }
+  void Answer(std::optional<std::string> path) { answers_.push_back(std::move(path)); }
+  void OnDialog(std::function<void()> action) { on_dialog_ = std::move(action); }
+  QString Table() { return Get<QPlainTextEdit>("Memo1")->toPlainText(); }
+  QString Row(const char* view, int row) {
+    const QAbstractItemModel* model = Get<QListView>(view)->model();
+    return model->index(row, 0).data().toString();
+  }
+  int Rows(const char* view) { return Get<QListView>(view)->model()->rowCount(); }
+
+  const QStringList& Messages() const { return messages_; }
+  int DialogCalls() const { return dialog_calls_; }
+  const QList<int>& FiltersSeen() const { return filters_seen_; }
+
+ private:
+  std::unique_ptr<TForm1> form_;
+  std::deque<std::optional<std::string>> answers_;
+  std::function<void()> on_dialog_;
+  QStringList messages_;
+  int dialog_calls_ = 0;
+  QList<int> filters_seen_;
+};
+
+void CopySample(const std::string& from, const std::string& to) {
+  WriteFileWhole(to, ReadFileBytes(from));
+}
+
+}  // namespace
+
+class MainWindowTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void FirstStartInAFreshFolder() {
+    Home home;
+    Window window;
+    QVERIFY(QFileInfo(QString::fromStdString(home / "JoinRep")).isDir());
+    QTRY_VERIFY(window.Form().StartupDone());
+    QCOMPARE(window.Table(), QString());
+    QCOMPARE(window.Get<QLineEdit>("EditGame")->text(), QString());
+    QCOMPARE(window.Get<QSpinBox>("SETurn")->value(), -1);
+    QCOMPARE(window.Get<QSpinBox>("SETurn")->text(), QStringLiteral("-1"));
+    for (const char* field : {"Edit1", "Edit2", "Edit3"})
+      QVERIFY2(window.Get<QLineEdit>(field)->text().isEmpty(), field);
+    QCOMPARE(window.Get<QTabWidget>("TN1")->currentIndex(), 0);
+    QVERIFY(!window.Get<QListWidget>("ListRep")->isVisible());
+    QVERIFY(!window.Get<QCheckBox>("CheckBox1")->isChecked());
+    QVERIFY(window.Get<QCheckBox>("CheckBox2")->isChecked());
+    QVERIFY(!window.Get<QProgressBar>("Gauge1")->isVisible());
+    QVERIFY(!window.Get<QProgressBar>("Gauge2")->isVisible());
+    QVERIFY(window.Get<QToolButton>("SpeedButton1")->isEnabled());
+    QVERIFY(window.Get<QToolButton>("SpeedButton3")->isEnabled());
+    QCOMPARE(window.Form().WorkingViews().MergeFolder(), home / "JoinRep/");
+    QCOMPARE(window.Form().WorkingViews().MergeMask(), std::string("*.*"));
+    // With no argument the first tick writes nothing.
+    QCOMPARE(QDir(QString::fromStdString(home.Folder()))
+                 .entryList(QDir::NoDotAndDotDot | QDir::AllEntries),
+             QStringList{QStringLiteral("JoinRep")});
+    QVERIFY(window.Messages().isEmpty());
+  }
+
+  void ControlsCarryTheirDesignedTexts() {
+    Home home;
+    Window window;
+    QCOMPARE(window.Form().windowTitle(), U(u8"Воюющие расы (по результатам битв)"));
+    QCOMPARE(window.Form().size(), QSize(522, 416));
+    const struct {
+      const char* name;
+      QString text;
+    } texts[] = {
+        {"CheckBox1", U(u8"Объединить отчеты")},
+        {"CheckBox2", U(u8"Учитывать Bombing")},
+        {"Label1", U(u8"Ход N ")},
+        {"Label2", U(u8"Кол-во рас = ")},
+        {"Label3", U(u8"Кол-во планет = ")},
+        {"Label4", U(u8"РазмерКарты = ")},
+    };
+    for (const auto& t : texts) {
+      const QObject* control = window.Get<QWidget>(t.name);
+      const QString shown = qobject_cast<const QLabel*>(control)
+                                ? qobject_cast<const QLabel*>(control)->text()
+                                : qobject_cast<const QCheckBox*>(control)->text();
+      QVERIFY2(shown == t.text, t.name);
+    }
+    QCOMPARE(window.Get<QToolButton>("SpeedButton1")->toolTip(), U(u8"Обработать"));
+    QCOMPARE(window.Get<QToolButton>("SpeedButton3")->toolTip(),
+             U(u8"Изменения относительно прошлого хода"));
+    QCOMPARE(window.Get<QToolButton>("SpeedButton2")->toolTip(), QString());
+    auto* pages = window.Get<QTabWidget>("TN1");
+    QCOMPARE(pages->count(), 3);
+    QCOMPARE(pages->tabText(0), U(u8"Таблица"));
+    QCOMPARE(pages->tabText(1), U(u8"Отчет"));
+    QCOMPARE(pages->tabText(2), U(u8"Расы"));
+    QCOMPARE(window.Get<TPanel>("Panel4")->Caption(), U(u8"Подождите ..."));
+    QCOMPARE(window.Get<TPanel>("Panel5")->Caption(), U(u8"Подождите ..."));
+    auto* memo = window.Get<QPlainTextEdit>("Memo1");
+    QVERIFY(memo->isReadOnly());
+    QCOMPARE(memo->lineWrapMode(), QPlainTextEdit::NoWrap);
+    QVERIFY(QFontInfo(memo->font()).fixedPitch());
+    auto* turn = window.Get<QSpinBox>("SETurn");
+    QVERIFY(turn->isReadOnly());
+    QCOMPARE(turn->minimum(), std::numeric_limits<int>::min());
+    QCOMPARE(turn->maximum(), std::numeric_limits<int>::max());
+  }
+
+  void OpenDialogAsDesigned() {
+    Home home;
+    Window window;
+    auto* dialog = window.Get<QFileDialog>("OD1");
+    QCOMPARE(dialog->windowTitle(), U(u8"Открыть отчет"));
+    const QStringList filters = {U(u8"Отчеты Ольмеры (*.REP)"), U(u8"Отчеты КВЦ (ASTREP.*)"),
+                                 U(u8"Все файлы (*)"), U(u8"Таблицы этой программы (t*.txt)")};
+    QCOMPARE(dialog->nameFilters(), filters);
+    QCOMPARE(window.Form().WorkingViews().SelectedFilter(), 1);
+    QCOMPARE(dialog->selectedNameFilter(), U(u8"Отчеты Ольмеры"));
+    QCOMPARE(dialog->fileMode(), QFileDialog::ExistingFile);
+    QCOMPARE(QDir(dialog->directory()).canonicalPath(),
+             QDir(QString::fromStdString(home.Folder())).canonicalPath());
+  }
+
+  void OpenDialogMasksIgnoreCase() {
+    Home home;
+    for (const char* name : {"a.rep", "B.REP", "c.txt", "NOEXT", "ASTREP.001", "t5(X).txt"})
+      WriteFileWhole(home / name, "x");
+    Window window;
+    auto* dialog = window.Get<QFileDialog>("OD1");
+    auto* list = dialog->findChild<QListView*>(QStringLiteral("listView"));
+    QVERIFY(list != nullptr);
+    const auto shown = [list] {
+      QStringList names;
+      const QModelIndex root = list->rootIndex();
+      for (int row = 0; row < list->model()->rowCount(root); ++row)
+        names << list->model()->index(row, 0, root).data().toString();
+      names.sort(Qt::CaseInsensitive);
+      return names;
+    };
+    const struct {
+      int filter;
+      QStringList names;
+    } cases[] = {
+        {1, {QStringLiteral("a.rep"), QStringLiteral("B.REP"), QStringLiteral("JoinRep")}},
+        {2, {QStringLiteral("ASTREP.001"), QStringLiteral("JoinRep")}},
+        {4, {QStringLiteral("JoinRep"), QStringLiteral("t5(X).txt")}},
+    };
+    dialog->show();
+    for (const auto& c : cases) {
+      window.Form().WorkingViews().SelectFilter(c.filter);
+      QTRY_COMPARE_WITH_TIMEOUT(shown(), c.names, 10000);
+    }
+    window.Form().WorkingViews().SelectFilter(3);
+    QTRY_COMPARE_WITH_TIMEOUT(shown().size(), 7, 10000);
+    dialog->reject();
+  }
+
+  void StartAfterARunShowsTheLastTableAndFigures() {
+    Home home;
+    const std::string table = Utf8ToCp1251("Date=01.02.2003 04:05:06\r\n\r\nGame : Орион\r\n");
+    WriteFileWhole(home / "tumult1.txt", table);
+    WriteFileWhole(home / "tumult1.ini",
+                   Utf8ToCp1251("[INFO]\r\nGame=Орион\r\nNumTurn=12\r\nRaces=8\r\nPlanets=60\r\n"
+                                "Size=150\r\n"));
+    Window window;
+    QTRY_COMPARE(window.Table(), AsShown(table));
+    QCOMPARE(window.Get<QLineEdit>("EditGame")->text(), U(u8"Орион"));
+    QCOMPARE(window.Form().WorkingViews().FieldText(Views::Field::kGame), Utf8ToCp1251("Орион"));
+    QCOMPARE(window.Get<QSpinBox>("SETurn")->value(), 12);
+    QCOMPARE(window.Get<QLineEdit>("Edit1")->text(), QStringLiteral("8"));
+    QCOMPARE(window.Get<QLineEdit>("Edit2")->text(), QStringLiteral("60"));
+    QCOMPARE(window.Get<QLineEdit>("Edit3")->text(), QStringLiteral("150"));
+  }
+
+  void MergeSwitchShowsAndHidesTheList() {
+    Home home;
+    QVERIFY(QDir().mkpath(QString::fromStdString(home / "JoinRep/sub")));
+    for (const char* name : {"b.rep", "A.rep", ".hidden"})
+      WriteFileWhole(home / "JoinRep/" + name, "x");
+    Window window;
+    QVERIFY(QTest::qWaitForWindowExposed(&window.Form()));
+    auto* list = window.Get<QListWidget>("ListRep");
+    auto* splitter = window.Get<QSplitterHandle>("Splitter1");
+    auto* panel5 = window.Get<TPanel>("Panel5");
+    auto* frame = window.Get<QSplitter>("TableSplitter");
+
+    window.Get<QCheckBox>("CheckBox1")->click();
+    QVERIFY(list->isVisible());
+    QVERIFY(splitter->isVisible());
+    QCOMPARE(list->count(), 2);
+    QCOMPARE(list->item(0)->text(), QStringLiteral("A.rep"));
+    QCOMPARE(list->item(1)->text(), QStringLiteral("b.rep"));
+    QTRY_VERIFY(list->geometry().left() > splitter->geometry().left());
+    QVERIFY(splitter->geometry().left() > panel5->geometry().left());
+    QCOMPARE(list->geometry().right(), frame->contentsRect().right());
+    QCOMPARE(list->width(), 168);
+
+    window.Get<QCheckBox>("CheckBox1")->click();
+    QVERIFY(!list->isVisible());
+    QVERIFY(!splitter->isVisible());
+    QTRY_COMPARE(panel5->width(), frame->width());
+  }
+
+  void AboutButtonShowsTheCurrentVersion() {
+    Home home;
+    Window window;
+    TAboutBox about;
+    window.Form().SetAboutBox(&about);
+    auto* version = about.findChild<QLabel*>(QStringLiteral("Version"));
+    QString shown;
+    bool visible = false;
+    QTimer::singleShot(0, &about, [&] {
+      shown = version->text();
+      visible = about.isVisible();
+      QTest::keyClick(&about, Qt::Key_Return);
+    });
+    window.Get<QToolButton>("SpeedButton2")->click();
+    QVERIFY(visible);
+    QCOMPARE(shown, U(u8"Версия  1.03   (23.07.2001)"));
+    QVERIFY(!about.isVisible());
+  }
+
+  void BatchRunFromTheCommandLine() {
+    Home home;
+    const std::string copy = home / "out/sub/copy.txt";
+    Window window({kNebula, copy});
+    QTRY_VERIFY_WITH_TIMEOUT(window.Form().StartupDone(), 20000);
+    const std::string table = ReadFileBytes(home / "Nebula/t12(Nebula).txt");
+    QCOMPARE(ReadFileBytes(home / "tumult1.txt"), table);
+    QCOMPARE(ReadFileBytes(copy), table);
+    QVERIFY(window.Form().isVisible());
+    QCOMPARE(window.Table(), AsShown(table));
+    QCOMPARE(window.Get<QSpinBox>("SETurn")->value(), 12);
+    QVERIFY(!window.Get<QToolButton>("SpeedButton1")->isEnabled());
+    QVERIFY(!window.Get<QToolButton>("SpeedButton3")->isEnabled());
+    QVERIFY(!window.Get<QCheckBox>("CheckBox1")->isEnabled());
+    QVERIFY(window.Messages().isEmpty());
+  }
+
+  void SingleReportThroughTheProcessButton() {
+    Home home;
+    Window window;
+    window.Answer(kNebula);
+    window.Get<QToolButton>("SpeedButton1")->click();
+    QCOMPARE(window.DialogCalls(), 1);
+    QCOMPARE(window.FiltersSeen(), QList<int>{1});
+    const std::string table = ReadFileBytes(home / "Nebula/t12(Nebula).txt");
+    QCOMPARE(ReadFileBytes(home / "tumult1.txt"), table);
+    QCOMPARE(window.Table(), AsShown(table));
+    QVERIFY(window.Get<QPlainTextEdit>("Memo1")->isVisible());
+    QVERIFY(!window.Get<QProgressBar>("Gauge1")->isVisible());
+    QVERIFY(QApplication::overrideCursor() == nullptr);
+    QCOMPARE(window.Get<QLineEdit>("EditGame")->text(), QStringLiteral("Nebula"));
+    QCOMPARE(window.Get<QSpinBox>("SETurn")->value(), 12);
+    QCOMPARE(window.Get<QLineEdit>("Edit1")->text(), QStringLiteral("8"));
+    QCOMPARE(window.Get<QLineEdit>("Edit2")->text(), QStringLiteral("60"));
+    QCOMPARE(window.Get<QLineEdit>("Edit3")->text(), QStringLiteral("150"));
+
+    window.Get<QTabWidget>("TN1")->setCurrentIndex(2);
+    QCOMPARE(window.Rows("ListRaces"), 8);
+    QVERIFY(window.Row("ListRaces", 0).startsWith(QStringLiteral("Altair")));
+    window.Get<QTabWidget>("TN1")->setCurrentIndex(1);
+    LineList report;
+    report.LoadFromFile(kNebula);
+    QCOMPARE(window.Rows("fReport"), static_cast<int>(report.Count()));
+    QCOMPARE(window.Row("fReport", 1), QString::fromStdString(Cp1251ToUtf8(report.Get(1))));
+    QVERIFY(window.Messages().isEmpty());
+  }
+
+  void PickingANonReportEmptiesTheTable() {
+    Home home;
+    WriteFileWhole(home / "notes.txt", "just some notes\r\n");
+    WriteFileWhole(home / "tumult1.ini", "[INFO]\r\nGame=Old\r\nNumTurn=3\r\n");
+    Window window;
+    QCOMPARE(window.Get<QSpinBox>("SETurn")->value(), 3);
+    window.Answer(home / "notes.txt");
+    window.Get<QToolButton>("SpeedButton1")->click();
+    QCOMPARE(window.Table(), QString());
+    QCOMPARE(window.Get<QSpinBox>("SETurn")->value(), -1);
+    QCOMPARE(window.Get<QLineEdit>("EditGame")->text(), QString());
+    QVERIFY(!QFile::exists(QString::fromStdString(home / "tumult1.txt")));
+    QVERIFY(window.Messages().isEmpty());
+  }
+
+  void MergeRunThroughTheProcessButton() {
+    Home home;
+    QVERIFY(QDir().mkpath(QString::fromStdString(home / "JoinRep")));
+    for (const char* name : {"aquila.rep", "borea.rep", "corvus_t4.rep", "dorado.rep"})
+      CopySample(kSamples + "merge/" + name, home / "JoinRep/" + name);
+    Window window;
+    window.Get<QCheckBox>("CheckBox1")->click();
+    window.Get<QToolButton>("SpeedButton1")->click();
+    QCOMPARE(window.DialogCalls(), 0);
+    const std::string table = ReadFileBytes(home / "Cygnus/t5(Cygnus).txt");
+    QCOMPARE(window.Table(), AsShown(table));
+    QCOMPARE(window.Get<QListWidget>("ListRep")->currentRow(), 3);
+    QVERIFY(!window.Get<QProgressBar>("Gauge2")->isVisible());
+    QCOMPARE(window.Get<QProgressBar>("Gauge2")->value(), 100);
+    QVERIFY(QApplication::overrideCursor() == nullptr);
+  }
+
+  void ComparisonThroughTheComparisonButton() {
+    Home home;
+    Window window;
+    window.Answer(kSamples + "turns/draco_t7.rep");
+    window.Get<QToolButton>("SpeedButton1")->click();
+    window.Answer(kSamples + "turns/draco_t8.rep");
+    window.Get<QToolButton>("SpeedButton1")->click();
+    window.Answer(home / "Draco/t8(Draco).txt");
+    window.Get<QToolButton>("SpeedButton3")->click();
+
+    QCOMPARE(window.FiltersSeen(), (QList<int>{1, 1, 4}));
+    const std::string difference = ReadFileBytes(home / "Draco/t7_8(Draco).txt");
+    QCOMPARE(window.Table(), AsShown(difference));
+    QVERIFY(window.Table().contains(QStringLiteral("GAME : Draco TURN = 8")));
+    QVERIFY(window.Messages().isEmpty());
+    QVERIFY(!window.Get<QCheckBox>("CheckBox1")->isChecked());
+    QVERIFY(!window.Get<QListWidget>("ListRep")->isVisible());
+    QCOMPARE(window.Form().WorkingViews().SelectedFilter(), 1);
+    QCOMPARE(window.Form().WorkingViews().MergeFolder(), home / "Draco/");
+    QCOMPARE(window.Form().WorkingViews().MergeMask(), std::string("*.rep"));
+  }
+
+  void ComparisonWithoutThePreviousTurnSaysSo() {
+    Home home;
+    Window window;
+    window.Answer(kSamples + "turns/draco_t8.rep");
+    window.Get<QToolButton>("SpeedButton1")->click();
+    window.Answer(home / "Draco/t8(Draco).txt");
+    window.Get<QToolButton>("SpeedButton3")->click();
+    QCOMPARE(window.Messages(),
+             QStringList{QString::fromStdString(Cp1251ToUtf8(ComparisonFailedMessage()))});
+    QCOMPARE(window.Messages().first(), U(u8"Error!  Что-то было НЕ очень-то и хорошо  :)"));
+    QVERIFY(!QFile::exists(QString::fromStdString(home / "Draco/t7_8(Draco).txt")));
+  }
+
+  void SecondCommandIsRefusedWhileOneRuns() {
+    Home home;
+    Window window;
+    auto* bombing = window.Get<QCheckBox>("CheckBox2");
+    auto* merge = window.Get<QCheckBox>("CheckBox1");
+    const QSignalSpy merge_changes(merge, &QCheckBox::toggled);
+    bool clicked = false;
+    bool running_then = false;
+    // Clicks posted from the dialog arrive at the run's first yield.
+    window.OnDialog([&] {
+      QTimer::singleShot(0, &window.Form(), [&] {
+        clicked = true;
+        running_then = window.Form().CommandRunning();
+        window.Get<QToolButton>("SpeedButton1")->click();
+        window.Get<QToolButton>("SpeedButton3")->click();
+        QTest::mouseClick(merge, Qt::LeftButton);
+        QTest::keyClick(merge, Qt::Key_Space);
+        QTest::mouseClick(bombing, Qt::LeftButton);
+      });
+    });
+    window.Answer(kNebula);
+    window.Answer(kNebula);
+    window.Get<QToolButton>("SpeedButton1")->click();
+    QVERIFY(clicked);
+    QVERIFY(running_then);
+    QCOMPARE(window.DialogCalls(), 1);
+    QCOMPARE(merge_changes.count(), 0);
+    QVERIFY2(!bombing->isChecked(), "the bombing switch stays live");
+    QVERIFY(!window.Form().CommandRunning());
+    QVERIFY(QFile::exists(QString::fromStdString(home / "Nebula/t12(Nebula).txt")));
+    QTest::qWait(50);
+    QCOMPARE(window.DialogCalls(), 1);
+  }
+
+  void FileErrorIsShownAndTheWindowStaysUsable() {
+    Home home;
+    Window window;
+    window.Answer(home / "missing.rep");
+    window.Get<QToolButton>("SpeedButton1")->click();
+    QCOMPARE(window.Messages().size(), 1);
+    QVERIFY(window.Messages().first().contains(QStringLiteral("missing.rep")));
+    QVERIFY(QApplication::overrideCursor() == nullptr);
+    QVERIFY(window.Get<QPlainTextEdit>("Memo1")->isVisible());
+    QVERIFY(!window.Form().CommandRunning());
+
+    window.Answer(kNebula);
+    window.Get<QToolButton>("SpeedButton1")->click();
+    QCOMPARE(window.Messages().size(), 1);
+    QVERIFY(QFile::exists(QString::fromStdString(home / "Nebula/t12(Nebula).txt")));
+  }
+
+  void UnusableMergeFolderOpensTheDesignedWindow() {
+    Home home;
+    WriteFileWhole(home / "JoinRep", "a file where the folder should be");
+    WriteFileWhole(home / "tumult1.txt", "Date=x\r\n");
+    WriteFileWhole(home / "tumult1.ini", "[INFO]\r\nGame=Old\r\nNumTurn=3\r\n");
+    Window window({kNebula});
+    QTRY_COMPARE(window.Messages().size(), 1);
+    QVERIFY(window.Messages().first().contains(QStringLiteral("JoinRep")));
+    QCOMPARE(window.Table(), QString());
+    QCOMPARE(window.Get<QLineEdit>("EditGame")->text(), QString());
+    QCOMPARE(window.Get<QSpinBox>("SETurn")->value(), -1);
+    QVERIFY(!window.Get<QTimer>("Timer1")->isActive());
+    QTest::qWait(600);
+    QVERIFY2(!QFile::exists(QString::fromStdString(home / "Nebula")), "no batch run");
+  }
+
+  void ClosingIsNeverRefused() {
+    Home home;
+    Window window;
+    QVERIFY(window.Form().close());
+    QVERIFY(!window.Form().isVisible());
+  }
+};
+
+QTEST_MAIN(MainWindowTest)
+#include "main_window_test.moc"

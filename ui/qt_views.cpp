@@ -1,0 +1,221 @@
+#include "ui/qt_views.h"
+
+#include "lib/collation.h"
+#include "lib/cp1251.h"
+#include "lib/folder_listing.h"
+#include "ui/line_list_model.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QFile>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QListView>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QSignalBlocker>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QToolButton>
+
+#include <utility>
+
+namespace {
+
+constexpr qint64 kYieldIntervalMs = 15;
+
+QString FromCp1251(std::string_view text) { return QString::fromStdString(Cp1251ToUtf8(text)); }
+
+}  // namespace
+
+QtViews::QtViews(const ViewWidgets& widgets, std::function<void()> on_merge_switch)
+    : w_(widgets),
+      on_merge_switch_(std::move(on_merge_switch)),
+      report_model_(new LineListModel(report_)),
+      races_model_(new LineListModel(races_)),
+      table_shown_revision_(table_.Revision()) {
+  report_model_->SetFont(w_.report->font());
+  races_model_->SetFont(w_.races->font());
+  w_.report->setModel(report_model_);
+  w_.races->setModel(races_model_);
+}
+
+QtViews::~QtViews() {
+  // The views must let go of the models before the lists they show are gone.
+  w_.report->setModel(nullptr);
+  w_.races->setModel(nullptr);
+  delete report_model_;
+  delete races_model_;
+}
+
+void QtViews::ShowTableView(bool shown) {
+  table_shown_ = shown;
+  w_.table->setVisible(shown);
+}
+
+void QtViews::SortRaceList() {
+  std::vector<std::string> lines;
+  lines.reserve(races_.Count());
+  for (std::size_t i = 0; i < races_.Count(); ++i) lines.emplace_back(races_.Get(i));
+  SortCaseInsensitive(lines);
+  races_.Clear();
+  for (const std::string& line : lines) races_.Append(line);
+}
+
+void QtViews::RereadMergeList() {
+  merge_names_ = ListMatchingFiles(merge_folder_, merge_mask_);
+  merge_selected_ = -1;
+  w_.merge_list->clear();
+  for (const std::string& name : merge_names_)
+    w_.merge_list->addItem(QFile::decodeName(QByteArray::fromStdString(name)));
+}
+
+void QtViews::SelectMergeEntry(int index) {
+  // The run reads back the entry it selected, whatever the user clicks in the list meanwhile.
+  merge_selected_ = index >= 0 && index < MergeCount() ? index : -1;
+  w_.merge_list->setCurrentRow(merge_selected_);
+}
+
+std::string QtViews::SelectedMergePath() const {
+  if (merge_selected_ < 0) return {};
+  return merge_folder_ + merge_names_[static_cast<std::size_t>(merge_selected_)];
+}
+
+QLineEdit* QtViews::FieldEdit(Field field) const {
+  switch (field) {
+    case Field::kGame:
+      return w_.game;
+    case Field::kRaces:
+      return w_.races_count;
+    case Field::kPlanets:
+      return w_.planets;
+    case Field::kSize:
+      return w_.size;
+  }
+  return w_.game;
+}
+
+std::string QtViews::FieldText(Field field) const { return fields_[static_cast<int>(field)]; }
+
+void QtViews::SetFieldText(Field field, const std::string& text) {
+  // The field keeps the cp1251 bytes: a merge compares game names byte for byte, which a round
+  // trip through Unicode would not preserve for every byte.
+  fields_[static_cast<int>(field)] = text;
+  FieldEdit(field)->setText(FromCp1251(text));
+}
+
+std::int32_t QtViews::Turn() const { return w_.turn->value(); }
+
+void QtViews::SetTurn(std::int32_t turn) { w_.turn->setValue(turn); }
+
+bool QtViews::SwitchOn(Switch which) const {
+  return (which == Switch::kMerge ? w_.merge : w_.bombing)->isChecked();
+}
+
+void QtViews::SetSwitch(Switch which, bool on) {
+  if (which == Switch::kBombing) {
+    w_.bombing->setChecked(on);
+    return;
+  }
+  if (w_.merge->isChecked() == on) return;
+  {
+    // The handler runs here, not from the signal, so that a file error it throws reaches the
+    // command that changed the switch.
+    const QSignalBlocker blocker(w_.merge);
+    w_.merge->setChecked(on);
+  }
+  on_merge_switch_();
+}
+
+void QtViews::EnableMergeSwitch(bool enabled) { w_.merge->setEnabled(enabled); }
+
+QProgressBar* QtViews::GaugeBar(Gauge which) const {
+  return which == Gauge::kLineScan ? w_.line_gauge : w_.file_gauge;
+}
+
+void QtViews::SetGauge(Gauge which, int progress) { GaugeBar(which)->setValue(progress); }
+
+void QtViews::ShowGauge(Gauge which, bool shown) { GaugeBar(which)->setVisible(shown); }
+
+void QtViews::SetBusy(bool busy) {
+  if (busy == busy_) return;
+  busy_ = busy;
+  if (busy)
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+  else
+    QApplication::restoreOverrideCursor();
+}
+
+void QtViews::EnableButton(Button which, bool enabled) {
+  (which == Button::kProcess ? w_.process : w_.compare)->setEnabled(enabled);
+}
+
+void QtViews::SelectFilter(int index) {
+  const QStringList filters = w_.dialog->nameFilters();
+  if (index < 1 || index > filters.size()) return;
+  filter_ = index;
+  w_.dialog->selectNameFilter(filters[index - 1]);
+}
+
+void QtViews::SetDialogFolder(const std::string& folder) {
+  w_.dialog->setDirectory(QFile::decodeName(QByteArray::fromStdString(folder)));
+}
+
+bool QtViews::ShowOpenDialog() {
+  Refresh();
+  chosen_file_.clear();
+  if (dialog_hook_) {
+    const std::optional<std::string> answer = dialog_hook_();
+    if (!answer) return false;
+    chosen_file_ = *answer;
+    return true;
+  }
+  if (w_.dialog->exec() != QDialog::Accepted || w_.dialog->selectedFiles().isEmpty()) return false;
+  chosen_file_ = QFile::encodeName(w_.dialog->selectedFiles().first()).toStdString();
+  // The dialog names the chosen filter without its masks, as it shows it.
+  const QStringList filters = w_.dialog->nameFilters();
+  const QString chosen_filter = w_.dialog->selectedNameFilter();
+  for (qsizetype i = 0; i < filters.size(); ++i)
+    if (filters[i] == chosen_filter || filters[i].startsWith(chosen_filter + QStringLiteral(" (")))
+      filter_ = static_cast<int>(i) + 1;
+  return true;
+}
+
+void QtViews::ShowTablePage() { w_.pages->setCurrentIndex(0); }
+
+void QtViews::ShowMessage(const std::string& text) { ShowMessageText(FromCp1251(text)); }
+
+void QtViews::ShowMessageText(const QString& text, bool is_error) {
+  Refresh();
+  if (message_hook_) {
+    message_hook_(text);
+    return;
+  }
+  if (is_error)
+    QMessageBox::critical(w_.window, QString(), text);
+  else
+    QMessageBox::information(w_.window, QString(), text);
+}
+
+void QtViews::Yield() {
+  if (yield_clock_.isValid() && yield_clock_.elapsed() < kYieldIntervalMs) return;
+  Refresh();
+  QCoreApplication::processEvents();
+  yield_clock_.start();
+}
+
+void QtViews::Refresh() {
+  if (table_.Revision() != table_shown_revision_ && w_.table->isVisible()) {
+    std::string text;
+    for (std::size_t i = 0; i < table_.Count(); ++i) {
+      if (i > 0) text += '\n';
+      text += table_.Get(i);
+    }
+    w_.table->setPlainText(FromCp1251(text));
+    table_shown_revision_ = table_.Revision();
+  }
+  if (w_.report->isVisible()) report_model_->Sync();
+  if (w_.races->isVisible()) races_model_->Sync();
+}

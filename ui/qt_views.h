@@ -1,0 +1,137 @@
+#pragma once
+
+#include "core/views.h"
+#include "lib/line_list.h"
+
+#include <QElapsedTimer>
+#include <QString>
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+class LineListModel;
+class QCheckBox;
+class QFileDialog;
+class QLineEdit;
+class QListView;
+class QListWidget;
+class QPlainTextEdit;
+class QProgressBar;
+class QSpinBox;
+class QTabWidget;
+class QToolButton;
+class QWidget;
+
+// The main window's controls that show the working views and fields.
+struct ViewWidgets {
+  QWidget* window;
+  QPlainTextEdit* table;     // Memo1
+  QListView* report;         // fReport
+  QListView* races;          // ListRaces
+  QListWidget* merge_list;   // ListRep
+  QLineEdit* game;           // EditGame
+  QLineEdit* races_count;    // Edit1
+  QLineEdit* planets;        // Edit2
+  QLineEdit* size;           // Edit3
+  QSpinBox* turn;            // SETurn
+  QCheckBox* merge;          // CheckBox1
+  QCheckBox* bombing;        // CheckBox2
+  QProgressBar* line_gauge;  // Gauge1
+  QProgressBar* file_gauge;  // Gauge2
+  QToolButton* process;      // SpeedButton1
+  QToolButton* compare;      // SpeedButton3
+  QFileDialog* dialog;       // OD1
+  QTabWidget* pages;         // TN1
+};
+
+// The working views behind the Qt window. The LineLists and the field texts (cp1251) are the
+// truth; a widget shows its list converted to Unicode, refreshed when the list's revision moved
+// and the widget is visible: at a Yield, when its page is shown, at the end of a command.
+class QtViews : public Views {
+ public:
+  // Asked in place of showing the open dialog: a chosen path, or nullopt for a cancel.
+  using OpenDialogHook = std::function<std::optional<std::string>()>;
+  // Receives a message in place of the modal box.
+  using MessageHook = std::function<void(const QString& text)>;
+
+  // on_merge_switch runs after every change of the merge switch's state made through SetSwitch.
+  QtViews(const ViewWidgets& widgets, std::function<void()> on_merge_switch);
+  ~QtViews() override;
+  QtViews(const QtViews&) = delete;
+  QtViews& operator=(const QtViews&) = delete;
+
+  LineList& TableView() override { return table_; }
+  LineList& ReportView() override { return report_; }
+  LineList& RaceList() override { return races_; }
+  void ShowTableView(bool shown) override;
+  bool TableViewShown() const override { return table_shown_; }
+  void SortRaceList() override;
+
+  void SetMergeFolder(const std::string& folder) override { merge_folder_ = folder; }
+  std::string MergeFolder() const override { return merge_folder_; }
+  void SetMergeMask(const std::string& mask) override { merge_mask_ = mask; }
+  std::string MergeMask() const override { return merge_mask_; }
+  void RereadMergeList() override;
+  int MergeCount() const override { return static_cast<int>(merge_names_.size()); }
+  void SelectMergeEntry(int index) override;
+  std::string SelectedMergePath() const override;
+
+  std::string FieldText(Field field) const override;
+  void SetFieldText(Field field, const std::string& text) override;
+  std::int32_t Turn() const override;
+  void SetTurn(std::int32_t turn) override;
+
+  bool SwitchOn(Switch which) const override;
+  void SetSwitch(Switch which, bool on) override;
+  void EnableMergeSwitch(bool enabled) override;
+
+  void SetGauge(Gauge which, int progress) override;
+  void ShowGauge(Gauge which, bool shown) override;
+  void SetBusy(bool busy) override;
+  void EnableButton(Button which, bool enabled) override;
+
+  void SelectFilter(int index) override;
+  int SelectedFilter() const override { return filter_; }
+  void SetDialogFolder(const std::string& folder) override;
+  bool ShowOpenDialog() override;
+  std::string ChosenFile() const override { return chosen_file_; }
+
+  void ShowTablePage() override;
+  void ShowMessage(const std::string& text) override;
+  // Handles pending events when about 15 ms passed since the last time, so a long loop neither
+  // freezes the window nor pays an event-loop pass per line.
+  void Yield() override;
+
+  // Shows every visible widget's list anew where it changed.
+  void Refresh();
+  // A message already in Unicode, shown like ShowMessage; an error gets the error icon.
+  void ShowMessageText(const QString& text, bool is_error = false);
+  // Test hooks; an empty function restores the real dialog or box.
+  void SetOpenDialogHook(OpenDialogHook hook) { dialog_hook_ = std::move(hook); }
+  void SetMessageHook(MessageHook hook) { message_hook_ = std::move(hook); }
+
+ private:
+  QLineEdit* FieldEdit(Field field) const;
+  QProgressBar* GaugeBar(Gauge which) const;
+
+  ViewWidgets w_;
+  std::function<void()> on_merge_switch_;
+  LineList table_, report_, races_;
+  LineListModel* report_model_;
+  LineListModel* races_model_;
+  std::uint64_t table_shown_revision_;
+  bool table_shown_ = true;
+  std::string merge_folder_, merge_mask_ = "*.*";
+  std::vector<std::string> merge_names_;
+  int merge_selected_ = -1;
+  std::string fields_[4];
+  bool busy_ = false;
+  int filter_ = 1;
+  std::string chosen_file_;
+  QElapsedTimer yield_clock_;
+  OpenDialogHook dialog_hook_;
+  MessageHook message_hook_;
+};

@@ -1,0 +1,109 @@
+#pragma once
+
+#include "ui/qt_views.h"
+
+#include <QMainWindow>
+#include <QStringList>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+class QCheckBox;
+class QFileDialog;
+class QLabel;
+class QLineEdit;
+class QListView;
+class QListWidget;
+class QPlainTextEdit;
+class QProgressBar;
+class QSpinBox;
+class QSplitter;
+class QSplitterHandle;
+class QTabWidget;
+class QTimer;
+class QToolButton;
+class TAboutBox;
+class TPanel;
+
+// The main window: the views that hold all working data, the header fields of the current game,
+// the process, comparison and About buttons. Creating it restores the last table and figures
+// and arms the start-up timer, whose first tick runs the command-line batch.
+class TForm1 : public QMainWindow {
+  Q_OBJECT
+
+ public:
+  // args: the command-line arguments after the program name, as file-system bytes.
+  explicit TForm1(std::vector<std::string> args, QWidget* parent = nullptr);
+  ~TForm1() override;
+
+  // The box that the About button shows; it is created after the window.
+  void SetAboutBox(TAboutBox* about_box) { about_box_ = about_box; }
+  QtViews& WorkingViews() { return *views_; }
+  const std::string& AppFolder() const { return app_folder_; }
+  // True while the process, comparison or batch command runs (its yields run other handlers).
+  bool CommandRunning() const { return command_running_; }
+  // True once the first tick of the start-up timer has run, with its batch if any.
+  bool StartupDone() const { return !first_tick_ && !command_running_; }
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void BuildControls();
+  void FormCreate();
+  bool FormCloseQuery() const;
+  void Timer1Timer();
+  void CheckBox1Click();
+  void SpeedButton1Click();
+  void SpeedButton2Click();
+  void SpeedButton3Click();
+  // Runs a command unless one is running; a file error ends it with its message in a box.
+  void RunCommand(const std::function<void()>& command);
+  // Runs a handler; a file error ends it with its message in a box.
+  void Guarded(const std::function<void()>& handler);
+
+  std::vector<std::string> args_;
+  std::string app_folder_;
+  bool first_tick_ = true;
+  bool command_running_ = false;
+  TAboutBox* about_box_ = nullptr;
+
+  TPanel* Panel1;
+  QToolButton* SpeedButton1;
+  QCheckBox* CheckBox1;
+  QLabel* Label1;
+  QSpinBox* SETurn;
+  QLineEdit* EditGame;
+  QToolButton* SpeedButton3;
+  TPanel* Panel2;
+  QToolButton* SpeedButton2;
+  QCheckBox* CheckBox2;
+  QProgressBar* Gauge2;
+  QProgressBar* Gauge1;
+  QTabWidget* TN1;
+  TPanel* Panel4;
+  QSplitter* TableSplitter;  // holds Panel5 and ListRep, with Splitter1 between them
+  QSplitterHandle* Splitter1;
+  QListWidget* ListRep;
+  TPanel* Panel5;
+  QPlainTextEdit* Memo1;
+  TPanel* Panel3;
+  QLabel* Label2;
+  QLineEdit* Edit1;
+  QLabel* Label3;
+  QLineEdit* Edit2;
+  QLabel* Label4;
+  QLineEdit* Edit3;
+  QListView* fReport;
+  QListView* ListRaces;
+  QFileDialog* OD1;
+  QTimer* Timer1;
+  std::unique_ptr<QtViews> views_;
+};
+
+// The open dialog's filter text ("Name|mask|Name|mask...") as Qt name filters, one per entry.
+QStringList OpenDialogFilters(const QString& filter_text);
