@@ -1,3 +1,4 @@
+#include "app/desktop/command_line.h"
 #include "app/desktop/single_instance.h"
 #include "ui/about.h"
 #include "ui/pictures.h"
@@ -7,15 +8,19 @@
 #include <QFile>
 #include <QTimer>
 
+#include <optional>
 #include <string>
 #include <vector>
 
 int main(int argc, char* argv[]) {
+  // --help and --version answer without a display.
+  if (const std::optional<int> status = HandleInformationOptions(argc, argv)) return *status;
   // The application object comes first, since the guard's messages are message boxes; no
   // window of the program exists while they show.
   QApplication app(argc, argv);
   if (!CheckSingleInstance(true)) return 0;
   QApplication::setApplicationDisplayName(QStringLiteral("Tumultor"));
+  QApplication::setDesktopFileName(QStringLiteral("tumult1"));
   QApplication::setWindowIcon(ProgramPicture());
 
   std::vector<std::string> args;

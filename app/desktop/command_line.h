@@ -1,0 +1,8 @@
+#pragma once
+
+#include <optional>
+
+// tumult1's own options, read before any window system is touched: --help and --version print
+// and give the exit status; every other argument keeps its meaning (report, output copy), and
+// the result is empty then.
+std::optional<int> HandleInformationOptions(int argc, char* argv[]);

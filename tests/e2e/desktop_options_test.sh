@@ -1,0 +1,16 @@
+#!/usr/bin/env bash
+# tumult1 --help and --version print and end without a window (and without a display).
+source "$(dirname "$0")/e2e_lib.sh"
+[ -n "${TUMULT_GUI:-}" ] || { echo "no desktop program built"; exit 0; }
+
+for option in --help -h --version; do
+  rc=0
+  env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM timeout 10 "$TUMULT_GUI" "$option" \
+    >"$work/stdout" 2>"$work/stderr" || rc=$?
+  expect_rc 0 "tumult1 $option"
+  [ -s "$work/stdout" ] || fail "tumult1 $option printed nothing"
+done
+"$TUMULT_GUI" --help | grep -q "XDG_DATA_HOME" || fail "--help does not say where the files go"
+expect_eq "$("$TUMULT_GUI" --version)" "tumult1 1.03   (23.07.2001)" "--version"
+"$TUMULT_CLI" --help | grep -q "XDG_DATA_HOME" || fail "tumult1-cli --help does not say where the files go"
+finish
