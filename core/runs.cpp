@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "core/report_file.h"
 #include "core/table_document.h"
 #include "core/war_matrix.h"
 #include "lib/astrum.h"
@@ -68,7 +69,7 @@ RunResult MergeRun(Views& views, const std::string& app_folder) {
       if (!started) continue;
       bool accepted = k == 1;
       if (!accepted) {
-        views.ReportView().LoadFromFile(path);
+        LoadReportFile(views.ReportView(), path);
         accepted = SameGameAndTurn(views);
       }
       if (accepted) ScanBattles(views);

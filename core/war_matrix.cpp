@@ -7,6 +7,7 @@
 
 #include "core/keyword_scan.h"
 #include "core/matrix_index.h"
+#include "core/report_file.h"
 #include "lib/astrum.h"
 #include "lib/str.h"
 #include "lib/yield.h"
@@ -42,7 +43,7 @@ int RoundedPercent(std::size_t done, std::size_t total) {
 bool LoadReport(Views& views, const std::string& path) {
   const YieldFn yield = [&views] { views.Yield(); };
   LineList& report = views.ReportView();
-  report.LoadFromFile(path);
+  LoadReportFile(report, path);
   ReportHeader header;
   if (report.Empty() || !ReadReportHeader(report, header, yield)) return false;
 

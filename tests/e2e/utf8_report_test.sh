@@ -1,0 +1,17 @@
+#!/usr/bin/env bash
+# A report saved again by a modern editor, in UTF-8, gives the same table as the cp1251 original.
+source "$(dirname "$0")/e2e_lib.sh"
+
+for report in "$SAMPLES/nebula_t12.rep" "$SAMPLES/turns/draco_t8.rep"; do
+  name=$(basename "$report")
+  iconv -f cp1251 -t utf-8 "$report" >"$work/utf8-$name"
+  cli --app-dir "$work/cp1251" table "$report"
+  expect_rc 0 "$name in cp1251"
+  original=$(cat "$work/stdout")
+  cli --app-dir "$work/utf8" table "$work/utf8-$name"
+  expect_rc 0 "$name in UTF-8"
+  converted=$(cat "$work/stdout")
+  cmp -s <(tail -n +2 "$original") <(tail -n +2 "$converted") ||
+    fail "$name: the UTF-8 copy gives another table"
+done
+finish
