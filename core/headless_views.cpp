@@ -6,14 +6,7 @@
 #include "lib/collation.h"
 #include "lib/folder_listing.h"
 
-void HeadlessViews::SortRaceList() {
-  std::vector<std::string> lines;
-  lines.reserve(races_.Count());
-  for (std::size_t i = 0; i < races_.Count(); ++i) lines.emplace_back(races_.Get(i));
-  SortCaseInsensitive(lines);
-  races_.Clear();
-  for (const std::string& line : lines) races_.Append(line);
-}
+void HeadlessViews::SortRaceList() { SortCaseInsensitive(races_); }
 
 void HeadlessViews::RereadMergeList() {
   merge_names_ = ListMatchingFiles(merge_folder_, merge_mask_);

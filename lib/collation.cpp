@@ -84,3 +84,12 @@ void SortCaseInsensitive(std::vector<std::string>& lines) {
   for (const std::size_t i : order) sorted.push_back(std::move(lines[i]));
   lines = std::move(sorted);
 }
+
+void SortCaseInsensitive(LineList& lines) {
+  std::vector<std::string> sorted;
+  sorted.reserve(lines.Count());
+  for (std::size_t i = 0; i < lines.Count(); ++i) sorted.emplace_back(lines.Get(i));
+  SortCaseInsensitive(sorted);
+  lines.Clear();
+  for (const std::string& line : sorted) lines.Append(line);
+}

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "lib/line_list.h"
+
 #include <string>
 #include <vector>
 
@@ -7,3 +9,5 @@
 // orders text (LC_ALL, LC_COLLATE or LANG; ICU's root order when that is C or POSIX, so that Ё
 // sorts with Е). The sort is stable: lines that compare equal keep their order.
 void SortCaseInsensitive(std::vector<std::string>& lines);
+// The same sort on the lines of a list.
+void SortCaseInsensitive(LineList& lines);

@@ -55,14 +55,7 @@ void QtViews::ShowTableView(bool shown) {
   w_.table->setVisible(shown);
 }
 
-void QtViews::SortRaceList() {
-  std::vector<std::string> lines;
-  lines.reserve(races_.Count());
-  for (std::size_t i = 0; i < races_.Count(); ++i) lines.emplace_back(races_.Get(i));
-  SortCaseInsensitive(lines);
-  races_.Clear();
-  for (const std::string& line : lines) races_.Append(line);
-}
+void QtViews::SortRaceList() { SortCaseInsensitive(races_); }
 
 void QtViews::RereadMergeList() {
   merge_names_ = ListMatchingFiles(merge_folder_, merge_mask_);
