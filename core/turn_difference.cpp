@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "core/build_config.h"
+#include "core/document_footer.h"
 #include "core/game_folder.h"
 #include "core/table_reader.h"
 #include "core/war_matrix.h"
@@ -127,9 +127,7 @@ void BuildDocument(Views& views, const CurrentTable& current, const LineList& pr
   document.Insert(0, "");
   document.Insert(0, "Date=" + LocalDateTimeText());
 
-  document.Append(build_config::kAuthorLine);
-  document.Append(build_config::kHomePageLine);
-  document.Append("");
+  AppendDocumentFooter(document);
   views.ShowTableView(true);
 }
 
