@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <string_view>
 
 #include "lib/cp1251.h"
 #include "lib/str.h"
@@ -18,6 +19,12 @@ std::string GameFolderName(std::string_view game) {
   }
   if (!name.empty() && std::all_of(name.begin(), name.end(), [](char c) { return c == '.'; })) {
     std::fill(name.begin(), name.end(), '_');
+  }
+  // A game folder named like one of the program's own files or folders would take its place:
+  // the last table or the settings could never be written again, or tables would land among
+  // the reports to merge.
+  for (const std::string_view own : {"tumult1.txt", "tumult1.ini", "JoinRep"}) {
+    if (name == own) name.insert(0, "_");
   }
   return Cp1251ToUtf8(name);
 }

@@ -26,6 +26,10 @@ TEST(GameFolderTest, MendsNamesForTheDisk) {
       {"control characters", std::string("a\x01\tb\x1f") + '\0' + "\x7f", "a__b___"},
       {"cp1251 letters become UTF-8", Utf8ToCp1251("Звёздный_путь"), "Звёздный_путь"},
       {"empty stays empty", "", ""},
+      {"the last table's name", "tumult1.txt", "_tumult1.txt"},
+      {"the settings file's name", "tumult1.ini", "_tumult1.ini"},
+      {"the merge folder's name", "JoinRep", "_JoinRep"},
+      {"names like them stay", "tumult1.txt2", "tumult1.txt2"},
   };
   for (const Case& c : cases) EXPECT_EQ(GameFolderName(c.game), c.folder) << c.name;
 }

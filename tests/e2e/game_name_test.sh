@@ -44,5 +44,8 @@ check_inside ".." "__" "game .."
 check_inside "." "_" "game ."
 check_inside "$(printf 'War\001\033Zone')" "War__Zone" "control characters"
 check_inside "a/../../x" "a_.._.._x" "slashes"
+check_inside "tumult1.ini" "_tumult1.ini" "the settings file's name"
+check_inside "tumult1.txt" "_tumult1.txt" "the last table's name"
+check_inside "JoinRep" "_JoinRep" "the merge folder's name"
 
 finish
