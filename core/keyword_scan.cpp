@@ -15,74 +15,127 @@ constexpr unsigned char kCaseBit = 0x20;
 
 bool LowerIs(char c, char lower) { return static_cast<char>(c | kCaseBit) == lower; }
 
-// True when lower (a keyword in small letters) stands at position at of line, letter case aside.
-bool KeywordAt(std::string_view line, std::ptrdiff_t at, std::string_view lower) {
-  if (at < 0 || line.size() - static_cast<std::size_t>(at) < lower.size()) return false;
+// True when text starts with lower (a keyword in small letters), letter case aside.
+bool StartsWithKeyword(std::string_view text, std::string_view lower) {
+  if (text.size() < lower.size()) return false;
   for (std::size_t i = 0; i < lower.size(); ++i) {
-    if (!LowerIs(line[static_cast<std::size_t>(at) + i], lower[i])) return false;
+    if (!LowerIs(text[i], lower[i])) return false;
   }
   return true;
 }
 
-bool HasOn(std::string_view line) {
-  for (std::size_t i = 0; i + 1 < line.size(); ++i) {
-    if (LowerIs(line[i], 'o') && LowerIs(line[i + 1], 'n')) return true;
-  }
-  return false;
-}
-
-// The pass stops at the bytes that can anchor a keyword: ":" itself, the F of FIRES, the G of
-// DAMAGED and the W of WIPED, letters chosen for being rare in a report's text. "ON" is common
-// and matters only on a line that holds FIRES and ":", so it is sought afterwards.
+// The long keywords found so far; a place looked at twice is harmless.
 struct Found {
-  bool colon = false, fires = false, damaged = false, wiped = false;
+  bool fires = false, damaged = false, wiped = false;
 
-  void At(std::string_view line, std::size_t i) {
-    const char c = line[i];
-    const auto at = static_cast<std::ptrdiff_t>(i);
-    if (c == ':') {
-      colon = true;
-    } else if (LowerIs(c, 'f')) {
-      fires = fires || KeywordAt(line, at, "fires");
-    } else if (LowerIs(c, 'g')) {
-      damaged = damaged || KeywordAt(line, at - 4, "damaged");
-    } else if (LowerIs(c, 'w')) {
-      wiped = wiped || KeywordAt(line, at, "wiped");
-    }
+  // A place where one of them may start, made sure of.
+  void Candidate(std::string_view rest) {
+    fires = fires || StartsWithKeyword(rest, "fires");
+    damaged = damaged || StartsWithKeyword(rest, "damaged");
+    wiped = wiped || StartsWithKeyword(rest, "wiped");
   }
 };
 
-bool IsAnchor(char c) { return c == ':' || LowerIs(c, 'f') || LowerIs(c, 'g') || LowerIs(c, 'w'); }
+// Byte by byte, for short lines and machines without SSE2.
+void FindLongBytes(std::string_view line, Found& found) {
+  for (std::size_t i = 0; i < line.size(); ++i) {
+    if (LowerIs(line[i], 'f') || LowerIs(line[i], 'd') || LowerIs(line[i], 'w')) {
+      found.Candidate(line.substr(i));
+    }
+  }
+}
+
+bool HasColonAndOnBytes(std::string_view line) {
+  bool colon = false;
+  bool on = false;
+  for (std::size_t i = 0; i < line.size(); ++i) {
+    colon = colon || line[i] == ':';
+    on = on || (i + 1 < line.size() && LowerIs(line[i], 'o') && LowerIs(line[i + 1], 'n'));
+  }
+  return colon && on;
+}
+
+#if defined(__SSE2__)
+// Sixteen places are looked at together, each with the bytes up to four after it.
+constexpr std::size_t kBlock = 16;
+
+__m128i Lower(__m128i bytes) {
+  return _mm_or_si128(bytes, _mm_set1_epi8(static_cast<char>(kCaseBit)));
+}
+__m128i Lower(const char* at) {
+  return Lower(_mm_loadu_si128(reinterpret_cast<const __m128i*>(at)));
+}
+__m128i Is(__m128i bytes, char c) { return _mm_cmpeq_epi8(bytes, _mm_set1_epi8(c)); }
+__m128i Both(__m128i a, __m128i b) { return _mm_and_si128(a, b); }
+__m128i Either(__m128i a, __m128i b) { return _mm_or_si128(a, b); }
+
+// Calls look(at) for blocks of sixteen places that together cover every place from 0 to
+// size - reach, each place read with the reach - 1 bytes after it: the last block ends where the
+// line does and may go over places seen before. size >= kBlock + reach - 1.
+template <class Look>
+void ForEachBlock(std::size_t size, std::size_t reach, Look look) {
+  const std::size_t last = size - (kBlock + reach - 1);
+  for (std::size_t at = 0; at < last; at += kBlock) look(at);
+  look(last);
+}
+
+// "FIRES", "DAMAGED" and "WIPED" are looked for by the letter at their start and the one four
+// places on (S, G, D), which seldom meet by chance, and each meeting made sure of.
+void FindLongBlocks(std::string_view line, Found& found) {
+  ForEachBlock(line.size(), 5, [&](std::size_t at) {
+    const __m128i at0 = Lower(line.data() + at);
+    const __m128i at4 = Lower(line.data() + at + 4);
+    const __m128i fires = Both(Is(at0, 'f'), Is(at4, 's'));
+    const __m128i damaged = Both(Is(at0, 'd'), Is(at4, 'g'));
+    const __m128i wiped = Both(Is(at0, 'w'), Is(at4, 'd'));
+    for (auto places =
+             static_cast<std::uint32_t>(_mm_movemask_epi8(Either(Either(fires, damaged), wiped)));
+         places != 0; places &= places - 1) {
+      found.Candidate(line.substr(at + static_cast<std::size_t>(__builtin_ctz(places))));
+    }
+  });
+}
+
+// ":" among the places of the blocks or as the last byte, and "ON" at any of the places.
+bool HasColonAndOnBlocks(std::string_view line) {
+  __m128i colon = _mm_setzero_si128();
+  __m128i on = _mm_setzero_si128();
+  ForEachBlock(line.size(), 2, [&](std::size_t at) {
+    const __m128i raw = _mm_loadu_si128(reinterpret_cast<const __m128i*>(line.data() + at));
+    colon = Either(colon, Is(raw, ':'));
+    on = Either(on, Both(Is(Lower(raw), 'o'), Is(Lower(line.data() + at + 1), 'n')));
+  });
+  return (_mm_movemask_epi8(colon) != 0 || line.back() == ':') && _mm_movemask_epi8(on) != 0;
+}
+#endif
+
+Found FindLong(std::string_view line) {
+  Found found;
+#if defined(__SSE2__)
+  if (line.size() >= kBlock + 4) {
+    FindLongBlocks(line, found);
+    return found;
+  }
+#endif
+  FindLongBytes(line, found);
+  return found;
+}
+
+bool HasColonAndOn(std::string_view line) {
+#if defined(__SSE2__)
+  if (line.size() >= kBlock + 1) return HasColonAndOnBlocks(line);
+#endif
+  return HasColonAndOnBytes(line);
+}
 
 }  // namespace
 
 LineKeywords FindKeywords(std::string_view line) {
-  Found found;
-  std::size_t i = 0;
-#if defined(__SSE2__)
-  // Sixteen bytes at a time; the bytes after the last full block are taken one by one.
-  const __m128i case_bit = _mm_set1_epi8(static_cast<char>(kCaseBit));
-  const __m128i colon = _mm_set1_epi8(':');
-  const __m128i f = _mm_set1_epi8('f');
-  const __m128i g = _mm_set1_epi8('g');
-  const __m128i w = _mm_set1_epi8('w');
-  for (; i + 16 <= line.size(); i += 16) {
-    const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(line.data() + i));
-    const __m128i lower = _mm_or_si128(bytes, case_bit);
-    const __m128i anchors =
-        _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(bytes, colon), _mm_cmpeq_epi8(lower, f)),
-                     _mm_or_si128(_mm_cmpeq_epi8(lower, g), _mm_cmpeq_epi8(lower, w)));
-    for (auto mask = static_cast<std::uint32_t>(_mm_movemask_epi8(anchors)); mask != 0;
-         mask &= mask - 1) {
-      found.At(line, i + static_cast<std::size_t>(__builtin_ctz(mask)));
-    }
-  }
-#endif
-  for (; i < line.size(); ++i) {
-    if (IsAnchor(line[i])) found.At(line, i);
-  }
+  // The long keywords first: only a line that holds "FIRES" is asked for ":" and "ON", which
+  // are common.
+  const Found found = FindLong(line);
   LineKeywords keywords;
-  keywords.battle = found.colon && found.fires && HasOn(line);
+  keywords.battle = found.fires && HasColonAndOn(line);
   keywords.bombing = found.damaged || found.wiped;
   return keywords;
 }

@@ -1,6 +1,7 @@
 #include "core/matrix_index.h"
 
 #include <array>
+#include <cstring>
 
 #include "lib/str.h"
 
@@ -23,13 +24,51 @@ const std::array<unsigned char, 256>& NameFold() {
   return fold;
 }
 
-std::uint64_t FoldedHash(std::string_view name, const std::array<unsigned char, 256>& fold) {
-  std::uint64_t hash = 14695981039346656037ull;  // FNV-1a
-  for (char c : name) {
-    hash ^= fold[static_cast<unsigned char>(c)];
-    hash *= 1099511628211ull;
+// A hash of a folded name, fed a byte at a time and mixed eight bytes at a time, so that Find
+// can hash a name in the same pass that folds it.
+class KeyHash {
+ public:
+  explicit KeyHash(std::size_t size) : hash_(size) {}
+  void Add(std::size_t i, unsigned char c) {
+    word_ |= std::uint64_t{c} << (8 * (i % 8));
+    if (i % 8 == 7) {
+      hash_ = Mix(hash_ ^ word_);
+      word_ = 0;
+    }
   }
-  return hash;
+  std::uint64_t Value() const { return Mix(hash_ ^ word_); }
+
+ private:
+  static std::uint64_t Mix(std::uint64_t x) {
+    x *= 0x9E3779B97F4A7C15ull;
+    return x ^ (x >> 32);  // the slot takes the low bits: the high ones brought down
+  }
+
+  std::uint64_t hash_;
+  std::uint64_t word_ = 0;
+};
+
+// a == b for short keys, without a call: eight bytes at a time.
+bool SameKey(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  std::size_t i = 0;
+  for (; i + 8 <= a.size(); i += 8) {
+    std::uint64_t x;
+    std::uint64_t y;
+    std::memcpy(&x, a.data() + i, sizeof x);
+    std::memcpy(&y, b.data() + i, sizeof y);
+    if (x != y) return false;
+  }
+  for (; i < a.size(); ++i) {
+    if (a[i] != b[i]) return false;
+  }
+  return true;
+}
+
+std::uint64_t HashOf(std::string_view key) {
+  KeyHash hash(key.size());
+  for (std::size_t i = 0; i < key.size(); ++i) hash.Add(i, static_cast<unsigned char>(key[i]));
+  return hash.Value();
 }
 
 // Where the marks of a row built as "Name= m m m" (one-character marks, single spaces, as many
@@ -47,16 +86,17 @@ std::int64_t MarksAt(std::string_view row, std::size_t equals, std::size_t colum
 
 }  // namespace
 
-MatrixIndex::MatrixIndex(LineList& table) : table_(table) { Rebuild(); }
+MatrixIndex::MatrixIndex(LineList& table) : table_(table), fold_(&NameFold()) { Rebuild(); }
 
 void MatrixIndex::Rebuild() {
-  const auto& fold = NameFold();
+  const auto& fold = *fold_;
   const std::size_t count = table_.Count();
   keys_.clear();
   rows_.assign(count, Row{});
+  // A quarter full at most, so that a name seldom probes past its first slot.
   std::size_t capacity = 16;
-  while (capacity < 2 * count) capacity *= 2;
-  slots_.assign(capacity, -1);
+  while (capacity < 4 * count) capacity *= 2;
+  slots_.assign(capacity, Slot{});
 
   for (std::size_t r = 0; r < count; ++r) {
     const std::string_view line = table_.Get(r);
@@ -69,18 +109,18 @@ void MatrixIndex::Rebuild() {
     for (char c : name) keys_.push_back(static_cast<char>(fold[static_cast<unsigned char>(c)]));
     row.marks_at = MarksAt(line, equals, count);
 
-    std::size_t slot = FoldedHash(name, fold) & (capacity - 1);
     const std::string_view key(keys_.data() + row.key_offset, row.key_size);
+    const std::uint64_t hash = HashOf(key);
+    std::size_t slot = hash & (capacity - 1);
     bool taken = false;  // the first row of a name wins
-    while (slots_[slot] >= 0) {
-      const Row& other = rows_[static_cast<std::size_t>(slots_[slot])];
-      if (std::string_view(keys_.data() + other.key_offset, other.key_size) == key) {
+    while (slots_[slot].row >= 0) {
+      if (slots_[slot].hash == hash && SameKey(KeyOf(slots_[slot].row), key)) {
         taken = true;
         break;
       }
       slot = (slot + 1) & (capacity - 1);
     }
-    if (!taken) slots_[slot] = static_cast<std::int64_t>(r);
+    if (!taken) slots_[slot] = Slot{static_cast<std::int64_t>(r), hash};
   }
   revision_ = table_.Revision();
 }
@@ -91,22 +131,33 @@ void MatrixIndex::SyncWithTable() {
 
 std::int64_t MatrixIndex::Find(std::string_view name) {
   SyncWithTable();
-  if (name.find('=') != std::string_view::npos) return -1;
-  const auto& fold = NameFold();
+  // The rows' keys are held folded, so the name is folded and hashed in one pass and a row then
+  // told by a plain comparison. Names of race length fold on the stack.
+  char short_name[64];
+  if (name.size() > sizeof short_name) folded_.resize(name.size());
+  char* const folded = name.size() > sizeof short_name ? folded_.data() : short_name;
+  const auto& fold = *fold_;
+  KeyHash hash(name.size());
+  for (std::size_t i = 0; i < name.size(); ++i) {
+    if (name[i] == '=') return -1;  // "=" ends a row's name
+    const unsigned char c = fold[static_cast<unsigned char>(name[i])];
+    folded[i] = static_cast<char>(c);
+    hash.Add(i, c);
+  }
+  const std::string_view key(folded, name.size());
+  const std::uint64_t value = hash.Value();
   const std::size_t mask = slots_.size() - 1;
-  for (std::size_t slot = FoldedHash(name, fold) & mask; slots_[slot] >= 0;
-       slot = (slot + 1) & mask) {
-    const Row& row = rows_[static_cast<std::size_t>(slots_[slot])];
-    if (row.key_size != name.size()) continue;
-    const char* key = keys_.data() + row.key_offset;
-    std::size_t i = 0;
-    while (i < name.size() &&
-           static_cast<unsigned char>(key[i]) == fold[static_cast<unsigned char>(name[i])]) {
-      ++i;
+  for (std::size_t slot = value & mask; slots_[slot].row >= 0; slot = (slot + 1) & mask) {
+    if (slots_[slot].hash == value && SameKey(KeyOf(slots_[slot].row), key)) {
+      return slots_[slot].row;
     }
-    if (i == name.size()) return slots_[slot];
   }
   return -1;
+}
+
+std::string_view MatrixIndex::KeyOf(std::int64_t row) const {
+  const Row& entry = rows_[static_cast<std::size_t>(row)];
+  return std::string_view(keys_.data() + entry.key_offset, entry.key_size);
 }
 
 void MatrixIndex::Mark(std::size_t row, std::size_t column) {

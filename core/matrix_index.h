@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -28,12 +29,21 @@ class MatrixIndex {
     std::int64_t marks_at = -1;  // where the mark of column 0 stands; -1 when irregular
   };
 
+  // A slot of the open-addressing table: a row, or -1 when free, and the hash of its name.
+  struct Slot {
+    std::int64_t row = -1;
+    std::uint64_t hash = 0;
+  };
+
   void Rebuild();
   void SyncWithTable();
+  std::string_view KeyOf(std::int64_t row) const;
 
   LineList& table_;
+  const std::array<unsigned char, 256>* fold_;  // the folding of IndexOfName
   std::uint64_t revision_ = 0;
   std::string keys_;
   std::vector<Row> rows_;
-  std::vector<std::int64_t> slots_;  // open addressing: a row number, or -1
+  std::vector<Slot> slots_;
+  std::string folded_;  // a long name Find looks for, folded
 };

@@ -1,10 +1,17 @@
 #pragma once
 
+#include "lib/line_list.h"
+#include "lib/yield.h"
+
+#include <cstddef>
 #include <string>
 
-#include "lib/line_list.h"
+// Bytes of a report read, checked or converted between two calls of LoadReportFile's yield.
+inline constexpr std::size_t kReportStepBytes = std::size_t{4} << 20;
 
 // Loads a report into lines. A report saved again by a modern editor is UTF-8: a file that is
 // valid UTF-8 and holds characters beyond ASCII is converted to cp1251 (a character cp1251
-// lacks becomes "?"); any other file is taken byte for byte. Throws FileError.
-void LoadReportFile(LineList& lines, const std::string& path);
+// lacks becomes "?"); any other file is taken byte for byte. yield is called after every step of
+// kReportStepBytes, so a window stays answerable on a report of any size; lines change only at
+// the end. Throws FileError.
+void LoadReportFile(LineList& lines, const std::string& path, const YieldFn& yield = NoYield());

@@ -103,19 +103,21 @@ std::string WriteWarTable(Views& views, const std::string& app_folder) {
   const std::string folder = app_folder + folder_name + "/";
   ForceFolders(folder);
   const std::string table_path = folder + "t" + turn + "(" + folder_name + ").txt";
-  table.SaveToFile(table_path);
-  table.SaveToFile(app_folder + "tumult1.txt");
+  const std::string text = table.Text();
+  WriteFileWhole(table_path, text);
+  WriteFileWhole(app_folder + "tumult1.txt", text);
 
-  const std::string ini = app_folder + "tumult1.ini";
-  IniWriteString(ini, "INFO", "Game", game);
-  IniWriteInteger(ini, "INFO", "NumTurn", views.Turn());
-  IniWriteString(ini, "INFO", "Races", races);
-  IniWriteString(ini, "INFO", "Planets", planets);
-  IniWriteString(ini, "INFO", "Size", size);
-  IniWriteString(ini, "INFO", "DateIn", date);
-  IniWriteString(ini, "COMMON", "Version", build_config::kVersionText);
-  IniWriteString(ini, "COMMON", "(c)", Utf8ToCp1251(build_config::kCopyright));
-  IniWriteString(ini, "COMMON", "http", Utf8ToCp1251(build_config::kHttp));
-  IniWriteString(ini, "COMMON", "e-mail", Utf8ToCp1251(build_config::kEmail));
+  // The settings in one write: the same file as a write per key, one rename instead of ten.
+  IniWriteValues(app_folder + "tumult1.ini",
+                 {{"INFO", "Game", game},
+                  {"INFO", "NumTurn", turn},
+                  {"INFO", "Races", races},
+                  {"INFO", "Planets", planets},
+                  {"INFO", "Size", size},
+                  {"INFO", "DateIn", date},
+                  {"COMMON", "Version", build_config::kVersionText},
+                  {"COMMON", "(c)", Utf8ToCp1251(build_config::kCopyright)},
+                  {"COMMON", "http", Utf8ToCp1251(build_config::kHttp)},
+                  {"COMMON", "e-mail", Utf8ToCp1251(build_config::kEmail)}});
   return table_path;
 }

@@ -38,12 +38,48 @@ int RoundedPercent(std::size_t done, std::size_t total) {
   return static_cast<int>(percent);
 }
 
+// The scan's gauge, told each change of RoundedPercent(done, total). The percentage grows with
+// done, so the count at which it next changes is sought once per change rather than the
+// percentage worked out (two divisions) for every line.
+class ScanGauge {
+ public:
+  explicit ScanGauge(Views& views) : views_(views) {}
+
+  void Done(std::size_t done, std::size_t total) {
+    if (done < next_ && total == total_) return;
+    const int progress = RoundedPercent(done, total);
+    if (progress != shown_) {
+      views_.SetGauge(Views::Gauge::kLineScan, progress);
+      shown_ = progress;
+    }
+    total_ = total;
+    // The least count past done with another percentage, or past total when there is none.
+    std::size_t low = done + 1;
+    std::size_t high = total + 1;
+    while (low < high) {
+      const std::size_t middle = low + (high - low) / 2;
+      if (RoundedPercent(middle, total) != progress) {
+        high = middle;
+      } else {
+        low = middle + 1;
+      }
+    }
+    next_ = low;
+  }
+
+ private:
+  Views& views_;
+  int shown_ = 0;
+  std::size_t total_ = 0;
+  std::size_t next_ = 0;
+};
+
 }  // namespace
 
 bool LoadReport(Views& views, const std::string& path) {
   const YieldFn yield = [&views] { views.Yield(); };
   LineList& report = views.ReportView();
-  LoadReportFile(report, path);
+  LoadReportFile(report, path, yield);
   ReportHeader header;
   if (report.Empty() || !ReadReportHeader(report, header, yield)) return false;
 
@@ -104,7 +140,7 @@ void ScanBattles(Views& views) {
   views.SetGauge(Views::Gauge::kLineScan, 0);
   views.ShowGauge(Views::Gauge::kLineScan, true);
 
-  int shown = 0;
+  ScanGauge gauge(views);
   // The count is asked anew each time: a yield may let another handler replace the report.
   for (std::size_t i = 0; i < report.Count(); ++i) {
     const std::string_view line = report.Get(i);
@@ -113,12 +149,7 @@ void ScanBattles(Views& views) {
     if (!battle && keywords.bombing && views.SwitchOn(Views::Switch::kBombing)) {
       MarkByWords(matrix, line, 1, 2);
     }
-    // Only a change of the percentage is worth telling the gauge.
-    const int progress = RoundedPercent(i + 1, report.Count());
-    if (progress != shown) {
-      views.SetGauge(Views::Gauge::kLineScan, progress);
-      shown = progress;
-    }
+    gauge.Done(i + 1, report.Count());
     views.Yield();
   }
   views.SetGauge(Views::Gauge::kLineScan, 100);

@@ -1,6 +1,7 @@
 #include "lib/files.h"
 
 #include "lib/file_error.h"
+#include "lib/huge_pages.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -25,11 +26,12 @@ bool WriteAll(int fd, std::string_view bytes) {
   return true;
 }
 
-// Opens a new, hidden file beside path ("." + name + a random suffix), so a listing of the
-// folder never offers a half-written file; -1 when none can be made.
+// Opens a new, hidden file beside path, so a listing of the folder never offers a half-written
+// file; -1 when none can be made. Its short name does not grow with the target's, which may be
+// as long as the disk allows.
 int OpenTempBeside(const std::string& path, std::string& temp_path) {
   static std::mt19937_64 generator{std::random_device{}()};
-  const std::string stem = FolderOf(path) + "." + FileNameOf(path) + ".";
+  const std::string stem = FolderOf(path) + ".tumult1-";
   for (int attempt = 0; attempt < 100; ++attempt) {
     temp_path = stem + std::to_string(generator() % 1000000000u) + ".tmp";
     // 0666 so the kernel applies the umask, as for any file the user creates.
@@ -85,6 +87,7 @@ std::string ReadFileBytes(const std::string& path) {
   constexpr std::size_t kChunk = 65536;
   std::string bytes;
   bytes.reserve(expected + kChunk);  // room for the read that finds the end
+  AdviseHugePages(bytes.data(), bytes.capacity());
   bytes.resize(expected);
   std::size_t filled = 0;
   for (;;) {

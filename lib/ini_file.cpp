@@ -179,6 +179,10 @@ std::string IniReadString(const std::string& path, std::string_view section, std
 
 void IniWriteString(const std::string& path, std::string_view section, std::string_view key,
                     std::string_view value) {
+  IniWriteValues(path, {{section, key, value}});
+}
+
+void IniWriteValues(const std::string& path, const std::vector<IniValue>& values) {
   const std::string message = "Unable to write to " + path;
   std::string text;
   try {
@@ -187,7 +191,10 @@ void IniWriteString(const std::string& path, std::string_view section, std::stri
     // Writing over a file that cannot be read would lose its other values.
     throw FileError(message);
   }
-  WriteFileWhole(path, IniSetValue(text, section, key, value), message);
+  for (const IniValue& value : values) {
+    text = IniSetValue(text, value.section, value.key, value.value);
+  }
+  WriteFileWhole(path, text, message);
 }
 
 std::int32_t IniReadInteger(const std::string& path, std::string_view section, std::string_view key,

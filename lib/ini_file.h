@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // Single values of an INI settings file (cp1251, CR LF). Section and key names match without
 // regard to case. A write replaces the value where it stands, adds a missing key at the end of
@@ -18,10 +19,21 @@ std::string IniReadString(const std::string& path, std::string_view section, std
 void IniWriteString(const std::string& path, std::string_view section, std::string_view key,
                     std::string_view value);
 // The value converted by ParseInteger; default_value when missing or not a whole integer.
-std::int32_t IniReadInteger(const std::string& path, std::string_view section,
-                            std::string_view key, std::int32_t default_value);
+std::int32_t IniReadInteger(const std::string& path, std::string_view section, std::string_view key,
+                            std::int32_t default_value);
 void IniWriteInteger(const std::string& path, std::string_view section, std::string_view key,
                      std::int32_t value);
+
+// One key's new value for IniWriteValues.
+struct IniValue {
+  std::string_view section;
+  std::string_view key;
+  std::string_view value;
+};
+// The same file as IniWriteString for each of values in turn would leave, with the file read
+// and written once. Throws FileError "Unable to write to <path>" when it cannot be written; the
+// earlier file then stays whole, none of values written.
+void IniWriteValues(const std::string& path, const std::vector<IniValue>& values);
 
 // The editor behind them, on the file's text (for tests and for the calls above).
 // Value of section/key in text; false when missing.

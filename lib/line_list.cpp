@@ -6,12 +6,14 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
-#include <cstring>
-#include <limits>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace {
 
@@ -33,6 +35,19 @@ constexpr std::array<unsigned char, 256> MakeCaseFold() {
 
 constexpr std::array<unsigned char, 256> kCaseFold = MakeCaseFold();
 
+// A guess at the number of lines from the line ends in the first stretch, a quarter more for
+// safety, so that the line table is sized once: a guess too large costs only address space that
+// is never touched, one too small a regrowth.
+std::size_t EstimatedLineCount(const char* data, std::size_t size) {
+  constexpr std::size_t kSample = 256 * 1024;
+  const std::size_t sample = std::min(size, kSample);
+  const auto ends = static_cast<std::size_t>(
+      std::max(std::count(data, data + sample, '\n'), std::count(data, data + sample, '\r')));
+  if (sample == size) return ends + 1;
+  return static_cast<std::size_t>(static_cast<double>(ends + 1) * 1.25 *
+                                  (static_cast<double>(size) / static_cast<double>(sample)));
+}
+
 bool SameName(std::string_view a, std::string_view b) {
   if (a.size() != b.size()) return false;
   for (std::size_t i = 0; i < a.size(); ++i) {
@@ -46,41 +61,30 @@ bool SameName(std::string_view a, std::string_view b) {
 
 }  // namespace
 
-std::string_view LineList::Get(std::size_t index) const {
-  if (index >= lines_.size()) return {};
-  const Line& line = lines_[index];
-  if (line.owned) return owned_[line.offset];
-  return std::string_view(buffer_).substr(line.offset, line.size);
-}
-
 LineList::Line LineList::Own(std::string_view line) {
   // Copied first: line may be a view into one of the owned strings that a push_back would move.
   std::string text(line);
-  const auto size = static_cast<std::uint32_t>(
-      std::min<std::size_t>(text.size(), std::numeric_limits<std::uint32_t>::max()));
   if (!free_owned_.empty()) {
     const std::uint64_t slot = free_owned_.back();
     free_owned_.pop_back();
     owned_[slot] = std::move(text);
-    return Line{slot, size, true};
+    return Line::Stored(slot);
   }
   owned_.push_back(std::move(text));
-  return Line{owned_.size() - 1, size, true};
+  return Line::Stored(owned_.size() - 1);
 }
 
-void LineList::Release(const Line& line) {
-  if (!line.owned) return;
-  std::string().swap(owned_[line.offset]);
-  free_owned_.push_back(line.offset);
+void LineList::Release(Line line) {
+  if (!line.Owned()) return;
+  std::string().swap(owned_[line.Place()]);
+  free_owned_.push_back(line.Place());
 }
 
 void LineList::Put(std::size_t index, std::string_view line) {
   if (index >= lines_.size()) return;
   Line& target = lines_[index];
-  if (target.owned) {
-    owned_[target.offset].assign(line);
-    target.size = static_cast<std::uint32_t>(
-        std::min<std::size_t>(line.size(), std::numeric_limits<std::uint32_t>::max()));
+  if (target.Owned()) {
+    owned_[target.Place()].assign(line);
   } else {
     target = Own(line);
   }
@@ -139,6 +143,15 @@ std::int64_t LineList::IndexOfName(std::string_view name) const {
   return -1;
 }
 
+void LineList::AddLine(std::size_t begin, std::size_t end) {
+  const std::size_t length = end - begin;
+  if (length > Line::kMaxSize || begin > Line::kMaxOffset) {
+    lines_.push_back(Own(std::string_view(buffer_.data() + begin, length)));
+  } else {
+    lines_.push_back(Line::View(begin, length));
+  }
+}
+
 void LineList::SetText(std::string bytes) {
   buffer_ = std::move(bytes);
   owned_.clear();
@@ -147,35 +160,53 @@ void LineList::SetText(std::string bytes) {
   ++revision_;
   const char* const data = buffer_.data();
   const std::size_t size = buffer_.size();
-  // Counting the LFs first sizes the list once instead of growing it through copies.
-  lines_.reserve(static_cast<std::size_t>(std::count(data, data + size, '\n')) + 1);
-  const auto add_line = [&](std::size_t begin, std::size_t end) {
-    const std::size_t length = end - begin;
-    if (length > std::numeric_limits<std::uint32_t>::max()) {
-      // Too long for a view's 32-bit size: such a line is kept on its own.
-      lines_.push_back(Own(std::string_view(buffer_).substr(begin, length)));
-    } else {
-      lines_.push_back(Line{begin, static_cast<std::uint32_t>(length), false});
+  lines_.reserve(EstimatedLineCount(data, size));
+
+  std::size_t begin = 0;  // of the line being read
+  // Every CR and every LF ends a line, but for the LF of a CR LF pair: its CR ended the line.
+  const auto end_at = [&](std::size_t at) {
+    if (data[at] == '\n' && at > 0 && data[at - 1] == '\r') {
+      begin = at + 1;
+      return;
     }
+    AddLine(begin, at);
+    begin = at + 1;
   };
-  // memchr finds the LFs at memory speed; a CR inside the stretch before an LF is rare (a CR LF
-  // pair, or a lone CR of an old Mac file) and is split there.
-  std::size_t begin = 0;
-  while (begin < size) {
-    const void* lf = std::memchr(data + begin, '\n', size - begin);
-    const std::size_t stretch_end = lf ? static_cast<const char*>(lf) - data : size;
-    std::size_t line_begin = begin;
-    while (const void* cr = std::memchr(data + line_begin, '\r', stretch_end - line_begin)) {
-      const std::size_t at = static_cast<const char*>(cr) - data;
-      add_line(line_begin, at);
-      line_begin = at + 1;
-      if (line_begin == stretch_end) break;  // CR LF: the LF ends no further line
+  std::size_t i = 0;
+#if defined(__SSE2__)
+  // 64 bytes at a time: bit masks of the CRs and the LFs, the bits of the line ends taken in
+  // order. The LF of a CR LF pair is dropped from them, so such a pair costs one step.
+  const __m128i cr = _mm_set1_epi8('\r');
+  const __m128i lf = _mm_set1_epi8('\n');
+  std::uint64_t cr_before = 0;  // 1 when the byte before the block is a CR
+  for (; i + 64 <= size; i += 64) {
+    std::uint64_t crs = 0;
+    std::uint64_t lfs = 0;
+    for (int part = 0; part < 4; ++part) {
+      const __m128i bytes16 =
+          _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + i + 16 * part));
+      const auto shift = 16 * part;
+      crs |= static_cast<std::uint64_t>(
+                 static_cast<std::uint16_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes16, cr))))
+             << shift;
+      lfs |= static_cast<std::uint64_t>(
+                 static_cast<std::uint16_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes16, lf))))
+             << shift;
     }
-    const bool ends_with_cr =
-        line_begin == stretch_end && line_begin > begin && data[line_begin - 1] == '\r';
-    if (!ends_with_cr && (line_begin < stretch_end || lf)) add_line(line_begin, stretch_end);
-    begin = lf ? stretch_end + 1 : size;
+    for (std::uint64_t ends = (crs | lfs) & ~(lfs & (crs << 1 | cr_before)); ends != 0;
+         ends &= ends - 1) {
+      const std::size_t at = i + static_cast<std::size_t>(__builtin_ctzll(ends));
+      AddLine(begin, at);
+      const bool pair = data[at] == '\r' && at + 1 < size && data[at + 1] == '\n';
+      begin = at + (pair ? 2 : 1);
+    }
+    cr_before = crs >> 63;
   }
+#endif
+  for (; i < size; ++i) {
+    if (data[i] == '\r' || data[i] == '\n') end_at(i);
+  }
+  if (begin < size) AddLine(begin, size);
 }
 
 std::string LineList::Text() const {

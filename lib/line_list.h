@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "lib/huge_pages.h"
+
 // An ordered list of cp1251 text lines without line ends. A loaded file is kept as one buffer
 // and its lines are views into it, so loading a large report copies nothing per line; a line
 // that is put, inserted or appended is stored on its own.
@@ -14,7 +16,12 @@ class LineList {
   std::size_t Count() const { return lines_.size(); }
   bool Empty() const { return lines_.empty(); }
   // The line at index (0-based); valid until the list is next changed. Empty past the end.
-  std::string_view Get(std::size_t index) const;
+  std::string_view Get(std::size_t index) const {
+    if (index >= lines_.size()) return {};
+    const Line line = lines_[index];
+    if (line.Owned()) return owned_[line.Place()];
+    return std::string_view(buffer_.data() + line.Place(), line.Size());
+  }
   std::string_view operator[](std::size_t index) const { return Get(index); }
   // Put and Delete pass over an index past the end; Insert there appends.
   void Put(std::size_t index, std::string_view line);
@@ -44,17 +51,32 @@ class LineList {
   std::uint64_t Revision() const { return revision_; }
 
  private:
-  struct Line {
-    std::uint64_t offset;  // into buffer_, or index into owned_
-    std::uint32_t size;
-    bool owned;
+  // A line in eight bytes, so the table of a 100 MB report takes 16 MB: a view of the loaded
+  // text (a 40-bit offset into buffer_ and a 23-bit size) or a line stored on its own (its slot
+  // in owned_). A line too long or too far in for a view is stored on its own.
+  class Line {
+   public:
+    static constexpr std::uint64_t kMaxSize = (std::uint64_t{1} << 23) - 1;
+    static constexpr std::uint64_t kMaxOffset = (std::uint64_t{1} << 40) - 1;
+    static Line View(std::uint64_t offset, std::uint64_t size) {
+      return Line(offset << 24 | size << 1);
+    }
+    static Line Stored(std::uint64_t slot) { return Line(slot << 24 | 1); }
+    bool Owned() const { return (bits_ & 1) != 0; }
+    std::uint64_t Place() const { return bits_ >> 24; }  // the offset, or the slot
+    std::size_t Size() const { return static_cast<std::size_t>((bits_ >> 1) & kMaxSize); }
+
+   private:
+    explicit Line(std::uint64_t bits) : bits_(bits) {}
+    std::uint64_t bits_;
   };
   Line Own(std::string_view line);
-  void Release(const Line& line);
+  void Release(Line line);
+  void AddLine(std::size_t begin, std::size_t end);
 
   std::string buffer_;
   std::vector<std::string> owned_;
   std::vector<std::uint64_t> free_owned_;  // slots of owned_ whose lines were deleted
-  std::vector<Line> lines_;
+  std::vector<Line, HugePageAllocator<Line>> lines_;
   std::uint64_t revision_ = 0;
 };

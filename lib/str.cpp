@@ -3,8 +3,13 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace {
 
@@ -59,9 +64,96 @@ class WordScanner {
   std::size_t end_;
 };
 
+// ScanWord for a set that holds the space. The prepared text then differs from text only by
+// members of the set at its two ends, which the scan passes over anyway, and no word holds a
+// space to trim: word n is found in one forward pass that stops at it.
+template <class InSet>
+TextStatus ScanWordForward(InSet in_set, std::string_view text, std::int32_t n, Span& word) {
+  const std::size_t size = text.size();
+  std::size_t pos = 0;
+  for (std::int32_t count = 0;;) {
+    while (pos < size && in_set(text[pos])) ++pos;
+    if (pos == size) return count == 0 ? TextStatus::kEmpty : TextStatus::kNoWord;
+    const std::size_t begin = pos;
+    while (pos < size && !in_set(text[pos])) ++pos;
+    if (++count == n) {
+      word = Span{begin, pos};
+      return TextStatus::kFound;
+    }
+  }
+}
+
+// The report lines' set, the one asked most, is told by two comparisons instead of a bit test.
+bool IsTabSpace(const CharSet& set) { return std::memcmp(&set, &kTabSpace, sizeof(CharSet)) == 0; }
+
+bool IsTabOrSpace(char c) { return c == ' ' || c == '\t'; }
+
+#if defined(__SSE2__)
+constexpr std::size_t kBlock = 16;
+
+// Bit i set where the byte at + i is a tab or a space.
+std::uint32_t TabSpaceBits(const char* at) {
+  const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
+  const __m128i hits = _mm_or_si128(_mm_cmpeq_epi8(bytes, _mm_set1_epi8(' ')),
+                                    _mm_cmpeq_epi8(bytes, _mm_set1_epi8('\t')));
+  return static_cast<std::uint32_t>(_mm_movemask_epi8(hits));
+}
+
+// ScanWordForward for tab and space on a text of at least sixteen bytes, sixteen at a time: a
+// word starts at a byte that is neither, after one that is (or at the text's start), and ends at
+// the next tab or space.
+TextStatus ScanTabSpaceBlocks(std::string_view text, std::int32_t n, Span& word) {
+  const std::size_t size = text.size();
+  // The delimiters of the block at at, and in valid its bytes within the text. The last block is
+  // read as the text's last sixteen bytes, with those seen before shifted out.
+  const auto delimiters = [&](std::size_t at, std::uint32_t& valid) {
+    if (at + kBlock <= size) {
+      valid = 0xFFFF;
+      return TabSpaceBits(text.data() + at);
+    }
+    const std::size_t seen = at + kBlock - size;
+    valid = 0xFFFFu >> seen;
+    return TabSpaceBits(text.data() + size - kBlock) >> seen;
+  };
+  std::int32_t count = 0;
+  std::uint32_t before = 1;  // 1 when the byte before the block is a delimiter, as at the start
+  for (std::size_t at = 0; at < size; at += kBlock) {
+    std::uint32_t valid;
+    const std::uint32_t delims = delimiters(at, valid);
+    for (std::uint32_t starts = ~delims & valid & (delims << 1 | before); starts != 0;
+         starts &= starts - 1) {
+      if (++count < n) continue;
+      const std::size_t begin = at + static_cast<std::size_t>(__builtin_ctz(starts));
+      std::uint32_t ends = delims & (0xFFFFu << (begin - at));
+      while (ends == 0) {
+        at += kBlock;
+        if (at >= size) {
+          word = Span{begin, size};
+          return TextStatus::kFound;
+        }
+        ends = delimiters(at, valid);
+      }
+      word = Span{begin, at + static_cast<std::size_t>(__builtin_ctz(ends))};
+      return TextStatus::kFound;
+    }
+    before = delims >> (kBlock - 1);
+  }
+  return count == 0 ? TextStatus::kEmpty : TextStatus::kNoWord;
+}
+#endif
+
 // Finds word n (n >= 1) and gives its bounds with its end spaces trimmed. A word made only of
 // spaces comes out empty, placed just behind those spaces.
 TextStatus ScanWord(const CharSet& set, std::string_view text, std::int32_t n, Span& word) {
+  if (n >= 1 && set.Contains(' ')) {
+    if (IsTabSpace(set)) {
+#if defined(__SSE2__)
+      if (text.size() >= kBlock) return ScanTabSpaceBlocks(text, n, word);
+#endif
+      return ScanWordForward(IsTabOrSpace, text, n, word);
+    }
+    return ScanWordForward([&set](char c) { return set.Contains(c); }, text, n, word);
+  }
   const Span prepared = Prepare(set, text);
   if (prepared.Empty()) return TextStatus::kEmpty;
   if (n < 1) return TextStatus::kNoWord;

@@ -41,6 +41,8 @@ namespace {
 const char8_t kFilterText[] =
     u8"Отчеты Ольмеры|*.REP|Отчеты КВЦ|ASTREP.*|Все файлы|*.*|Таблицы этой программы|t*.txt";
 const QColor kSilver(192, 192, 192);
+// Rows of the report view laid out per event-loop pass: a few milliseconds' work.
+constexpr int kReportLayoutBatch = 50000;
 
 template <typename W>
 W* Named(W* widget, const char* name) {
@@ -267,6 +269,10 @@ void TForm1::BuildControls() {
   report_layout->addWidget(Panel3);
   fReport = Named(new QListView(report_page), "fReport");
   fReport->setUniformItemSizes(true);
+  // A report of millions of lines is laid out a slice per event-loop pass, so showing it never
+  // holds the window up; the first rows show at once.
+  fReport->setLayoutMode(QListView::Batched);
+  fReport->setBatchSize(kReportLayoutBatch);
   fReport->setTextElideMode(Qt::ElideNone);
   fReport->setEditTriggers(QAbstractItemView::NoEditTriggers);
   fReport->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);

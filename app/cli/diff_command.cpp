@@ -1,4 +1,5 @@
 #include "app/cli/commands.h"
+#include "app/cli/finish.h"
 #include "app/cli/headless_start.h"
 #include "app/cli/output.h"
 #include "app/cli/usage.h"
@@ -31,5 +32,5 @@ int RunDiffCommand(const CliOptions& options, const std::vector<std::string>& ar
     return kExitNoDocument;
   }
   PrintWritten(options, saved, views.TableView());
-  return kExitWritten;
+  return FinishWritten(kExitWritten);
 }

@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "app/cli/commands.h"
+#include "app/cli/finish.h"
 #include "app/cli/headless_start.h"
 #include "app/cli/output.h"
 #include "app/cli/usage.h"
@@ -31,5 +32,5 @@ int RunMergeCommand(const CliOptions& options, const std::vector<std::string>& a
     return kExitNoDocument;
   }
   PrintWritten(options, result.table_path, views.TableView());
-  return kExitWritten;
+  return FinishWritten(kExitWritten);
 }

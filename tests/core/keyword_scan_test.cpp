@@ -45,6 +45,25 @@ TEST(KeywordScanTest, EveryCodeInEveryKeywordPlace) {
   }
 }
 
+TEST(KeywordScanTest, EveryPlaceInLinesOfEveryLength) {
+  // Each keyword at every offset of lines up to 80 bytes, whole or cut short by the line's end,
+  // so it falls in the blocks, across their edges and in the bytes after the last one.
+  const std::string keywords[] = {"x:fires on", "FiReS", "On", ":", "DAMAGED", "wiped"};
+  for (const std::string& keyword : keywords) {
+    for (std::size_t lead = 0; lead <= 48; ++lead) {
+      for (std::size_t length = lead; length <= lead + keyword.size() + 24; ++length) {
+        std::string line = std::string(lead, '.') + keyword + std::string(32, '.');
+        line.resize(length);
+        ExpectSame(line, keyword + " at " + std::to_string(lead) + " in " + std::to_string(length) +
+                             " bytes");
+        if (::testing::Test::HasFailure()) return;
+      }
+    }
+  }
+  // A battle's three parts far apart: the last one in the bytes after the blocks.
+  ExpectSame("fires" + std::string(40, '.') + "on" + std::string(20, '.') + ":", "far apart");
+}
+
 TEST(KeywordScanTest, RandomLinesAgreeWithThePlainTests) {
   const std::string pieces[] = {
       "FIRES", "fires", "fire",  "on",    "ON",   "O",        "N",    ":", " ", "DAMAGED", "damage",

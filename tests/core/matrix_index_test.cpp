@@ -55,6 +55,23 @@ TEST(MatrixIndexTest, FindsWhatIndexOfNameFindsInAMatrix) {
   }
 }
 
+TEST(MatrixIndexTest, FindsLongAndManyNames) {
+  // Names longer than a race's fold elsewhere than short ones; 500 rows share the slots.
+  const std::string long_name(100, 'L');
+  std::vector<std::string> rows = {long_name + "= -"};
+  for (int i = 0; i < 500; ++i) rows.push_back("Race" + std::to_string(i) + "= -");
+  LineList table = ListOf(rows);
+  MatrixIndex index(table);
+  const std::vector<std::string> names = {long_name,       std::string(100, 'l'),
+                                          long_name + "L", long_name.substr(1),
+                                          "race0",         "RACE499",
+                                          "Race500",       "Race",
+                                          "race10"};
+  for (const std::string& name : names) {
+    EXPECT_EQ(index.Find(name), table.IndexOfName(name)) << name.size() << " " << name.substr(0, 8);
+  }
+}
+
 TEST(MatrixIndexTest, MarkSetsWhatSetWordSets) {
   struct Case {
     const char* name;

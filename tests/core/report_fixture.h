@@ -10,7 +10,7 @@
 
 // Turn reports built in the tests: the three header lines, a "Status of Players" section with
 // one line per race, then the body lines, as cp1251 with CR LF. Texts are given in UTF-8.
-struct ReportSpec {
+struct ReportShape {
   std::string game = "Orion";
   int turn = 12;
   int size = 150;
@@ -21,29 +21,29 @@ struct ReportSpec {
 };
 
 // A report of the default game and turn with these races and body lines.
-inline ReportSpec RacesAndBody(std::vector<std::string> races, std::vector<std::string> body = {}) {
-  ReportSpec spec;
-  spec.races = std::move(races);
-  spec.body = std::move(body);
-  return spec;
+inline ReportShape RacesAndBody(std::vector<std::string> races, std::vector<std::string> body = {}) {
+  ReportShape shape;
+  shape.races = std::move(races);
+  shape.body = std::move(body);
+  return shape;
 }
 
-inline std::string ReportBytes(const ReportSpec& spec) {
-  const int players = spec.players > 0 ? spec.players : static_cast<int>(spec.races.size());
+inline std::string ReportBytes(const ReportShape& shape) {
+  const int players = shape.players > 0 ? shape.players : static_cast<int>(shape.races.size());
   std::vector<std::string> lines = {
-      "Vega Report for Astrum PLUS " + spec.game + " Turn " + std::to_string(spec.turn) +
+      "Vega Report for Astrum PLUS " + shape.game + " Turn " + std::to_string(shape.turn) +
           " Sun Aug 05 21:14:07 2001",
       "\tAstrum PLUS version 2.5-b",
-      "Size: " + std::to_string(spec.size) + "   Planets: " + std::to_string(spec.planets) +
+      "Size: " + std::to_string(shape.size) + "   Planets: " + std::to_string(shape.planets) +
           "   Players: " + std::to_string(players),
       "",
       "           Status of Players",
       " ",
       " Name      Tech   Planets",
   };
-  for (const std::string& race : spec.races) lines.push_back(" " + race + "      1.00   3");
+  for (const std::string& race : shape.races) lines.push_back(" " + race + "      1.00   3");
   lines.push_back(" ");
-  lines.insert(lines.end(), spec.body.begin(), spec.body.end());
+  lines.insert(lines.end(), shape.body.begin(), shape.body.end());
   std::string bytes;
   for (const std::string& line : lines) bytes += Utf8ToCp1251(line) + "\r\n";
   return bytes;

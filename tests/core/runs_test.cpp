@@ -33,11 +33,11 @@ struct Program {
   bool Wrote(const std::string& name) const { return std::filesystem::exists(folder / name); }
 };
 
-ReportSpec OfGameAndTurn(const std::string& game, int turn, std::vector<std::string> body) {
-  ReportSpec spec = RacesAndBody({"Lyra", "Vega", "Deneb"}, std::move(body));
-  spec.game = game;
-  spec.turn = turn;
-  return spec;
+ReportShape OfGameAndTurn(const std::string& game, int turn, std::vector<std::string> body) {
+  ReportShape shape = RacesAndBody({"Lyra", "Vega", "Deneb"}, std::move(body));
+  shape.game = game;
+  shape.turn = turn;
+  return shape;
 }
 
 TEST(RunsTest, ProcessReportWritesTheTable) {
@@ -148,7 +148,7 @@ TEST(RunsTest, MergeOfThreeFilesMovesTheFileGauge) {
 TEST(RunsTest, MergeSkipsFilesOfAnotherTurnOrGame) {
   struct Case {
     const char* name;
-    ReportSpec second;
+    ReportShape second;
   };
   const Case cases[] = {
       {"another turn", OfGameAndTurn("Orion", 5, {Battle("Lyra", "Deneb")})},

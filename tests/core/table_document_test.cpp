@@ -18,8 +18,8 @@ namespace {
 
 // A report loaded, scanned and written as a table into folder, the program folder.
 std::string WriteTableOf(HeadlessViews& views, const ScratchFolder& folder,
-                         const ReportSpec& spec) {
-  const std::string report = folder.Put("report.rep", ReportBytes(spec));
+                         const ReportShape& shape) {
+  const std::string report = folder.Put("report.rep", ReportBytes(shape));
   EXPECT_TRUE(LoadReport(views, report));
   ScanBattles(views);
   return WriteWarTable(views, folder.Path());
@@ -165,9 +165,9 @@ TEST(TableDocumentTest, HeadingCountsRosterLinesRowsCountRaces) {
 TEST(TableDocumentTest, EmptyMatrixGivesACompleteDocument) {
   ScratchFolder folder;
   HeadlessViews views;
-  ReportSpec spec = RacesAndBody({});
-  spec.players = 3;
-  WriteTableOf(views, folder, spec);
+  ReportShape shape = RacesAndBody({});
+  shape.players = 3;
+  WriteTableOf(views, folder, shape);
   const std::vector<std::string> document = Lines(views.TableView());
   ASSERT_EQ(document.size(), 13u);
   EXPECT_EQ(document[7], " N  Race");

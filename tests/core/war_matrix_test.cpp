@@ -15,16 +15,16 @@
 
 namespace {
 
-// Loads spec's report into fresh views and scans it, as a single run does.
+// Loads shape's report into fresh views and scans it, as a single run does.
 struct Scanned {
   HeadlessViews views;
   bool loaded = false;
 };
 
-void LoadAndScan(Scanned& scanned, const ReportSpec& spec, bool bombing = true) {
+void LoadAndScan(Scanned& scanned, const ReportShape& shape, bool bombing = true) {
   ScratchFolder folder;
   scanned.views.SetSwitch(Views::Switch::kBombing, bombing);
-  scanned.loaded = LoadReport(scanned.views, folder.Put("report.rep", ReportBytes(spec)));
+  scanned.loaded = LoadReport(scanned.views, folder.Put("report.rep", ReportBytes(shape)));
   if (scanned.loaded) ScanBattles(scanned.views);
 }
 
@@ -113,14 +113,14 @@ TEST(WarMatrixTest, MarksBattlesAndBombings) {
 }
 
 TEST(WarMatrixTest, LoadReportFillsFieldsRacesAndRows) {
-  ReportSpec spec = RacesAndBody({"Zeta", "ящеры", "Altair", "Ёж"});
-  spec.game = "Big";
-  spec.turn = 7;
-  spec.size = 200;
-  spec.planets = 150;
-  spec.players = 3;
+  ReportShape shape = RacesAndBody({"Zeta", "ящеры", "Altair", "Ёж"});
+  shape.game = "Big";
+  shape.turn = 7;
+  shape.size = 200;
+  shape.planets = 150;
+  shape.players = 3;
   Scanned scanned;
-  LoadAndScan(scanned, spec);
+  LoadAndScan(scanned, shape);
   ASSERT_TRUE(scanned.loaded);
   HeadlessViews& views = scanned.views;
   EXPECT_EQ(views.FieldText(Views::Field::kGame), "Big");
@@ -159,10 +159,10 @@ TEST(WarMatrixTest, NoReportLeavesEverythingButTheReportView) {
 }
 
 TEST(WarMatrixTest, EmptyRosterGivesNoRowsAndWidthFour) {
-  ReportSpec spec = RacesAndBody({}, {Battle("Vega", "Lyra")});
-  spec.players = 2;
+  ReportShape shape = RacesAndBody({}, {Battle("Vega", "Lyra")});
+  shape.players = 2;
   Scanned scanned;
-  LoadAndScan(scanned, spec);
+  LoadAndScan(scanned, shape);
   ASSERT_TRUE(scanned.loaded);
   EXPECT_EQ(scanned.views.TableView().Count(), 0u);
   EXPECT_EQ(RaceNameWidth(scanned.views), 4);
@@ -206,6 +206,36 @@ class YieldingViews : public HeadlessViews {
   std::function<void()> action_;
 };
 
+// The gauge values a scan shows when line k of the scan finds counts[k] lines in the report: 0,
+// each change of 100 * done / count rounded (a half to the even side), and 100 at the end.
+std::vector<int> ExpectedGauge(const std::vector<std::size_t>& counts) {
+  std::vector<int> history = {0};
+  int shown = 0;
+  for (std::size_t done = 1; done <= counts.size(); ++done) {
+    const std::size_t count = counts[done - 1];
+    const std::size_t scaled = 100 * done;
+    int percent = static_cast<int>(scaled / count);
+    const std::size_t twice_rest = 2 * (scaled % count);
+    if (twice_rest > count || (twice_rest == count && percent % 2 == 1)) ++percent;
+    if (percent != shown) history.push_back(shown = percent);
+  }
+  history.push_back(100);
+  return history;
+}
+
+TEST(WarMatrixTest, GaugeTellsEveryChangeOfThePercentage) {
+  ScratchFolder folder;
+  for (const std::size_t lines : {1, 2, 3, 7, 99, 100, 101, 199, 200, 201, 250, 1001, 12345}) {
+    HeadlessViews views;
+    ASSERT_TRUE(LoadReport(views, folder.Put("r.rep", ReportBytes(RacesAndBody({"Vega"})))));
+    views.ReportView().SetText(std::string(lines, '\n'));
+    ScanBattles(views);
+    EXPECT_EQ(views.GaugeHistory(Views::Gauge::kLineScan),
+              ExpectedGauge(std::vector<std::size_t>(lines, lines)))
+        << lines << " lines";
+  }
+}
+
 TEST(WarMatrixTest, BombingSwitchIsReadForEveryLine) {
   ScratchFolder folder;
   YieldingViews views;
@@ -215,6 +245,22 @@ TEST(WarMatrixTest, BombingSwitchIsReadForEveryLine) {
   views.At(1, [&views] { views.SetSwitch(Views::Switch::kBombing, false); });
   ScanBattles(views);
   EXPECT_EQ(Lines(views.TableView()), (std::vector<std::string>{"Lyra= - -", "Vega= W -"}));
+}
+
+TEST(WarMatrixTest, GaugeFollowsAReportReplacedDuringTheScan) {
+  ScratchFolder folder;
+  for (const std::size_t later : {30, 60, 150, 400}) {
+    YieldingViews views;
+    ASSERT_TRUE(LoadReport(views, folder.Put("r.rep", ReportBytes(RacesAndBody({"Vega"})))));
+    views.ReportView().SetText(std::string(200, '\n'));
+    // From line 57 on the report holds later lines; fewer than that end the scan there.
+    views.At(56, [&views, later] { views.ReportView().SetText(std::string(later, '\n')); });
+    ScanBattles(views);
+    std::vector<std::size_t> counts(56, 200);
+    for (std::size_t done = 57; done <= later; ++done) counts.push_back(later);
+    EXPECT_EQ(views.GaugeHistory(Views::Gauge::kLineScan), ExpectedGauge(counts))
+        << later << " lines later";
+  }
 }
 
 TEST(WarMatrixTest, TableReplacedDuringAScanIsFollowed) {

@@ -37,6 +37,15 @@ TEST(WriteFileWholeTest, WritesAndReplacesWithoutLeavingTemporaries) {
   EXPECT_EQ(Entries(scratch.Path()), std::set<std::string>{"t1(Orion).txt"});
 }
 
+// The disk takes names of up to 255 bytes; the temporary file must not need more.
+TEST(WriteFileWholeTest, WritesANameAsLongAsTheDiskAllows) {
+  ScratchFolder scratch;
+  const std::string path = scratch / std::string(255, 'a');
+  WriteFileWhole(path, "table");
+  EXPECT_EQ(Slurp(path), "table");
+  EXPECT_EQ(Entries(scratch.Path()), std::set<std::string>{std::string(255, 'a')});
+}
+
 TEST(WriteFileWholeTest, ReplacedFileKeepsItsPermissions) {
   ScratchFolder scratch;
   const std::string path = scratch.Put("kept.txt", "old");

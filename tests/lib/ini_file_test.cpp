@@ -9,6 +9,8 @@
 
 #include <filesystem>
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace {
 
@@ -134,6 +136,45 @@ TEST(IniFileTest, FreshFileHoldsKeysInWritingOrder) {
             "(c)=Authors\r\nhttp=example.invalid\r\ne-mail=a@example.invalid\r\n");
   EXPECT_EQ(IniReadString(path, "info", "game", ""), "Orion");
   EXPECT_EQ(IniReadInteger(path, "INFO", "NumTurn", -1), -18);
+}
+
+TEST(IniFileTest, BatchWritesWhatSingleWritesWrite) {
+  // Over no file, a file of other sections and keys, and one without its last line end: the
+  // values in turn replace, add to a section and add sections, a key set twice included.
+  const std::string_view olds[] = {
+      "", "; settings\r\n[COMMON]\r\nVersion=0.9\r\n\r\n[OTHER]\r\nKeep=1\r\n",
+      "[info]\nGame = Vega \nTail=x"};
+  const std::vector<IniValue> values = {
+      {"INFO", "Game", "  Orion  "}, {"INFO", "NumTurn", "17"},  {"COMMON", "Version", "1.03"},
+      {"NEW", "Key", "v"},           {"INFO", "NumTurn", "-18"}, {"other", "keep", ""},
+  };
+  for (const std::string_view old : olds) {
+    ScratchFolder scratch;
+    const std::string single = scratch / "single.ini";
+    const std::string batch = scratch / "batch.ini";
+    if (!old.empty()) {
+      scratch.Put("single.ini", old);
+      scratch.Put("batch.ini", old);
+    }
+    for (const IniValue& value : values)
+      IniWriteString(single, value.section, value.key, value.value);
+    IniWriteValues(batch, values);
+    EXPECT_EQ(Slurp(batch), Slurp(single)) << "over '" << old << "'";
+  }
+}
+
+TEST(IniFileTest, FailedBatchWritesNothing) {
+  ScratchFolder scratch;
+  const std::string old_text = "[INFO]\r\nGame=Orion\r\n";
+  const std::string path = scratch.Put("tumult1.ini", old_text);
+  try {
+    const FileSizeLimit limit(old_text.size());
+    IniWriteValues(path, {{"INFO", "Game", "Vega"}, {"INFO", "Races", "12"}});
+    ADD_FAILURE() << "no error";
+  } catch (const FileError& error) {
+    EXPECT_EQ(std::string(error.what()), "Unable to write to " + path);
+  }
+  EXPECT_EQ(Slurp(path), old_text);
 }
 
 TEST(IniFileTest, FailedWriteThrowsAndKeepsTheOldFile) {

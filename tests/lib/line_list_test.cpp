@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <random>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -48,6 +49,60 @@ TEST(LineListTest, SetTextLineEnds) {
   for (const Case& c : cases) {
     EXPECT_EQ(Lines(Loaded(std::string(c.bytes))), c.lines) << c.name;
   }
+}
+
+// The line ends taken one byte at a time, as the rule says them.
+std::vector<std::string> ModelLines(std::string_view bytes) {
+  std::vector<std::string> lines;
+  std::string line;
+  for (std::size_t i = 0; i < bytes.size(); ++i) {
+    if (bytes[i] != '\r' && bytes[i] != '\n') {
+      line += bytes[i];
+      continue;
+    }
+    lines.push_back(line);
+    line.clear();
+    if (bytes[i] == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n') ++i;
+  }
+  if (!line.empty()) lines.push_back(line);
+  return lines;
+}
+
+TEST(LineListTest, LineEndsAtEveryPlaceOfTheBlocks) {
+  // Ends on both sides of the 16- and 64-byte edges the split reads by, a CR LF pair across
+  // them, and texts ending in each kind of end or in none.
+  const std::string_view ends[] = {"\r\n", "\n", "\r", "\r\r", "\n\r", "\r\n\r\n"};
+  for (std::string_view end : ends) {
+    for (std::size_t at = 0; at < 140; ++at) {
+      for (std::size_t tail : {std::size_t{0}, std::size_t{1}, std::size_t{70}}) {
+        const std::string bytes = std::string(at, 'a') + std::string(end) + std::string(tail, 'b');
+        EXPECT_EQ(Lines(Loaded(bytes)), ModelLines(bytes)) << "end at " << at << ", tail " << tail;
+        if (::testing::Test::HasFailure()) return;
+      }
+    }
+  }
+}
+
+TEST(LineListTest, RandomTextsSplitAsTheRuleSays) {
+  std::mt19937 random(11);
+  const char alphabet[] = {'a', 'b', '\r', '\n', '\t', '\0', '\xC0'};
+  for (int n = 0; n < 3000; ++n) {
+    std::string bytes(random() % 300, ' ');
+    // Mostly text, with ends now and then, as in a report.
+    for (char& c : bytes) c = alphabet[random() % 8 < 5 ? random() % 2 : 2 + random() % 5];
+    EXPECT_EQ(Lines(Loaded(bytes)), ModelLines(bytes)) << "text " << n;
+    if (::testing::Test::HasFailure()) return;
+  }
+}
+
+TEST(LineListTest, LineTooLongForAViewIsKeptWhole) {
+  // Beyond 8 MiB a line is stored on its own; the lines around it are still views.
+  const std::string huge(9u << 20, 'x');
+  const LineList list = Loaded("a\r\n" + huge + "\r\nb");
+  ASSERT_EQ(list.Count(), 3u);
+  EXPECT_EQ(list.Get(0), "a");
+  EXPECT_TRUE(list.Get(1) == huge) << "the long line, whole";
+  EXPECT_EQ(list.Get(2), "b");
 }
 
 TEST(LineListTest, TextEndsEveryLineWithCrLf) {

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <iterator>
+#include <random>
 #include <string>
 #include <string_view>
 
@@ -67,6 +69,74 @@ TEST(StrTest, WordViewGivesGetWordsWordInsideText) {
     }
   }
   EXPECT_TRUE(WordView(kTabSpace, "a b", 0).empty()) << "word 0 is no field";
+}
+
+// ExtractWord for n >= 1 as the rule reads, on bounds: the text trimmed of spaces, then of set,
+// then of spaces; words the runs outside set; the word found trimmed of its spaces.
+TextStatus ModelWord(const CharSet& set, std::string_view text, std::int32_t n, std::size_t& begin,
+                     std::size_t& end) {
+  std::size_t b = 0;
+  std::size_t e = text.size();
+  const auto trim = [&](auto drop) {
+    while (b < e && drop(text[e - 1])) --e;
+    while (b < e && drop(text[b])) ++b;
+  };
+  const auto space = [](char c) { return c == ' '; };
+  const auto in_set = [&set](char c) { return set.Contains(c); };
+  trim(space);
+  trim(in_set);
+  trim(space);
+  if (b == e) return TextStatus::kEmpty;
+  std::int32_t count = 0;
+  for (std::size_t i = b; i < e;) {
+    if (in_set(text[i])) {
+      ++i;
+      continue;
+    }
+    begin = i;
+    while (i < e && !in_set(text[i])) ++i;
+    end = i;
+    if (++count == n) {
+      while (begin < end && space(text[begin])) ++begin;
+      while (begin < end && space(text[end - 1])) --end;
+      return TextStatus::kFound;
+    }
+  }
+  return TextStatus::kNoWord;
+}
+
+TEST(StrTest, WordFieldsAgreeWithTheRuleOnRandomTexts) {
+  // Sets with the space take a forward scan of their own (tab and space one by blocks); sets
+  // without it are the check.
+  const CharSet kDashEquals{'-', '='};
+  const CharSet* const sets[] = {&kTabSpace,  &kTabSpaceDash, &kSpaceEquals,
+                                 &kSpaceOnly, &kComma,        &kDashEquals};
+  const char alphabet[] = {' ', '\t', '-', '=', ',', 'a', 'b', '\xC0'};
+  std::mt19937 random(5);
+  for (int t = 0; t < 20000; ++t) {
+    // Short texts and ones that span several blocks of sixteen bytes.
+    std::string text(random() % (t % 2 == 0 ? 14 : 70), ' ');
+    for (char& c : text) c = alphabet[random() % std::size(alphabet)];
+    const CharSet& set = *sets[random() % std::size(sets)];
+    const auto n = static_cast<std::int32_t>(random() % (t % 2 == 0 ? 6 : 24)) + 1;
+    std::size_t begin = 0;
+    std::size_t end = 0;
+    const TextStatus expected = ModelWord(set, text, n, begin, end);
+    const std::string label = "text '" + text + "' word " + std::to_string(n);
+
+    std::string word;
+    TextStatus status = TextStatus::kFound;
+    const std::int32_t position = ExtractWord(set, text, n, word, status);
+    ASSERT_EQ(status, expected) << label;
+    const bool found = expected == TextStatus::kFound;
+    EXPECT_EQ(position, found ? static_cast<std::int32_t>(begin + 1) : 0) << label;
+    EXPECT_EQ(word, found ? text.substr(begin, end - begin) : "") << label;
+    const std::string_view view = WordView(set, text, n);
+    EXPECT_EQ(view, word) << label;
+    if (!view.empty()) {
+      EXPECT_EQ(view.data(), text.data() + begin) << label;
+    }
+  }
 }
 
 TEST(StrTest, ExtractWordStatus) {

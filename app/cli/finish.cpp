@@ -1,0 +1,24 @@
+#include "app/cli/finish.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <iostream>
+
+#if defined(__SANITIZE_ADDRESS__)
+#define TUMULT_CLI_SANITIZED 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define TUMULT_CLI_SANITIZED 1
+#endif
+#endif
+
+int FinishWritten(int status) {
+#if defined(TUMULT_CLI_SANITIZED)
+  return status;
+#else
+  std::cout.flush();
+  std::cerr.flush();
+  std::fflush(nullptr);
+  std::_Exit(status);
+#endif
+}
