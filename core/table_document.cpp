@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "core/build_config.h"
+#include "core/document_footer.h"
 #include "core/game_folder.h"
 #include "core/war_matrix.h"
 #include "lib/cp1251.h"
@@ -94,9 +95,7 @@ std::string WriteWarTable(Views& views, const std::string& app_folder) {
   };
   for (auto line = std::rbegin(top); line != std::rend(top); ++line) table.Insert(0, *line);
   table.Append(double_rule);
-  table.Append(Utf8ToCp1251(build_config::kAuthorLine));
-  table.Append(Utf8ToCp1251(build_config::kHomePageLine));
-  table.Append("");
+  AppendDocumentFooter(table);
   views.ShowTableView(true);
 
   const std::string folder_name = GameFolderName(game);
