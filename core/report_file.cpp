@@ -2,7 +2,6 @@
 
 #include "lib/cp1251.h"
 #include "lib/file_error.h"
-#include "lib/huge_pages.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -51,7 +50,6 @@ std::string ReadInSteps(const std::string& path, const YieldFn& yield) {
   const std::size_t expected = info.st_size > 0 ? static_cast<std::size_t>(info.st_size) : 0;
   std::string bytes;
   bytes.reserve(expected + kTailBytes);
-  AdviseHugePages(bytes.data(), bytes.capacity());
   for (;;) {
     const std::size_t filled = bytes.size();
     const std::size_t want =

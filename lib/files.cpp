@@ -1,7 +1,6 @@
 #include "lib/files.h"
 
 #include "lib/file_error.h"
-#include "lib/huge_pages.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -87,7 +86,6 @@ std::string ReadFileBytes(const std::string& path) {
   constexpr std::size_t kChunk = 65536;
   std::string bytes;
   bytes.reserve(expected + kChunk);  // room for the read that finds the end
-  AdviseHugePages(bytes.data(), bytes.capacity());
   bytes.resize(expected);
   std::size_t filled = 0;
   for (;;) {

@@ -6,8 +6,6 @@
 #include <string_view>
 #include <vector>
 
-#include "lib/huge_pages.h"
-
 // An ordered list of cp1251 text lines without line ends. A loaded file is kept as one buffer
 // and its lines are views into it, so loading a large report copies nothing per line; a line
 // that is put, inserted or appended is stored on its own.
@@ -77,6 +75,6 @@ class LineList {
   std::string buffer_;
   std::vector<std::string> owned_;
   std::vector<std::uint64_t> free_owned_;  // slots of owned_ whose lines were deleted
-  std::vector<Line, HugePageAllocator<Line>> lines_;
+  std::vector<Line> lines_;
   std::uint64_t revision_ = 0;
 };
