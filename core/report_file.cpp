@@ -1,74 +1,13 @@
 #include "core/report_file.h"
 
 #include "lib/cp1251.h"
-#include "lib/file_error.h"
-
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
+#include "lib/files.h"
 
 #include <algorithm>
-#include <cerrno>
-#include <cstring>
 #include <string_view>
 #include <utility>
 
 namespace {
-
-// What one read past the expected size asks for, to find the end.
-constexpr std::size_t kTailBytes = 65536;
-
-[[noreturn]] void ThrowReadError(const std::string& path, int error) {
-  throw FileError("Unable to read " + path + ": " + std::strerror(error));
-}
-
-// Closes a descriptor at the end of its scope.
-class OpenFile {
- public:
-  explicit OpenFile(int fd) : fd_(fd) {}
-  ~OpenFile() { ::close(fd_); }
-  OpenFile(const OpenFile&) = delete;
-  OpenFile& operator=(const OpenFile&) = delete;
-  int Fd() const { return fd_; }
-
- private:
-  int fd_;
-};
-
-// The whole file, as ReadFileBytes gives it (and failing with the same messages), read at most a
-// step at a time with yield after each read.
-std::string ReadInSteps(const std::string& path, const YieldFn& yield) {
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) ThrowReadError(path, errno);
-  const OpenFile file(fd);
-  struct stat info;
-  if (::fstat(fd, &info) != 0) ThrowReadError(path, errno);
-  if (S_ISDIR(info.st_mode)) ThrowReadError(path, EISDIR);
-
-  // Sized once from st_size, but read on to the end rather than trusting it: files under /proc
-  // and pipes report 0, and a file may grow meanwhile.
-  const std::size_t expected = info.st_size > 0 ? static_cast<std::size_t>(info.st_size) : 0;
-  std::string bytes;
-  bytes.reserve(expected + kTailBytes);
-  for (;;) {
-    const std::size_t filled = bytes.size();
-    const std::size_t want =
-        filled < expected ? std::min(kReportStepBytes, expected - filled) : kTailBytes;
-    // Grown by one step at a time, so that the zeroing resize touches only what is read next.
-    bytes.resize(filled + want);
-    const ssize_t got = ::read(fd, bytes.data() + filled, want);
-    if (got < 0) {
-      const int error = errno;
-      bytes.resize(filled);
-      if (error == EINTR) continue;
-      ThrowReadError(path, error);
-    }
-    bytes.resize(filled + static_cast<std::size_t>(got));
-    if (got == 0) break;
-    yield();
-  }
-  return bytes;
-}
 
 // The end of the step of text that starts at begin: kReportStepBytes on, moved back to the start
 // of a UTF-8 character it would cut (a lead has at most three continuation bytes 10xxxxxx).
@@ -121,7 +60,7 @@ void ToCp1251InSteps(std::string& text, const YieldFn& yield) {
 }  // namespace
 
 void LoadReportFile(LineList& lines, const std::string& path, const YieldFn& yield) {
-  std::string bytes = ReadInSteps(path, yield);
+  std::string bytes = ReadFileBytes(path, yield);
   if (LooksLikeUtf8InSteps(bytes, yield)) ToCp1251InSteps(bytes, yield);
   lines.SetText(std::move(bytes));
 }

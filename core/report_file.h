@@ -1,5 +1,6 @@
 #pragma once
 
+#include "lib/files.h"
 #include "lib/line_list.h"
 #include "lib/yield.h"
 
@@ -7,7 +8,7 @@
 #include <string>
 
 // Bytes of a report read, checked or converted between two calls of LoadReportFile's yield.
-inline constexpr std::size_t kReportStepBytes = std::size_t{4} << 20;
+inline constexpr std::size_t kReportStepBytes = kReadStepBytes;
 
 // Loads a report into lines. A report saved again by a modern editor is UTF-8: a file that is
 // valid UTF-8 and holds characters beyond ASCII is converted to cp1251 (a character cp1251

@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <random>
@@ -70,38 +71,41 @@ void WriteFileWhole(const std::string& path, std::string_view bytes, const std::
   }
 }
 
-std::string ReadFileBytes(const std::string& path) {
+std::string ReadFileBytes(const std::string& path, const YieldFn& yield) {
   const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) ThrowReadError(path, errno);
-
   struct stat info;
   int error = ::fstat(fd, &info) != 0 ? errno : (S_ISDIR(info.st_mode) ? EISDIR : 0);
   if (error != 0) {
     ::close(fd);
     ThrowReadError(path, error);
   }
-  // Read straight into the string, sized once from st_size; then read on to the end rather than
-  // trusting it, since files under /proc and pipes report 0 and a file may grow meanwhile.
+
+  // Sized once from st_size, but read on to the end rather than trusting it: files under /proc
+  // and pipes report 0, and a file may grow meanwhile.
+  constexpr std::size_t kTailBytes = 65536;  // what a read past the expected size asks for
   const std::size_t expected = info.st_size > 0 ? static_cast<std::size_t>(info.st_size) : 0;
-  constexpr std::size_t kChunk = 65536;
   std::string bytes;
-  bytes.reserve(expected + kChunk);  // room for the read that finds the end
-  bytes.resize(expected);
-  std::size_t filled = 0;
+  bytes.reserve(expected + kTailBytes);
   for (;;) {
-    if (filled == bytes.size()) bytes.resize(bytes.size() + kChunk);
-    const ssize_t got = ::read(fd, bytes.data() + filled, bytes.size() - filled);
-    if (got == 0) break;
+    const std::size_t filled = bytes.size();
+    const std::size_t want =
+        filled < expected ? std::min(kReadStepBytes, expected - filled) : kTailBytes;
+    // Grown by one step at a time, so that the zeroing resize touches only what is read next.
+    bytes.resize(filled + want);
+    const ssize_t got = ::read(fd, bytes.data() + filled, want);
     if (got < 0) {
-      if (errno == EINTR) continue;
       error = errno;
+      bytes.resize(filled);
+      if (error == EINTR) continue;
       ::close(fd);
       ThrowReadError(path, error);
     }
-    filled += static_cast<std::size_t>(got);
+    bytes.resize(filled + static_cast<std::size_t>(got));
+    if (got == 0) break;
+    yield();
   }
   ::close(fd);
-  bytes.resize(filled);
   return bytes;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "lib/yield.h"
+
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -11,8 +13,10 @@
 // (message defaults to "Unable to write to <path>").
 void WriteFileWhole(const std::string& path, std::string_view bytes);
 void WriteFileWhole(const std::string& path, std::string_view bytes, const std::string& message);
+// Files are read at most this many bytes at a time, with a yield after each read.
+inline constexpr std::size_t kReadStepBytes = std::size_t{4} << 20;
 // The whole file; throws FileError when it cannot be opened or read, or is a folder.
-std::string ReadFileBytes(const std::string& path);
+std::string ReadFileBytes(const std::string& path, const YieldFn& yield = NoYield());
 // True when path names an existing plain file.
 bool FileExists(const std::string& path);
 // The folder part of path, with its trailing "/" (empty when path holds no "/").
