@@ -263,6 +263,20 @@ TEST(WarMatrixTest, GaugeFollowsAReportReplacedDuringTheScan) {
   }
 }
 
+TEST(WarMatrixTest, ReportReplacedDuringAScanIsFollowed) {
+  // Replaced after the first line: the new report's battle (fourth line) is marked, the old
+  // one's (third line) is not.
+  ScratchFolder folder;
+  YieldingViews views;
+  ASSERT_TRUE(LoadReport(views, folder.Put("r.rep", ReportBytes(RacesAndBody({"Lyra", "Vega"})))));
+  views.ReportView().SetText(Utf8ToCp1251("x\nx\n" + Battle("Lyra", "Vega") + "\nx"));
+  views.At(1, [&views] {
+    views.ReportView().SetText(Utf8ToCp1251("x\nx\nx\n" + Battle("Vega", "Lyra")));
+  });
+  ScanBattles(views);
+  EXPECT_EQ(Lines(views.TableView()), (std::vector<std::string>{"Lyra= - -", "Vega= W -"}));
+}
+
 TEST(WarMatrixTest, TableReplacedDuringAScanIsFollowed) {
   ScratchFolder folder;
   YieldingViews views;
