@@ -4,19 +4,8 @@
 #include <vector>
 
 #include "lib/collation.h"
-#include "lib/folder_listing.h"
 
 void HeadlessViews::SortRaceList() { SortCaseInsensitive(races_); }
-
-void HeadlessViews::RereadMergeList() {
-  merge_names_ = ListMatchingFiles(merge_folder_, merge_mask_);
-  merge_selected_ = -1;
-}
-
-std::string HeadlessViews::SelectedMergePath() const {
-  if (merge_selected_ < 0 || merge_selected_ >= MergeCount()) return {};
-  return merge_folder_ + merge_names_[static_cast<std::size_t>(merge_selected_)];
-}
 
 std::string HeadlessViews::FieldText(Field field) const {
   switch (field) {

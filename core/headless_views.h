@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "core/merge_folder_list.h"
 #include "core/views.h"
 
 // The views without a window, for the command-line tool and the tests. The merge folder list
@@ -18,17 +19,17 @@ class HeadlessViews : public Views {
   bool TableViewShown() const override { return table_shown_; }
   void SortRaceList() override;
 
-  void SetMergeFolder(const std::string& folder) override { merge_folder_ = folder; }
-  std::string MergeFolder() const override { return merge_folder_; }
-  void SetMergeMask(const std::string& mask) override { merge_mask_ = mask; }
-  std::string MergeMask() const override { return merge_mask_; }
-  void RereadMergeList() override;
-  int MergeCount() const override { return static_cast<int>(merge_names_.size()); }
-  void SelectMergeEntry(int index) override { merge_selected_ = index; }
-  std::string SelectedMergePath() const override;
+  void SetMergeFolder(const std::string& folder) override { merge_.SetFolder(folder); }
+  std::string MergeFolder() const override { return merge_.Folder(); }
+  void SetMergeMask(const std::string& mask) override { merge_.SetMask(mask); }
+  std::string MergeMask() const override { return merge_.Mask(); }
+  void RereadMergeList() override { merge_.Reread(); }
+  int MergeCount() const override { return merge_.Count(); }
+  void SelectMergeEntry(int index) override { merge_.Select(index); }
+  std::string SelectedMergePath() const override { return merge_.SelectedPath(); }
   // The names the list holds, in order (for tests).
-  const std::vector<std::string>& MergeNames() const { return merge_names_; }
-  int SelectedMergeEntry() const { return merge_selected_; }
+  const std::vector<std::string>& MergeNames() const { return merge_.Names(); }
+  int SelectedMergeEntry() const { return merge_.Selected(); }
 
   std::string FieldText(Field field) const override;
   void SetFieldText(Field field, const std::string& text) override;
@@ -79,9 +80,7 @@ class HeadlessViews : public Views {
 
   LineList table_, report_, races_;
   bool table_shown_ = true;
-  std::string merge_folder_, merge_mask_ = "*.*";
-  std::vector<std::string> merge_names_;
-  int merge_selected_ = -1;
+  MergeFolderList merge_;
   std::string game_, races_text_, planets_, size_;
   std::int32_t turn_ = -1;
   bool merge_on_ = false, bombing_on_ = true, merge_switch_enabled_ = true;

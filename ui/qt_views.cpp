@@ -2,7 +2,6 @@
 
 #include "lib/collation.h"
 #include "lib/cp1251.h"
-#include "lib/folder_listing.h"
 #include "ui/line_list_model.h"
 
 #include <QApplication>
@@ -58,22 +57,16 @@ void QtViews::ShowTableView(bool shown) {
 void QtViews::SortRaceList() { SortCaseInsensitive(races_); }
 
 void QtViews::RereadMergeList() {
-  merge_names_ = ListMatchingFiles(merge_folder_, merge_mask_);
-  merge_selected_ = -1;
+  merge_.Reread();
   w_.merge_list->clear();
-  for (const std::string& name : merge_names_)
+  for (const std::string& name : merge_.Names())
     w_.merge_list->addItem(QFile::decodeName(QByteArray::fromStdString(name)));
 }
 
 void QtViews::SelectMergeEntry(int index) {
   // The run reads back the entry it selected, whatever the user clicks in the list meanwhile.
-  merge_selected_ = index >= 0 && index < MergeCount() ? index : -1;
-  w_.merge_list->setCurrentRow(merge_selected_);
-}
-
-std::string QtViews::SelectedMergePath() const {
-  if (merge_selected_ < 0) return {};
-  return merge_folder_ + merge_names_[static_cast<std::size_t>(merge_selected_)];
+  merge_.Select(index);
+  w_.merge_list->setCurrentRow(merge_.Selected());
 }
 
 QLineEdit* QtViews::FieldEdit(Field field) const {

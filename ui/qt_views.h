@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/merge_folder_list.h"
 #include "core/views.h"
 #include "lib/line_list.h"
 
@@ -70,14 +71,14 @@ class QtViews : public Views {
   bool TableViewShown() const override { return table_shown_; }
   void SortRaceList() override;
 
-  void SetMergeFolder(const std::string& folder) override { merge_folder_ = folder; }
-  std::string MergeFolder() const override { return merge_folder_; }
-  void SetMergeMask(const std::string& mask) override { merge_mask_ = mask; }
-  std::string MergeMask() const override { return merge_mask_; }
+  void SetMergeFolder(const std::string& folder) override { merge_.SetFolder(folder); }
+  std::string MergeFolder() const override { return merge_.Folder(); }
+  void SetMergeMask(const std::string& mask) override { merge_.SetMask(mask); }
+  std::string MergeMask() const override { return merge_.Mask(); }
   void RereadMergeList() override;
-  int MergeCount() const override { return static_cast<int>(merge_names_.size()); }
+  int MergeCount() const override { return merge_.Count(); }
   void SelectMergeEntry(int index) override;
-  std::string SelectedMergePath() const override;
+  std::string SelectedMergePath() const override { return merge_.SelectedPath(); }
 
   std::string FieldText(Field field) const override;
   void SetFieldText(Field field, const std::string& text) override;
@@ -124,9 +125,7 @@ class QtViews : public Views {
   LineListModel* races_model_;
   std::uint64_t table_shown_revision_;
   bool table_shown_ = true;
-  std::string merge_folder_, merge_mask_ = "*.*";
-  std::vector<std::string> merge_names_;
-  int merge_selected_ = -1;
+  MergeFolderList merge_;
   std::string fields_[4];
   bool busy_ = false;
   int filter_ = 1;

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -13,6 +12,7 @@
 #include "lib/file_error.h"
 #include "lib/files.h"
 #include "tests/core/war_table_fixture.h"
+#include "tests/lib/scratch_folder.h"
 
 namespace {
 
@@ -71,16 +71,13 @@ TEST(ComparisonFailedMessageTest, IsTheCp1251Text) {
 class TurnDifferenceTest : public testing::Test {
  protected:
   void SetUp() override {
-    std::string pattern = (fs::temp_directory_path() / "tumult_diff_XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    root_ = pattern + "/";
+    root_ = scratch_.Path();
     app_ = root_ + "app/";
     tables_ = root_ + "tables/";
     fs::create_directories(app_ + "JoinRep");
     fs::create_directories(tables_);
     views_.SetMergeFolder(app_ + "JoinRep/");
   }
-  void TearDown() override { fs::remove_all(root_); }
 
   void Write(const std::string& name, const std::vector<std::string>& lines) {
     WriteFileWhole(tables_ + name, FileText(lines));
@@ -105,6 +102,7 @@ class TurnDifferenceTest : public testing::Test {
     ExpectResets();
   }
 
+  ScratchFolder scratch_;
   std::string root_, app_, tables_;
   HeadlessViews views_;
 };
