@@ -12,9 +12,17 @@
 // are kept in Messages().
 class HeadlessViews : public Views {
  public:
+  // How the report view holds a report file: copied (the default), or mapped, for a run that
+  // ends before the file is likely to change.
+  enum class ReportFiles { kCopied, kMapped };
+  HeadlessViews() = default;
+  explicit HeadlessViews(ReportFiles report_files)
+      : maps_report_files_(report_files == ReportFiles::kMapped) {}
+
   LineList& TableView() override { return table_; }
   LineList& ReportView() override { return report_; }
   LineList& RaceList() override { return races_; }
+  bool MapsReportFiles() const override { return maps_report_files_; }
   void ShowTableView(bool shown) override { table_shown_ = shown; }
   bool TableViewShown() const override { return table_shown_; }
   void SortRaceList() override;
@@ -78,6 +86,7 @@ class HeadlessViews : public Views {
   };
   static int Index(Gauge which) { return which == Gauge::kLineScan ? 0 : 1; }
 
+  bool maps_report_files_ = false;
   LineList table_, report_, races_;
   bool table_shown_ = true;
   MergeFolderList merge_;

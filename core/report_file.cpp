@@ -1,6 +1,7 @@
 #include "core/report_file.h"
 
 #include "lib/cp1251.h"
+#include "lib/file_mapping.h"
 #include "lib/files.h"
 
 #include <algorithm>
@@ -59,8 +60,27 @@ void ToCp1251InSteps(std::string& text, const YieldFn& yield) {
 
 }  // namespace
 
-void LoadReportFile(LineList& lines, const std::string& path, const YieldFn& yield) {
+void LoadReportFile(LineList& lines, const std::string& path, const YieldFn& yield,
+                    ReportHold hold) {
+  if (hold == ReportHold::kMapped) {
+    if (std::shared_ptr<const FileMapping> mapping = FileMapping::Map(path)) {
+      if (!LooksLikeUtf8InSteps(mapping->Bytes(), yield)) {
+        lines.SetText(std::move(mapping));
+        return;
+      }
+      std::string bytes(mapping->Bytes());
+      ToCp1251InSteps(bytes, yield);
+      lines.SetText(std::move(bytes));
+      return;
+    }
+  }
   std::string bytes = ReadFileBytes(path, yield);
   if (LooksLikeUtf8InSteps(bytes, yield)) ToCp1251InSteps(bytes, yield);
   lines.SetText(std::move(bytes));
+}
+
+void LoadReportView(Views& views, const std::string& path) {
+  LoadReportFile(
+      views.ReportView(), path, [&views] { views.Yield(); },
+      views.MapsReportFiles() ? ReportHold::kMapped : ReportHold::kCopy);
 }

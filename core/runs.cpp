@@ -69,7 +69,7 @@ RunResult MergeRun(Views& views, const std::string& app_folder) {
       if (!started) continue;
       bool accepted = k == 1;
       if (!accepted) {
-        LoadReportFile(views.ReportView(), path, [&views] { views.Yield(); });
+        LoadReportView(views, path);
         accepted = SameGameAndTurn(views);
       }
       if (accepted) ScanBattles(views);

@@ -22,6 +22,9 @@ class Views {
   virtual LineList& TableView() = 0;
   virtual LineList& ReportView() = 0;
   virtual LineList& RaceList() = 0;
+  // True when the report view may hold a report as a mapping of its file rather than a copy:
+  // only for views that live for one short run, as a mapped report changes with its file.
+  virtual bool MapsReportFiles() const = 0;
   virtual void ShowTableView(bool shown) = 0;
   virtual bool TableViewShown() const = 0;
   // Sorts the race list once, ascending without regard to case in the user's locale; later

@@ -78,8 +78,8 @@ class ScanGauge {
 
 bool LoadReport(Views& views, const std::string& path) {
   const YieldFn yield = [&views] { views.Yield(); };
+  LoadReportView(views, path);
   LineList& report = views.ReportView();
-  LoadReportFile(report, path, yield);
   ReportHeader header;
   if (report.Empty() || !ReadReportHeader(report, header, yield)) return false;
 

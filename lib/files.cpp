@@ -41,10 +41,6 @@ int OpenTempBeside(const std::string& path, std::string& temp_path) {
   return -1;
 }
 
-[[noreturn]] void ThrowReadError(const std::string& path, int error) {
-  throw FileError("Unable to read " + path + ": " + std::strerror(error));
-}
-
 }  // namespace
 
 void WriteFileWhole(const std::string& path, std::string_view bytes) {
@@ -71,15 +67,25 @@ void WriteFileWhole(const std::string& path, std::string_view bytes, const std::
   }
 }
 
-std::string ReadFileBytes(const std::string& path, const YieldFn& yield) {
+[[noreturn]] void ThrowReadError(const std::string& path, int error) {
+  throw FileError("Unable to read " + path + ": " + std::strerror(error));
+}
+
+int OpenForReading(const std::string& path, struct stat& info) {
   const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) ThrowReadError(path, errno);
-  struct stat info;
-  int error = ::fstat(fd, &info) != 0 ? errno : (S_ISDIR(info.st_mode) ? EISDIR : 0);
+  const int error = ::fstat(fd, &info) != 0 ? errno : (S_ISDIR(info.st_mode) ? EISDIR : 0);
   if (error != 0) {
     ::close(fd);
     ThrowReadError(path, error);
   }
+  return fd;
+}
+
+std::string ReadFileBytes(const std::string& path, const YieldFn& yield) {
+  struct stat info;
+  const int fd = OpenForReading(path, info);
+  int error = 0;
 
   // Sized once from st_size, but read on to the end rather than trusting it: files under /proc
   // and pipes report 0, and a file may grow meanwhile.

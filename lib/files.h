@@ -2,6 +2,8 @@
 
 #include "lib/yield.h"
 
+#include <sys/stat.h>
+
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -15,6 +17,11 @@ void WriteFileWhole(const std::string& path, std::string_view bytes);
 void WriteFileWhole(const std::string& path, std::string_view bytes, const std::string& message);
 // Files are read at most this many bytes at a time, with a yield after each read.
 inline constexpr std::size_t kReadStepBytes = std::size_t{4} << 20;
+// Throws FileError "Unable to read <path>: <reason>" for error, an errno value.
+[[noreturn]] void ThrowReadError(const std::string& path, int error);
+// An open descriptor of the file at path and its status; throws ThrowReadError's FileError when
+// it cannot be opened or is a folder.
+int OpenForReading(const std::string& path, struct stat& info);
 // The whole file; throws FileError when it cannot be opened or read, or is a folder.
 std::string ReadFileBytes(const std::string& path, const YieldFn& yield = NoYield());
 // True when path names an existing plain file.

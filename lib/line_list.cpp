@@ -1,5 +1,6 @@
 #include "lib/line_list.h"
 
+#include "lib/file_mapping.h"
 #include "lib/files.h"
 
 #include <algorithm>
@@ -115,7 +116,8 @@ void LineList::DeleteRange(std::size_t first, std::size_t last) {
 }
 
 void LineList::Clear() {
-  std::string().swap(buffer_);
+  text_holder_.reset();
+  text_ = {};
   owned_.clear();
   free_owned_.clear();
   lines_.clear();
@@ -124,7 +126,8 @@ void LineList::Clear() {
 
 void LineList::Assign(const LineList& other) {
   if (&other != this) {
-    buffer_ = other.buffer_;
+    text_holder_ = other.text_holder_;
+    text_ = other.text_;
     owned_ = other.owned_;
     free_owned_ = other.free_owned_;
     lines_ = other.lines_;
@@ -146,20 +149,32 @@ std::int64_t LineList::IndexOfName(std::string_view name) const {
 void LineList::AddLine(std::size_t begin, std::size_t end) {
   const std::size_t length = end - begin;
   if (length > Line::kMaxSize || begin > Line::kMaxOffset) {
-    lines_.push_back(Own(std::string_view(buffer_.data() + begin, length)));
+    lines_.push_back(Own(text_.substr(begin, length)));
   } else {
     lines_.push_back(Line::View(begin, length));
   }
 }
 
 void LineList::SetText(std::string bytes) {
-  buffer_ = std::move(bytes);
+  auto holder = std::make_shared<const std::string>(std::move(bytes));
+  const std::string_view text = *holder;
+  SplitText(std::move(holder), text);
+}
+
+void LineList::SetText(std::shared_ptr<const FileMapping> mapping) {
+  const std::string_view text = mapping->Bytes();
+  SplitText(std::move(mapping), text);
+}
+
+void LineList::SplitText(std::shared_ptr<const void> holder, std::string_view text) {
+  text_holder_ = std::move(holder);
+  text_ = text;
   owned_.clear();
   free_owned_.clear();
   lines_.clear();
   ++revision_;
-  const char* const data = buffer_.data();
-  const std::size_t size = buffer_.size();
+  const char* const data = text_.data();
+  const std::size_t size = text_.size();
   lines_.reserve(EstimatedLineCount(data, size));
 
   std::size_t begin = 0;  // of the line being read

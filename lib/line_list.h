@@ -2,9 +2,12 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
+
+class FileMapping;
 
 // An ordered list of cp1251 text lines without line ends. A loaded file is kept as one buffer
 // and its lines are views into it, so loading a large report copies nothing per line; a line
@@ -18,7 +21,7 @@ class LineList {
     if (index >= lines_.size()) return {};
     const Line line = lines_[index];
     if (line.Owned()) return owned_[line.Place()];
-    return std::string_view(buffer_.data() + line.Place(), line.Size());
+    return std::string_view(text_.data() + line.Place(), line.Size());
   }
   std::string_view operator[](std::size_t index) const { return Get(index); }
   // Put and Delete pass over an index past the end; Insert there appends.
@@ -38,6 +41,9 @@ class LineList {
   // Replaces the list with the lines of bytes: CR LF, LF or a lone CR end a line, and text
   // after the last line end is a line too.
   void SetText(std::string bytes);
+  // SetText of a file's bytes read in place; the mapping lives as long as this list (or a copy
+  // of it) holds its text.
+  void SetText(std::shared_ptr<const FileMapping> mapping);
   // The lines with CR LF behind each, the last included.
   std::string Text() const;
   // SetText of the file's bytes; throws FileError when it cannot be read.
@@ -50,7 +56,7 @@ class LineList {
 
  private:
   // A line in eight bytes, so the table of a 100 MB report takes 16 MB: a view of the loaded
-  // text (a 40-bit offset into buffer_ and a 23-bit size) or a line stored on its own (its slot
+  // text (a 40-bit offset into text_ and a 23-bit size) or a line stored on its own (its slot
   // in owned_). A line too long or too far in for a view is stored on its own.
   class Line {
    public:
@@ -71,8 +77,13 @@ class LineList {
   Line Own(std::string_view line);
   void Release(Line line);
   void AddLine(std::size_t begin, std::size_t end);
+  // Makes text, kept alive by holder, the loaded text and its lines the list's lines.
+  void SplitText(std::shared_ptr<const void> holder, std::string_view text);
 
-  std::string buffer_;
+  // The loaded text, never changed once loaded, and what keeps it: a string or a file mapping.
+  // Copies of the list share it.
+  std::shared_ptr<const void> text_holder_;
+  std::string_view text_;
   std::vector<std::string> owned_;
   std::vector<std::uint64_t> free_owned_;  // slots of owned_ whose lines were deleted
   std::vector<Line> lines_;

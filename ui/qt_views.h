@@ -66,6 +66,8 @@ class QtViews : public Views {
 
   LineList& TableView() override { return table_; }
   LineList& ReportView() override { return report_; }
+  // The window keeps a report for as long as the user likes, so it holds a copy.
+  bool MapsReportFiles() const override { return false; }
   LineList& RaceList() override { return races_; }
   void ShowTableView(bool shown) override;
   bool TableViewShown() const override { return table_shown_; }

@@ -1,5 +1,9 @@
 #include "app/cli/finish.h"
 
+#include "app/cli/commands.h"
+#include "app/cli/output.h"
+#include "lib/file_mapping.h"
+
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
@@ -13,6 +17,10 @@
 #endif
 
 int FinishWritten(int status) {
+  if (FileMapping::ShrankWhileMapped()) {
+    PrintError("a report file shrank while it was read: the document may lack its end");
+    status = kExitFileError;
+  }
 #if defined(TUMULT_CLI_SANITIZED)
   return status;
 #else

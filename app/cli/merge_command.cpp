@@ -14,7 +14,7 @@
 // merge [FOLDER]: the process button with the merge switch on.
 int RunMergeCommand(const CliOptions& options, const std::vector<std::string>& args) {
   if (args.size() > 1) return UsageError("merge takes one FOLDER only");
-  HeadlessViews views;
+  HeadlessViews views(HeadlessViews::ReportFiles::kMapped);
   StartHeadless(views, options);
   if (!args.empty()) views.SetMergeFolder(WithTrailingSlash(args[0]));
   views.SetMergeMask(options.mask);

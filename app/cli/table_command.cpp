@@ -13,7 +13,7 @@
 int RunTableCommand(const CliOptions& options, const std::vector<std::string>& args) {
   if (args.empty()) return UsageError("table needs a REPORT");
   if (args.size() > 2) return UsageError("table takes REPORT and OUT only");
-  HeadlessViews views;
+  HeadlessViews views(HeadlessViews::ReportFiles::kMapped);
   StartHeadless(views, options);
   const RunResult result = BatchRun(views, options.app_folder, args);
   if (!result.written) {

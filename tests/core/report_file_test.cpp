@@ -7,10 +7,17 @@
 #include <gtest/gtest.h>
 
 #include <cstddef>
+#include <filesystem>
 #include <functional>
 #include <string>
 
 namespace {
+
+constexpr ReportHold kHolds[] = {ReportHold::kCopy, ReportHold::kMapped};
+
+const char* HoldName(ReportHold hold) {
+  return hold == ReportHold::kCopy ? ", copied" : ", mapped";
+}
 
 TEST(LoadReportFileTest, Utf8IsConvertedAndEverythingElseTakenAsItIs) {
   struct Case {
@@ -27,11 +34,13 @@ TEST(LoadReportFileTest, Utf8IsConvertedAndEverythingElseTakenAsItIs) {
       {"broken UTF-8 is read as cp1251", "\xD0\xAF \xD0\n", "\xD0\xAF \xD0"},
   };
   ScratchFolder folder;
-  for (const Case& c : cases) {
-    LineList lines;
-    LoadReportFile(lines, folder.Put("report.rep", c.bytes));
-    ASSERT_EQ(lines.Count(), 1u) << c.name;
-    EXPECT_EQ(lines[0], c.first_line) << c.name;
+  for (const ReportHold hold : kHolds) {
+    for (const Case& c : cases) {
+      LineList lines;
+      LoadReportFile(lines, folder.Put("report.rep", c.bytes), NoYield(), hold);
+      ASSERT_EQ(lines.Count(), 1u) << c.name << HoldName(hold);
+      EXPECT_EQ(lines[0], c.first_line) << c.name << HoldName(hold);
+    }
   }
 }
 
@@ -90,21 +99,29 @@ TEST(LoadReportFileTest, StepByStepGivesTheLinesOfALoadAtOnce) {
        false},
   };
   ScratchFolder folder;
-  for (const Case& c : cases) {
-    const LineList expected = LoadedAtOnce(c.bytes);
-    ASSERT_EQ(LooksLikeUtf8(c.bytes), c.converted) << c.name << ": the case's own premise";
-    LineList lines;
-    int yields = 0;
-    std::size_t count_at_yields = 0;
-    lines.SetText("before");
-    LoadReportFile(lines, folder.Put("report.rep", c.bytes), [&] {
-      ++yields;
-      count_at_yields = lines.Count();
-    });
-    EXPECT_GE(yields, 3) << c.name << ": a yield after every step read";
-    EXPECT_EQ(count_at_yields, 1u) << c.name << ": the lines change only at the end";
-    ASSERT_EQ(lines.Count(), expected.Count()) << c.name;
-    EXPECT_TRUE(lines.Text() == expected.Text()) << c.name << ": the same lines";
+  for (const ReportHold hold : kHolds) {
+    for (const Case& c : cases) {
+      const LineList expected = LoadedAtOnce(c.bytes);
+      ASSERT_EQ(LooksLikeUtf8(c.bytes), c.converted) << c.name << ": the case's own premise";
+      LineList lines;
+      int yields = 0;
+      bool changed_early = false;
+      lines.SetText("before");
+      LoadReportFile(
+          lines, folder.Put("report.rep", c.bytes),
+          [&] {
+            ++yields;
+            changed_early = changed_early || lines.Count() != 1;
+          },
+          hold);
+      // A mapped file is not read, so it yields only while its bytes are checked or converted.
+      if (hold == ReportHold::kCopy) {
+        EXPECT_GE(yields, 3) << c.name << ": a yield after every step read";
+      }
+      EXPECT_FALSE(changed_early) << c.name << HoldName(hold) << ": lines change at the end";
+      ASSERT_EQ(lines.Count(), expected.Count()) << c.name << HoldName(hold);
+      EXPECT_TRUE(lines.Text() == expected.Text()) << c.name << HoldName(hold) << ": same lines";
+    }
   }
 }
 
@@ -119,17 +136,36 @@ TEST(LoadReportFileTest, FailureNamesPathAndReason) {
       {"missing file", folder / "none.rep", "No such file or directory"},
       {"folder", folder.Path(), "Is a directory"},
   };
-  for (const Case& c : cases) {
-    LineList lines;
-    lines.SetText("kept");
-    try {
-      LoadReportFile(lines, c.path);
-      ADD_FAILURE() << c.name << ": no error";
-    } catch (const FileError& error) {
-      EXPECT_EQ(std::string(error.what()), "Unable to read " + c.path + ": " + c.reason) << c.name;
+  for (const ReportHold hold : kHolds) {
+    for (const Case& c : cases) {
+      LineList lines;
+      lines.SetText("kept");
+      try {
+        LoadReportFile(lines, c.path, NoYield(), hold);
+        ADD_FAILURE() << c.name << HoldName(hold) << ": no error";
+      } catch (const FileError& error) {
+        EXPECT_EQ(std::string(error.what()), "Unable to read " + c.path + ": " + c.reason)
+            << c.name << HoldName(hold);
+      }
+      EXPECT_EQ(lines[0], "kept") << c.name << HoldName(hold)
+                                  << ": the lines are left as they were";
     }
-    EXPECT_EQ(lines[0], "kept") << c.name << ": the lines are left as they were";
   }
+}
+
+TEST(LoadReportFileTest, MappedLinesOutliveTheFileAndItsCopies) {
+  ScratchFolder folder;
+  const std::string path = folder.Put("report.rep", "Vega fires on Lyra\r\nlast");
+  LineList copy;
+  {
+    LineList lines;
+    LoadReportFile(lines, path, NoYield(), ReportHold::kMapped);
+    copy.Assign(lines);
+  }
+  std::filesystem::remove(path);
+  ASSERT_EQ(copy.Count(), 2u);
+  EXPECT_EQ(copy[0], "Vega fires on Lyra");
+  EXPECT_EQ(copy[1], "last");
 }
 
 }  // namespace

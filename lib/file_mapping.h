@@ -1,0 +1,34 @@
+#pragma once
+
+#include <cstddef>
+#include <memory>
+#include <string>
+#include <string_view>
+
+// A plain file mapped read-only into memory, so that its bytes are read where the page cache
+// holds them instead of being copied. The mapping is a snapshot only as far as the file stays
+// as it is: should another program shrink the file meanwhile, the pages past its new end read
+// as zeros (rather than raising SIGBUS, as they otherwise would) and ShrankWhileMapped() tells.
+class FileMapping {
+ public:
+  // The mapping of the file at path, or null when it cannot be mapped and must be read instead
+  // (a pipe, a file under /proc, an empty file, no address space or guard left). Throws
+  // FileError when the file cannot be opened or is a folder, with ReadFileBytes' message.
+  static std::shared_ptr<const FileMapping> Map(const std::string& path);
+  // True once any mapping of this process lost pages to its file shrinking.
+  static bool ShrankWhileMapped();
+
+  FileMapping(const FileMapping&) = delete;
+  FileMapping& operator=(const FileMapping&) = delete;
+  ~FileMapping();
+
+  std::string_view Bytes() const { return {data_, size_}; }
+
+ private:
+  FileMapping(const char* data, std::size_t size, int guard_slot)
+      : data_(data), size_(size), guard_slot_(guard_slot) {}
+
+  const char* data_;
+  std::size_t size_;
+  int guard_slot_;
+};

@@ -1,0 +1,67 @@
+#include "lib/file_mapping.h"
+
+#include "lib/line_list.h"
+#include "tests/lib/scratch_folder.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <filesystem>
+#include <string>
+
+namespace {
+
+TEST(FileMappingTest, HoldsTheFileBytesForALineList) {
+  ScratchFolder folder;
+  const std::string bytes = "Vega fires on Lyra\r\n\xCE\xF0\xEA\xE8\rlast";
+  const auto mapping = FileMapping::Map(folder.Put("report.rep", bytes));
+  ASSERT_NE(mapping, nullptr);
+  EXPECT_EQ(mapping->Bytes(), bytes);
+  LineList mapped;
+  mapped.SetText(mapping);
+  LineList copied;
+  copied.SetText(bytes);
+  EXPECT_EQ(mapped.Text(), copied.Text());
+}
+
+TEST(FileMappingTest, FilesThatCannotBeMappedAreLeftToBeRead) {
+  ScratchFolder folder;
+  const struct {
+    const char* name;
+    std::string path;
+  } cases[] = {
+      {"empty file", folder.Put("empty.rep", "")},
+      {"a file under /proc, of size 0", "/proc/self/status"},
+      {"a device", "/dev/null"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(FileMapping::Map(c.path), nullptr) << c.name;
+}
+
+TEST(FileMappingTest, AFileShrunkWhileMappedReadsAsZerosPastItsNewEnd) {
+  ScratchFolder folder;
+  const auto page = static_cast<std::size_t>(::sysconf(_SC_PAGESIZE));
+  const std::string path = folder.Put("report.rep", std::string(3 * page, 'x'));
+  const auto mapping = FileMapping::Map(path);
+  ASSERT_NE(mapping, nullptr);
+  std::filesystem::resize_file(path, page / 2);
+  const std::string_view bytes = mapping->Bytes();
+  ASSERT_EQ(bytes.size(), 3 * page);
+  EXPECT_EQ(bytes[0], 'x');
+  EXPECT_EQ(bytes[2 * page + 1], '\0') << "past the end: a zero, not SIGBUS";
+  EXPECT_EQ(bytes[page + 7], '\0');
+  EXPECT_TRUE(FileMapping::ShrankWhileMapped());
+}
+
+TEST(FileMappingDeathTest, ABusErrorOfAnyOtherKindStillEndsTheProcess) {
+  ScratchFolder folder;
+  const std::string path = folder.Put("report.rep", "Vega fires on Lyra\r\n");
+  EXPECT_EXIT(
+      {
+        const auto mapping = FileMapping::Map(path);  // the guard is in place from here on
+        std::raise(SIGBUS);
+      },
+      testing::KilledBySignal(SIGBUS), "");
+}
+
+}  // namespace
