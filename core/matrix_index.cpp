@@ -65,6 +65,26 @@ bool SameKey(std::string_view a, std::string_view b) {
   return true;
 }
 
+// Up to eight bytes from at, in little-endian order.
+std::uint64_t Load(const char* at, std::size_t size) {
+  std::uint64_t value = 0;
+  for (std::size_t i = 0; i < size; ++i)
+    value |= std::uint64_t{static_cast<unsigned char>(at[i])} << (8 * i);
+  return value;
+}
+
+std::uint64_t Load8(const char* at) {
+  std::uint64_t value;
+  std::memcpy(&value, at, sizeof value);
+  return value;
+}
+
+std::uint32_t Load4(const char* at) {
+  std::uint32_t value;
+  std::memcpy(&value, at, sizeof value);
+  return value;
+}
+
 std::uint64_t HashOf(std::string_view key) {
   KeyHash hash(key.size());
   for (std::size_t i = 0; i < key.size(); ++i) hash.Add(i, static_cast<unsigned char>(key[i]));
@@ -97,6 +117,7 @@ void MatrixIndex::Rebuild() {
   std::size_t capacity = 16;
   while (capacity < 4 * count) capacity *= 2;
   slots_.assign(capacity, Slot{});
+  recent_.fill(Recent{});
 
   for (std::size_t r = 0; r < count; ++r) {
     const std::string_view line = table_.Get(r);
@@ -131,6 +152,30 @@ void MatrixIndex::SyncWithTable() {
 
 std::int64_t MatrixIndex::Find(std::string_view name) {
   SyncWithTable();
+  const std::size_t size = name.size();
+  if (size == 0 || size > Recent::kMaxSize) return FindFolded(name);
+  const char* const at = name.data();
+  std::uint64_t head;
+  std::uint64_t tail;
+  if (size >= 8) {
+    head = Load8(at);
+    tail = Load8(at + size - 8);
+  } else if (size >= 4) {
+    head = Load4(at);
+    tail = Load4(at + size - 4);
+  } else {
+    head = Load(at, size);
+    tail = 0;
+  }
+  const std::uint64_t mixed =
+      (head ^ (tail * 0xC2B2AE3D27D4EB4Full) ^ size) * 0x9E3779B97F4A7C15ull;
+  Recent& recent = recent_[(mixed >> 32) % kRecentEntries];
+  if (recent.size == size && recent.head == head && recent.tail == tail) return recent.row;
+  recent = Recent{head, tail, size, FindFolded(name)};
+  return recent.row;
+}
+
+std::int64_t MatrixIndex::FindFolded(std::string_view name) {
   // The rows' keys are held folded, so the name is folded and hashed in one pass and a row then
   // told by a plain comparison. Names of race length fold on the stack.
   char short_name[64];

@@ -35,9 +35,23 @@ class MatrixIndex {
     std::uint64_t hash = 0;
   };
 
+  // A name of 1 to 16 bytes as it was written, with the row it found. A report writes the same
+  // few names again and again, so most names are told by their bytes alone, without folding.
+  // The name is held as its first and its last eight bytes (of a shorter name, fewer), which
+  // overlap and together with its size give every byte of it.
+  struct Recent {
+    static constexpr std::size_t kMaxSize = 16;
+    std::uint64_t head = 0;
+    std::uint64_t tail = 0;
+    std::size_t size = 0;  // 0 when the entry is free
+    std::int64_t row = -1;
+  };
+  static constexpr std::size_t kRecentEntries = 512;
+
   void Rebuild();
   void SyncWithTable();
   std::string_view KeyOf(std::int64_t row) const;
+  std::int64_t FindFolded(std::string_view name);
 
   LineList& table_;
   const std::array<unsigned char, 256>* fold_;  // the folding of IndexOfName
@@ -45,5 +59,6 @@ class MatrixIndex {
   std::string keys_;
   std::vector<Row> rows_;
   std::vector<Slot> slots_;
+  std::array<Recent, kRecentEntries> recent_;
   std::string folded_;  // a long name Find looks for, folded
 };

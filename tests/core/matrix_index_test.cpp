@@ -72,6 +72,33 @@ TEST(MatrixIndexTest, FindsLongAndManyNames) {
   }
 }
 
+TEST(MatrixIndexTest, NamesAskedAgainFindWhatIndexOfNameFinds) {
+  // For every size up to past the longest name told by its bytes alone, rows that differ from
+  // one another in a single byte, each asked in two cases and twice over: a name asked again
+  // must never be taken for a neighbour that differs from it anywhere.
+  std::vector<std::string> rows;
+  std::vector<std::string> names;
+  for (std::size_t size = 1; size <= 18; ++size) {
+    for (std::size_t at = 0; at < size; ++at) {
+      std::string name(size, 'a');
+      name[at] = '\xE0';  // a Cyrillic small letter
+      rows.push_back(name + "= -");
+      names.push_back(name);
+      for (char& c : name) c = static_cast<char>(c == 'a' ? 'A' : '\xC0');
+      names.push_back(name);
+    }
+    names.push_back(std::string(size, 'a'));  // no row
+  }
+  LineList table = ListOf(rows);
+  MatrixIndex index(table);
+  for (int pass = 1; pass <= 2; ++pass) {
+    for (const std::string& name : names) {
+      ASSERT_EQ(index.Find(name), table.IndexOfName(name))
+          << "pass " << pass << ", " << Cp1251ToUtf8(name);
+    }
+  }
+}
+
 TEST(MatrixIndexTest, MarkSetsWhatSetWordSets) {
   struct Case {
     const char* name;
