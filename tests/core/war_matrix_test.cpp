@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 #include <random>
 #include <string>
@@ -9,6 +10,7 @@
 
 #include "core/headless_views.h"
 #include "lib/file_error.h"
+#include "lib/file_mapping.h"
 #include "lib/str.h"
 #include "tests/core/report_fixture.h"
 #include "tests/lib/scratch_folder.h"
@@ -192,6 +194,7 @@ TEST(WarMatrixTest, GaugeRoundsHalvesToEven) {
 // Runs an action at the n-th yield, as a window handler running in the middle of a scan would.
 class YieldingViews : public HeadlessViews {
  public:
+  using HeadlessViews::HeadlessViews;
   void Yield() override {
     HeadlessViews::Yield();
     if (YieldCount() == at_ && action_) action_();
@@ -275,6 +278,22 @@ TEST(WarMatrixTest, ReportReplacedDuringAScanIsFollowed) {
   });
   ScanBattles(views);
   EXPECT_EQ(Lines(views.TableView()), (std::vector<std::string>{"Lyra= - -", "Vega= W -"}));
+}
+
+TEST(WarMatrixTest, AMappedReportCutShortDuringTheScanKeepsWhatItStillHolds) {
+  // Another program shrinks the report while it is scanned: the lines past its new end read as
+  // zeros, so the battle there is not marked, and the run goes on.
+  ScratchFolder folder;
+  const std::string filler(8192, 'x');
+  const std::string path = folder.Put(
+      "r.rep", ReportBytes(RacesAndBody({"Lyra", "Vega"}, {Battle("Lyra", "Vega"), filler, filler,
+                                                           Battle("Vega", "Lyra")})));
+  YieldingViews views(HeadlessViews::ReportFiles::kMapped);
+  ASSERT_TRUE(LoadReport(views, path));
+  views.At(1, [&path, &filler] { std::filesystem::resize_file(path, filler.size()); });
+  ScanBattles(views);
+  EXPECT_EQ(Lines(views.TableView()), (std::vector<std::string>{"Lyra= - W", "Vega= - -"}));
+  EXPECT_TRUE(FileMapping::ShrankWhileMapped());
 }
 
 TEST(WarMatrixTest, TableReplacedDuringAScanIsFollowed) {

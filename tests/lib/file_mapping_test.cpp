@@ -56,12 +56,13 @@ TEST(FileMappingTest, AFileShrunkWhileMappedReadsAsZerosPastItsNewEnd) {
 TEST(FileMappingDeathTest, ABusErrorOfAnyOtherKindStillEndsTheProcess) {
   ScratchFolder folder;
   const std::string path = folder.Put("report.rep", "Vega fires on Lyra\r\n");
-  EXPECT_EXIT(
+  // Ended as it would be without the guard: by the signal, or by a sanitizer's report of it.
+  EXPECT_DEATH(
       {
         const auto mapping = FileMapping::Map(path);  // the guard is in place from here on
         std::raise(SIGBUS);
       },
-      testing::KilledBySignal(SIGBUS), "");
+      "");
 }
 
 }  // namespace
