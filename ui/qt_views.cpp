@@ -19,11 +19,23 @@
 #include <QTabWidget>
 #include <QToolButton>
 
+#include <time.h>
+
+#include <cstdint>
 #include <utility>
 
 namespace {
 
-constexpr qint64 kYieldIntervalMs = 15;
+constexpr std::int64_t kYieldIntervalMs = 15;
+
+// A scan asks the time at every line, so the kernel's coarse clock is read (a few nanoseconds,
+// ticking every few milliseconds) rather than the precise one, which costs some 25 ns on a
+// virtual machine: a sixth of the time a line's scan takes.
+std::int64_t CoarseMilliseconds() {
+  timespec now;
+  clock_gettime(CLOCK_MONOTONIC_COARSE, &now);
+  return std::int64_t{now.tv_sec} * 1000 + now.tv_nsec / 1000000;
+}
 
 QString FromCp1251(std::string_view text) { return QString::fromStdString(Cp1251ToUtf8(text)); }
 
@@ -186,10 +198,10 @@ void QtViews::ShowMessageText(const QString& text, bool is_error) {
 }
 
 void QtViews::Yield() {
-  if (yield_clock_.isValid() && yield_clock_.elapsed() < kYieldIntervalMs) return;
+  if (last_yield_ms_ >= 0 && CoarseMilliseconds() - last_yield_ms_ < kYieldIntervalMs) return;
   Refresh();
   QCoreApplication::processEvents();
-  yield_clock_.start();
+  last_yield_ms_ = CoarseMilliseconds();
 }
 
 void QtViews::Refresh() {

@@ -4,7 +4,6 @@
 #include "core/views.h"
 #include "lib/line_list.h"
 
-#include <QElapsedTimer>
 #include <QString>
 
 #include <cstdint>
@@ -132,7 +131,7 @@ class QtViews : public Views {
   bool busy_ = false;
   int filter_ = 1;
   std::string chosen_file_;
-  QElapsedTimer yield_clock_;
+  std::int64_t last_yield_ms_ = -1;  // when the window last handled its events; -1 before
   OpenDialogHook dialog_hook_;
   MessageHook message_hook_;
 };
