@@ -47,6 +47,12 @@ expect_rc 0 "--no-bombing"
 expect_eq "$(table_rows "$table" | sed -n '4,5p')" "  4 Vega     - - W - - - - -
   5 Zeta     - - - - - - - -" "rows without bombings"
 
+# A report that comes through a pipe, which cannot be mapped, is read: the same rows.
+cli --app-dir "$work/pipe-home" table <(cat "$report")
+expect_rc 0 "a report through a pipe"
+expect_eq "$(table_rows "$work/pipe-home/Nebula/t12(Nebula).txt")" "$expected_rows" \
+  "rows of a report through a pipe"
+
 # The program folder from $TUMULT1_HOME when --app-dir is not given.
 rc=0
 TUMULT1_HOME="$work/env-home" "$TUMULT_CLI" table "$report" >"$work/stdout" 2>"$work/stderr" || rc=$?
