@@ -8,7 +8,9 @@
 
 #include <csignal>
 #include <filesystem>
+#include <memory>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -36,6 +38,21 @@ TEST(FileMappingTest, FilesThatCannotBeMappedAreLeftToBeRead) {
       {"a device", "/dev/null"},
   };
   for (const auto& c : cases) EXPECT_EQ(FileMapping::Map(c.path), nullptr) << c.name;
+}
+
+TEST(FileMappingTest, WhenEveryGuardIsTakenFilesAreLeftToBeRead) {
+  ScratchFolder folder;
+  const std::string path = folder.Put("report.rep", "Vega fires on Lyra\r\n");
+  std::vector<std::shared_ptr<const FileMapping>> mappings;
+  for (;;) {
+    auto mapping = FileMapping::Map(path);
+    if (!mapping) break;
+    mappings.push_back(std::move(mapping));
+    ASSERT_LE(mappings.size(), 1000u) << "mappings without end";
+  }
+  EXPECT_GE(mappings.size(), 16u) << "guards for a few reports at once";
+  mappings.pop_back();
+  EXPECT_NE(FileMapping::Map(path), nullptr) << "a guard given back is taken again";
 }
 
 TEST(FileMappingTest, AFileShrunkWhileMappedReadsAsZerosPastItsNewEnd) {
