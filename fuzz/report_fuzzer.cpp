@@ -119,8 +119,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   // input only costs seconds under the sanitizers, and shows nothing new.
   if (roster.Count() > kRacesRun) return 0;
 
-  // The run of one report, as the process button makes it.
-  HeadlessViews views;
+  // The run of one report, as the process button makes it: the report copied or mapped, as the
+  // window and the command line hold it, by turns.
+  HeadlessViews views(size % 2 == 0 ? HeadlessViews::ReportFiles::kCopied
+                                    : HeadlessViews::ReportFiles::kMapped);
   bool loaded = false;
   try {
     loaded = LoadReport(views, report_path);
