@@ -14,22 +14,22 @@
 
 namespace {
 
-// The address ranges of the live mappings, read by the SIGBUS handler. Slots are claimed and
-// freed with atomics only, so the handler never meets a half-written range.
+// The address ranges of the live mappings, read by the SIGBUS handler. Slots are written with
+// atomics in an order that never shows the handler a half-written range.
 struct GuardSlot {
   std::atomic<std::uintptr_t> begin{0};  // 0 when the slot is free
   std::atomic<std::uintptr_t> end{0};
 };
 constexpr std::size_t kGuardSlots = 64;
 std::array<GuardSlot, kGuardSlots> guard_slots;
-std::atomic<bool> shrank{false};
+std::atomic<bool> pages_lost{false};
 std::uintptr_t page_size = 4096;
 struct sigaction previous_action;
 
-// A read past the end of a file that shrank: the rest of the mapping from the page that faulted
-// is replaced by zero pages, and the read is tried again. Any other SIGBUS goes to whatever
-// handled it before, as if this handler were not there: a fault recurs when the faulting
-// instruction runs again, a signal sent by a process is sent once more.
+// A read past the end of a file that shrank (or of a page the disk failed to give): the rest of
+// the mapping from the page that faulted is replaced by zero pages, and the read is tried again.
+// Any other SIGBUS goes to whatever handled it before, as if this handler were not there: a fault
+// recurs when the faulting instruction runs again, a signal sent by a process is sent once more.
 void OnBusError(int, siginfo_t* info, void*) {
   const auto address = reinterpret_cast<std::uintptr_t>(info->si_addr);
   for (const GuardSlot& slot : guard_slots) {
@@ -39,7 +39,7 @@ void OnBusError(int, siginfo_t* info, void*) {
     const std::uintptr_t page = address & ~(page_size - 1);
     if (::mmap(reinterpret_cast<void*>(page), end - page, PROT_READ,
                MAP_PRIVATE | MAP_ANONYMOUS | MAP_FIXED, -1, 0) != MAP_FAILED) {
-      shrank.store(true);
+      pages_lost.store(true);
       return;
     }
     break;
@@ -98,7 +98,7 @@ std::shared_ptr<const FileMapping> FileMapping::Map(const std::string& path) {
       new FileMapping(static_cast<const char*>(data), size, slot));
 }
 
-bool FileMapping::ShrankWhileMapped() { return shrank.load(); }
+bool FileMapping::PagesLost() { return pages_lost.load(); }
 
 FileMapping::~FileMapping() {
   // Out of the guard first, so that no fault is taken for this range once it is unmapped.

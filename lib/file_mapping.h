@@ -7,16 +7,17 @@
 
 // A plain file mapped read-only into memory, so that its bytes are read where the page cache
 // holds them instead of being copied. The mapping is a snapshot only as far as the file stays
-// as it is: should another program shrink the file meanwhile, the pages past its new end read
-// as zeros (rather than raising SIGBUS, as they otherwise would) and ShrankWhileMapped() tells.
+// as it is: should another program shorten the file meanwhile (or the disk fail to give a
+// page), the pages concerned read as zeros rather than raising SIGBUS, as they otherwise would,
+// and PagesLost() tells.
 class FileMapping {
  public:
   // The mapping of the file at path, or null when it cannot be mapped and must be read instead
   // (a pipe, a file under /proc, an empty file, no address space or guard left). Throws
   // FileError when the file cannot be opened or is a folder, with ReadFileBytes' message.
   static std::shared_ptr<const FileMapping> Map(const std::string& path);
-  // True once any mapping of this process lost pages to its file shrinking.
-  static bool ShrankWhileMapped();
+  // True once any mapping of this process lost pages: its file shrank, or the disk failed.
+  static bool PagesLost();
 
   FileMapping(const FileMapping&) = delete;
   FileMapping& operator=(const FileMapping&) = delete;

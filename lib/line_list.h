@@ -41,8 +41,8 @@ class LineList {
   // Replaces the list with the lines of bytes: CR LF, LF or a lone CR end a line, and text
   // after the last line end is a line too.
   void SetText(std::string bytes);
-  // SetText of a file's bytes read in place; the mapping lives as long as this list (or a copy
-  // of it) holds its text.
+  // SetText of a file's bytes read in place (mapping not null); the mapping lives as long as
+  // this list (or a copy of it) holds its text.
   void SetText(std::shared_ptr<const FileMapping> mapping);
   // The lines with CR LF behind each, the last included.
   std::string Text() const;

@@ -17,8 +17,10 @@
 #endif
 
 int FinishWritten(int status) {
-  if (FileMapping::ShrankWhileMapped()) {
-    PrintError("a report file shrank while it was read: the document may lack its end");
+  if (FileMapping::PagesLost()) {
+    PrintError(
+        "a report file was cut short while it was read (or the disk failed): the document "
+        "may lack its end");
     status = kExitFileError;
   }
 #if defined(TUMULT_CLI_SANITIZED)

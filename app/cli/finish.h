@@ -1,8 +1,8 @@
 #pragma once
 
 // Ends a command that has written its document with status (a file error instead when a report
-// file shrank while it was read): stdout and stderr flushed, then
-// the process ended at once, so the memory of a large report goes back to the kernel in one
-// sweep instead of being freed piece by piece first. Under AddressSanitizer it only gives
+// file was cut short while it was read): stdout and stderr flushed, then the process ended at
+// once, so the memory of a large report goes back to the kernel in one sweep instead of being
+// freed piece by piece first. Under AddressSanitizer it only gives
 // status back, so that the leak check still runs at exit.
 int FinishWritten(int status);

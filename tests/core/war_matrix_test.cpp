@@ -293,7 +293,7 @@ TEST(WarMatrixTest, AMappedReportCutShortDuringTheScanKeepsWhatItStillHolds) {
   views.At(1, [&path, &filler] { std::filesystem::resize_file(path, filler.size()); });
   ScanBattles(views);
   EXPECT_EQ(Lines(views.TableView()), (std::vector<std::string>{"Lyra= - W", "Vega= - -"}));
-  EXPECT_TRUE(FileMapping::ShrankWhileMapped());
+  EXPECT_TRUE(FileMapping::PagesLost());
 }
 
 TEST(WarMatrixTest, TableReplacedDuringAScanIsFollowed) {

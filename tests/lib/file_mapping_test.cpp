@@ -67,7 +67,7 @@ TEST(FileMappingTest, AFileShrunkWhileMappedReadsAsZerosPastItsNewEnd) {
   EXPECT_EQ(bytes[0], 'x');
   EXPECT_EQ(bytes[2 * page + 1], '\0') << "past the end: a zero, not SIGBUS";
   EXPECT_EQ(bytes[page + 7], '\0');
-  EXPECT_TRUE(FileMapping::ShrankWhileMapped());
+  EXPECT_TRUE(FileMapping::PagesLost());
 }
 
 TEST(FileMappingDeathTest, ABusErrorOfAnyOtherKindStillEndsTheProcess) {
