@@ -1,0 +1,26 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "core/game_turns.h"
+
+// Blocs inferred from the battles: nobody announces a coalition, but the fire shows it. Always
+// an inference, never a treaty.
+
+struct Bloc {
+  std::vector<std::string> races;    // column names, cp1251
+  std::vector<std::string> enemies;  // races that at least two members fired on
+};
+
+struct BlocReading {
+  std::vector<std::int32_t> turns;  // the window's known turns, ascending
+  std::vector<Bloc> blocs;
+};
+
+constexpr int kDefaultBlocWindow = 5;
+
+// The blocs of the window of `window` known turns (at least 1) ending with game.turns[last].
+BlocReading InferBlocs(const GameTurns& game, std::size_t last, int window = kDefaultBlocWindow);
