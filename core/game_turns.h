@@ -16,6 +16,8 @@ struct GameTurn {
   // The column names: for each body row in order its word 2 (delimiter blank), blanks trimmed,
   // every "_RIP" removed. Column j belongs to the race of body row j; names may repeat.
   std::vector<std::string> columns;
+  // Per column: its row's word 2 as the table writes it ("_RIP" included).
+  std::vector<std::string> names;
   // Per column: its row's word 2 holds "_RIP" (the race is out of the game).
   std::vector<bool> rip;
   // The pairs (shooter column, target column) whose mark is "W": the mark of row a on column c
@@ -27,6 +29,12 @@ struct GameTurn {
   int ColumnOf(std::string_view name) const;
   bool Fires(std::string_view shooter, std::string_view target) const;
 };
+
+class LineList;
+
+// A saved table's document read as a known turn of its header's turn (its game into game when
+// not null). False when the document is no war table (the table reader does not accept it).
+bool ReadGameTurn(const LineList& document, GameTurn& turn, std::string* game = nullptr);
 
 struct GameTurns {
   std::string game;             // as asked, cp1251
