@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <optional>
+#include <vector>
 
+#include "core/column_names.h"
 #include "core/document_footer.h"
 #include "core/game_folder.h"
 #include "core/table_reader.h"
@@ -86,8 +89,40 @@ bool FindPreviousTable(Views& views, TableHeader& header, LineList& previous) {
   return false;
 }
 
-// The changed-race lines of the current rows against the previous ones, in current order.
+// For each current column, the first previous column of the same name (exact bytes), or -1 for
+// a race new in the game; none when both tables name the same columns in the same order.
+std::optional<std::vector<std::ptrdiff_t>> ColumnsByName(const LineList& current_rows,
+                                                         const LineList& previous_rows) {
+  const std::vector<std::string> current = ColumnNames(current_rows);
+  const std::vector<std::string> previous = ColumnNames(previous_rows);
+  if (current == previous) return std::nullopt;
+  std::vector<std::ptrdiff_t> columns;
+  columns.reserve(current.size());
+  for (const std::string& name : current) {
+    const auto found = std::find(previous.begin(), previous.end(), name);
+    columns.push_back(found == previous.end() ? -1 : found - previous.begin());
+  }
+  return columns;
+}
+
+// The previous marks moved under the current columns: a mark of column c stands at index 2c
+// (from 0) of a marks text. A race new in the game, or a mark the previous text is too short to
+// hold, reads "-"; every other position is blank.
+std::string AlignedMarks(std::string_view previous, const std::vector<std::ptrdiff_t>& columns,
+                         std::size_t length) {
+  std::string aligned(length, ' ');
+  for (std::size_t c = 0; c < columns.size() && 2 * c < length; ++c) {
+    const std::size_t from = static_cast<std::size_t>(2 * columns[c]);
+    aligned[2 * c] = columns[c] >= 0 && from < previous.size() ? previous[from] : '-';
+  }
+  return aligned;
+}
+
+// The changed-race lines of the current rows against the previous ones, in current order. When
+// a race joined or left the game the columns shift, so the previous marks are then followed by
+// race name rather than by position.
 void AppendChangedRaces(const CurrentTable& current, const LineList& previous, LineList& document) {
+  const std::optional<std::vector<std::ptrdiff_t>> columns = ColumnsByName(current.rows, previous);
   for (std::size_t i = 0; i < current.rows.Count(); ++i) {
     std::int32_t number = 0;
     std::string name;
@@ -95,10 +130,10 @@ void AppendChangedRaces(const CurrentTable& current, const LineList& previous, L
     if (name.empty()) continue;
     // Both lookups find the first row of the name, so two rows sharing a name compare alike.
     const std::string current_marks = FindRaceRow(current.rows, name);
-    const std::string previous_marks = FindRaceRow(previous, name);
-    if (current_marks.empty() || previous_marks.empty() || current_marks == previous_marks) {
-      continue;
-    }
+    std::string previous_marks = FindRaceRow(previous, name);
+    if (current_marks.empty() || previous_marks.empty()) continue;
+    if (columns) previous_marks = AlignedMarks(previous_marks, *columns, current_marks.size());
+    if (current_marks == previous_marks) continue;
     document.Append(ZeroPadNumber(number, 3) + " " + PadText(name, ' ', current.width, true) + " " +
                     CompareMarks(current_marks, previous_marks));
   }

@@ -11,7 +11,8 @@ std::string CompareMarks(std::string_view current, std::string_view previous);
 // The comparison button: compares the table chosen in the open dialog with the same game's table
 // of the previous turn in its folder and saves t<T-1>_<T>(<game>).txt in the game folder under
 // app_folder. Gives that path, or empty when no document was written (the failure message then
-// shown when a file was chosen). Throws FileError.
+// shown when a file was chosen). Throws FileError. When the two tables' column names differ (a
+// race joined or left), the previous marks are followed by race name instead of by position.
 std::string SpeedButton3Click(Views& views, const std::string& app_folder);
 
 // The failure message, cp1251.

@@ -196,7 +196,8 @@ TEST_F(TurnDifferenceTest, FiveRacesWithLongNameCentreTheTitle) {
 }
 
 TEST_F(TurnDifferenceTest, RacesMissingOrRipAreNotListed) {
-  // A turn earlier Cobra had no row and the table had fewer columns; Dead_RIP is out.
+  // A turn earlier Cobra had no row and the marks were too short for Dead's column; Dead_RIP is
+  // out. Alpha's fire on Cobra, new in the game, shows as new; the short marks read "-" for Dead.
   WriteTable("t4(X).txt", {"X", 4, {{"Alpha", "--"}, {"Bravo", "-W"}, {"Dead_RIP", "--"}}});
   WriteTable(
       "t5(X).txt",
@@ -205,9 +206,72 @@ TEST_F(TurnDifferenceTest, RacesMissingOrRipAreNotListed) {
   ASSERT_FALSE(Compare("t5(X).txt").empty());
   // The width counts the _RIP name (8 characters).
   EXPECT_EQ(RaceLines(views_.TableView()),
-            (std::vector<std::string>{"001 Alpha    W      ", "002 Bravo      -    "}));
+            (std::vector<std::string>{"001 Alpha    W   W  ", "002 Bravo      -    "}));
   EXPECT_EQ(Lines(views_.RaceList()),
             (std::vector<std::string>{"Alpha", "Bravo", "Cobra", "Dead_RIP"}));
+}
+
+// Races are followed by name when the rosters differ, and by position (as always) when they
+// agree; each case gives the whole document but its date line.
+TEST_F(TurnDifferenceTest, RosterChangesFollowRacesByName) {
+  const std::string rule15(15, '='), rule17(17, '='), rule18(18, '='), rule19(19, '=');
+  const std::string title = "Different between turns : 5 and 4";
+  const struct {
+    const char* what;
+    SavedTable previous, current;
+    std::vector<std::string> document;
+  } cases[] = {
+      {"a race joins and sorts first: only Cobra's fire on it is new",
+       {"X", 4, {{"Bravo", "--W"}, {"Cobra", "---"}, {"Delta", "W--"}}},
+       {"X", 5, {{"Alpha", "----"}, {"Bravo", "---W"}, {"Cobra", "W---"}, {"Delta", "-W--"}}},
+       {"", "Races = 3 Planets = 60 Size = 150", "GAME : X TURN = 5", "", title, rule17,
+        " N  Race  1 2 3 4", std::string(17, '-'), "003 Cobra W      ", rule17}},
+      {"a race leaves: Cobra turned from Delta to Alpha, Alpha and Delta kept on",
+       {"X", 4, {{"Alpha", "-WW-"}, {"Bravo", "----"}, {"Cobra", "---W"}, {"Delta", "-W--"}}},
+       {"X", 5, {{"Alpha", "-W-"}, {"Cobra", "W--"}, {"Delta", "---"}}},
+       {"", "Races = 4 Planets = 60 Size = 150", "GAME : X TURN = 5", "", title, rule15,
+        " N  Race  1 2 3", std::string(15, '-'), "002 Cobra W   -", rule15}},
+      {"a race becomes Beta_RIP and sorts after Beta_c: Beta_c stopped, Gamma kept on",
+       {"X", 4, {{"Beta", "---"}, {"Beta_c", "W--"}, {"Gamma", "-W-"}}},
+       {"X", 5, {{"Beta_c", "---"}, {"Beta_RIP", "---"}, {"Gamma", "W--"}}},
+       {"", "Races = 3 Planets = 60 Size = 150", "GAME : X TURN = 5", "", title, rule18,
+        " N  Race     1 2 3", std::string(18, '-'), "001 Beta_c     -  ", rule18}},
+      {"a race becomes Bravo_RIP in its place: the columns agree, nothing changed",
+       {"X", 4, {{"Alpha", "-W"}, {"Bravo", "W-"}}},
+       {"X", 5, {{"Alpha", "-W"}, {"Bravo_RIP", "--"}}},
+       {"", "Races = 2 Planets = 60 Size = 150", "GAME : X TURN = 5", "", title, rule17,
+        " N  Race      1 2", std::string(17, '-'), rule17}},
+      {"the roster unchanged: W on column 3 new, W on column 5 gone",
+       {"X",
+        4,
+        {{"Alpha", "----W"},
+         {"Bravo", "-----"},
+         {"Cobra", "-----"},
+         {"Delta", "-----"},
+         {"Echo", "-----"}}},
+       {"X",
+        5,
+        {{"Alpha", "--W--"},
+         {"Bravo", "-----"},
+         {"Cobra", "-----"},
+         {"Delta", "-----"},
+         {"Echo", "-----"}}},
+       {"", "Races = 5 Planets = 60 Size = 150", "GAME : X TURN = 5", "", title, rule19,
+        " N  Race  1 2 3 4 5", std::string(19, '-'), "001 Alpha     W   -", rule19}},
+  };
+  for (const auto& c : cases) {
+    WriteTable("t4(X).txt", c.previous);
+    WriteTable("t5(X).txt", c.current);
+    ASSERT_EQ(Compare("t5(X).txt"), app_ + "X/t4_5(X).txt") << c.what;
+    std::vector<std::string> document = Lines(views_.TableView());
+    ASSERT_FALSE(document.empty()) << c.what;
+    EXPECT_EQ(document.front().rfind("Date=", 0), 0u) << c.what;
+    document.erase(document.begin());
+    std::vector<std::string> expected = c.document;
+    expected.insert(expected.end(),
+                    {build_config::kAuthorLine, build_config::kHomePageLine, std::string()});
+    EXPECT_EQ(document, expected) << c.what;
+  }
 }
 
 TEST_F(TurnDifferenceTest, DuplicateNamesBothTakeTheFirstRow) {
