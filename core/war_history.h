@@ -21,6 +21,7 @@ struct PairHistory {
   std::vector<WarPeriod> periods;  // ascending, at least one
 };
 
+// The pairs come sorted by shooter, then target (bytes).
 struct GameHistory {
   std::string game;                  // cp1251
   std::vector<std::int32_t> turns;   // the known turns, ascending

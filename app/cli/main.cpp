@@ -54,7 +54,9 @@ int main(int argc, char** argv) {
   const std::vector<std::string> command_args(args.begin() + static_cast<std::ptrdiff_t>(i) + 1,
                                               args.end());
   for (const std::string& arg : command_args) {
-    if (IsOption(arg)) return UsageError("options come before the command: " + arg);
+    if (command != "history" && IsOption(arg)) {
+      return UsageError("options come before the command: " + arg);
+    }
   }
 
   try {
@@ -62,6 +64,7 @@ int main(int argc, char** argv) {
     if (command == "table") return RunTableCommand(options, command_args);
     if (command == "merge") return RunMergeCommand(options, command_args);
     if (command == "diff") return RunDiffCommand(options, command_args);
+    if (command == "history") return RunHistoryCommand(options, command_args);
     return UsageError("unknown command " + command);
   } catch (const FileError& error) {
     PrintError(error.what());

@@ -11,6 +11,7 @@ constexpr char kSynopsis[] =
     "Usage: tumult1-cli [OPTIONS] table REPORT [OUT]\n"
     "       tumult1-cli [OPTIONS] merge [FOLDER]\n"
     "       tumult1-cli [OPTIONS] diff TABLE\n"
+    "       tumult1-cli [OPTIONS] history GAME [--json]\n"
     "       tumult1-cli -h | --help | --version\n";
 
 constexpr char kDetails[] =
@@ -23,6 +24,9 @@ constexpr char kDetails[] =
     "  merge [FOLDER]      every file of FOLDER (default: <app dir>/JoinRep/) of the first\n"
     "                      file's game and turn, merged into one war table\n"
     "  diff TABLE          the races whose marks changed since the previous turn's table\n"
+    "                      (races followed by name when the two rosters differ)\n"
+    "  history GAME        the war periods of every pair of races over GAME's saved\n"
+    "                      tables, one line a pair; --json: one JSON document instead\n"
     "\n"
     "Options (before the command):\n"
     "  --app-dir DIR   the program folder, given with or without its trailing /;\n"
@@ -39,8 +43,9 @@ constexpr char kDetails[] =
     "<game>/t<turn-1>_<turn>(<game>).txt, a difference; tumult1.txt, a copy of the last\n"
     "table; tumult1.ini, the last game's figures; JoinRep/, the default merge folder.\n"
     "\n"
-    "Exit status: 0 a document was written (stdout: its path); 1 no document;\n"
-    "2 a usage error; 3 a file-system error (its message on stderr).\n";
+    "Exit status: 0 a document was written (stdout: its path), or history printed;\n"
+    "1 no document (history: no saved table of GAME); 2 a usage error; 3 a file-system\n"
+    "error (its message on stderr).\n";
 
 }  // namespace
 
