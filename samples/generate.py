@@ -1,11 +1,30 @@
 #!/usr/bin/env python3
 """Writes the sample turn reports of this folder: invented games, cp1251 text with CR LF.
 
-Run it from anywhere; it rewrites the .rep files beside it. The reports follow the game's layout
-(three header lines, a "Status of Players" table, battle and bombing lines) and hold decoy lines
-that carry the battle and bombing words without being battles or bombings.
+    python3 samples/generate.py                    rewrites the .rep files beside this script
+    python3 samples/generate.py --game-history DIR  writes the 14 turns of the game Sirius to DIR
+
+The reports follow the game's layout (three header lines, a "Status of Players" table, battle and
+bombing lines) and hold decoy lines that carry the battle and bombing words without being battles
+or bombings.
+
+The game Sirius (--game-history) is for tests that work over many turns: DIR receives
+sirius_t01.rep ... sirius_t14.rep (one report a turn, owner Vega) and sirius.json, what a test
+needs to know of it, worked out here from the game's events alone:
+    "game": "Sirius", "reports": {"1": "sirius_t01.rep", ...},
+    "processed": the turns whose reports a test makes into tables (9 and 10 are left out, the
+        gap of turns never saved; their reports hold fire that must not count),
+    "events": {"<turn>": [{"shooter", "target", "kind": "battle"|"bombing", "line"}]}, each
+        fire line with its line number in the report file (counted from 1),
+    "history": the war history of the processed turns, as `tumult1-cli history Sirius --json`
+        gives it: {"game", "turns", "pairs": [{"shooter", "target", "periods": [{"from", "to",
+        "turns", "ongoing"}]}]}, pairs sorted by shooter and target in cp1251 byte order.
+In it Achernar joins in turn 4 and sorts first, Ящеры joins in turn 9 (first saved in 11), Mira
+dies in turn 8 (the roster then writes Mira_RIP) and wars start, pause, resume and end.
 """
 
+import argparse
+import json
 from pathlib import Path
 
 HERE = Path(__file__).resolve().parent
@@ -135,7 +154,7 @@ def draco_report(turn, date, events):
     )
 
 
-def main():
+def write_samples():
     write(HERE / "nebula_t12.rep", rich_report())
 
     write(HERE / "merge" / "aquila.rep", merge_report("Aquila", 5, [
@@ -164,6 +183,149 @@ def main():
         battle("Bellatrix", "Shield-4", "Ankaa", "Spear-1", "1 shot, missed"),
         bombing("Capella", "Дубхе", "Алиот", "WIPED"),
     ]))
+
+
+SIRIUS_TURNS = range(1, 15)
+SIRIUS_GAP = (9, 10)
+
+# The races of Sirius: name, first turn in the game, turn of death (None: alive to the end).
+SIRIUS_RACES = [
+    ("Vega", 1, None),
+    ("Lyra", 1, None),
+    ("Deneb", 1, None),
+    ("Mira", 1, 8),
+    ("Орки", 1, None),
+    ("Achernar", 4, None),
+    ("Ящеры", 9, None),
+]
+
+
+def sirius_events(turn):
+    """The fire of turn: (shooter, target, kind) in report order."""
+    events = []
+
+    def during(turns, *event):
+        if turn in turns:
+            events.append(event)
+
+    # Mutual, then ended after turn 5.
+    during(range(1, 6), "Vega", "Lyra", "battle")
+    during(range(2, 6), "Lyra", "Vega", "battle")
+    # Paused in turns 4 and 5, resumed in 6; the unsaved turns 9 and 10 hold no fire of it, yet
+    # do not break it, since they are not known turns.
+    during([1, 2, 3, 6, 7, 8, 11, 12, 13, 14], "Орки", "Deneb", "battle")
+    # Until Mira dies; Vega bombs Mira in its last two turns.
+    during(range(3, 8), "Mira", "Vega", "battle")
+    during([6, 7], "Vega", "Mira", "bombing")
+    # The newcomer that sorts first: on, off, on, and on again after the gap.
+    during([4, 5, 7, 8, 12, 13], "Achernar", "Орки", "battle")
+    # Friendly fire.
+    during([2], "Deneb", "Deneb", "battle")
+    # Fire only in the unsaved turns: no pair of the history.
+    during([9, 10], "Lyra", "Deneb", "battle")
+    # The second newcomer, from its first saved turn on; answered in the last turn by a bombing.
+    during(range(9, 15), "Ящеры", "Achernar", "battle")
+    during([14], "Achernar", "Ящеры", "bombing")
+    return events
+
+
+def sirius_roster(turn):
+    """The roster names of turn, as the report writes them."""
+    names = []
+    for name, joins, dies in SIRIUS_RACES:
+        if turn >= joins:
+            names.append(name + "_RIP" if dies is not None and turn >= dies else name)
+    return names
+
+
+def sirius_report(turn):
+    """The report's lines and its events with their line numbers."""
+    roster_names = sirius_roster(turn)
+    alive = {name.upper() for name in roster_names}
+    rows = [(name, f"{1 + i * 0.15:.2f}", 3 + i, 10 + 2 * i) for i, name in enumerate(roster_names)]
+    date = f"Sat Mar {turn + 1:02d} 10:00:00 2003"
+    lines = header("Vega", "Sirius", turn, date, 180, 70, len(rows)) + roster(rows)
+    lines += ["          Battles", " "]
+    events = []
+    for number, (shooter, target, kind) in enumerate(sirius_events(turn)):
+        assert shooter.upper() in alive and target.upper() in alive, (turn, shooter, target)
+        if kind == "battle":
+            # Every third line writes the attacker in capitals, as some hosts do.
+            attacker = shooter.upper() if number % 3 == 2 else shooter
+            lines.append(battle(attacker, f"Ship-{number}", target, f"Hull-{number}", "hit"))
+        else:
+            lines.append(bombing(shooter, target, f"P{turn}{number}", "DAMAGED"))
+        events.append({"shooter": shooter, "target": target, "kind": kind, "line": len(lines)})
+    # Decoys: a dead race named without its _RIP, and a line whose word 5 is no race.
+    lines.append(battle("Vega", "Ship-x", "Mira" if turn >= 8 else "Nobody", "Hull-x", "hit"))
+    lines.append(" Fleet 7 of Lyra fires on Deneb: no effect")
+    lines += [" ", "          End of report"]
+    return lines, events
+
+
+def column_name(name):
+    return name.replace("_RIP", "")
+
+
+def sirius_history(processed, events):
+    """The war periods over the processed turns, from the events alone."""
+    fire = {
+        turn: {(column_name(e["shooter"]), column_name(e["target"])) for e in events[turn]}
+        for turn in processed
+    }
+    pairs = {}
+    for index, turn in enumerate(processed):
+        for pair in sorted(fire[turn]):
+            periods = pairs.setdefault(pair, [])
+            if index > 0 and pair in fire[processed[index - 1]]:
+                periods[-1]["to"] = turn
+                periods[-1]["turns"] += 1
+            else:
+                periods.append({"from": turn, "to": turn, "turns": 1, "ongoing": False})
+    for periods in pairs.values():
+        periods[-1]["ongoing"] = periods[-1]["to"] == processed[-1]
+
+    def cp1251(pair):
+        return (pair[0].encode("cp1251"), pair[1].encode("cp1251"))
+
+    return {
+        "game": "Sirius",
+        "turns": processed,
+        "pairs": [
+            {"shooter": shooter, "target": target, "periods": pairs[(shooter, target)]}
+            for shooter, target in sorted(pairs, key=cp1251)
+        ],
+    }
+
+
+def write_game_history(folder):
+    folder = Path(folder)
+    reports, events = {}, {}
+    for turn in SIRIUS_TURNS:
+        lines, events[turn] = sirius_report(turn)
+        reports[turn] = f"sirius_t{turn:02d}.rep"
+        write(folder / reports[turn], lines)
+    processed = [turn for turn in SIRIUS_TURNS if turn not in SIRIUS_GAP]
+    facts = {
+        "game": "Sirius",
+        "reports": {str(turn): name for turn, name in reports.items()},
+        "processed": processed,
+        "events": {str(turn): turn_events for turn, turn_events in events.items()},
+        "history": sirius_history(processed, events),
+    }
+    (folder / "sirius.json").write_text(json.dumps(facts, ensure_ascii=False, indent=1) + "\n",
+                                        encoding="utf-8")
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("--game-history", metavar="DIR",
+                        help="write the reports of the game Sirius and sirius.json to DIR")
+    arguments = parser.parse_args()
+    if arguments.game_history:
+        write_game_history(arguments.game_history)
+    else:
+        write_samples()
 
 
 if __name__ == "__main__":

@@ -1,0 +1,114 @@
+#!/usr/bin/env bash
+# tumult1-cli history end to end over the generated game Sirius (samples/generate.py
+# --game-history): every turn's report but the gap made into a table, then the war history
+# checked against what the generator worked out from the game's events; also the comparison of
+# the turn in which a race joins and sorts first.
+source "$(dirname "$0")/e2e_lib.sh"
+
+game="$work/game"
+app="$work/app"
+python3 "$SAMPLES/generate.py" --game-history "$game"
+facts="$game/sirius.json"
+
+# The processed turns' reports, one table each; the gap's reports are never read.
+for turn in $(python3 -c 'import json,sys; print(*json.load(open(sys.argv[1]))["processed"])' "$facts"); do
+  report=$(python3 -c 'import json,sys; print(json.load(open(sys.argv[1]))["reports"][sys.argv[2]])' \
+    "$facts" "$turn")
+  cli --app-dir "$app" table "$game/$report"
+  expect_rc 0 "table of turn $turn"
+done
+
+# The JSON: parsed, every value and type checked against the generator's history.
+check_json() {
+  python3 - "$facts" "$work/stdout" <<'PY' || fail "history --json $1"
+import json, sys
+expected = json.load(open(sys.argv[1]))["history"]
+got = json.load(open(sys.argv[2], encoding="utf-8"))
+problems = []
+if set(got) != {"game", "turns", "pairs"}:
+    problems.append(f"keys {sorted(got)}")
+if got.get("game") != expected["game"]:
+    problems.append(f"game {got.get('game')!r}")
+if got.get("turns") != expected["turns"] or not all(type(t) is int for t in got.get("turns", [])):
+    problems.append(f"turns {got.get('turns')}")
+pairs = {}
+for pair in got.get("pairs", []):
+    key = (pair["shooter"], pair["target"])
+    if key in pairs:
+        problems.append(f"pair {key} twice")
+    pairs[key] = pair["periods"]
+    for period in pair["periods"]:
+        if set(period) != {"from", "to", "turns", "ongoing"} or type(period["ongoing"]) is not bool \
+                or not all(type(period[k]) is int for k in ("from", "to", "turns")):
+            problems.append(f"period {period} of {key}")
+want = {(p["shooter"], p["target"]): p["periods"] for p in expected["pairs"]}
+for key in sorted(set(want) | set(pairs)):
+    if want.get(key) != pairs.get(key):
+        problems.append(f"{key}: got {pairs.get(key)}, expected {want.get(key)}")
+for problem in problems:
+    print(problem, file=sys.stderr)
+sys.exit(1 if problems else 0)
+PY
+}
+
+cli --app-dir "$app" history Sirius --json
+expect_rc 0 "history Sirius --json"
+check_json "(option after GAME)"
+cli --app-dir "$app" history --json Sirius
+expect_rc 0 "history --json Sirius"
+check_json "(option before GAME)"
+
+# The text: one line a pair, a pair's reverse right below it.
+cli --app-dir "$app" history Sirius
+expect_rc 0 "history Sirius"
+pairs=$(python3 -c 'import json,sys; print(len(json.load(open(sys.argv[1]))["history"]["pairs"]))' "$facts")
+expect_eq "$(wc -l <"$work/stdout")" "$pairs" "text: one line a pair"
+expect_eq "$(grep -c '^Орки -> Deneb: turns 1-3 (3 seen), 6-14 (7 seen) ongoing$' "$work/stdout")" 1 \
+  "text: a war paused, resumed and going on across the gap"
+expect_eq "$(grep -c '^Achernar -> Орки: turns 4-5 (2 seen), 7-8 (2 seen), 12-13 (2 seen)$' "$work/stdout")" 1 \
+  "text: a war of three periods, ended"
+expect_eq "$(grep -A1 '^Lyra -> Vega: ' "$work/stdout" | tail -1)" "Vega -> Lyra: turns 1-5 (5 seen)" \
+  "text: a mutual war listed together"
+expect_eq "$(grep -A1 '^Achernar -> Ящеры: ' "$work/stdout" | tail -1)" \
+  "Ящеры -> Achernar: turns 11-14 (4 seen) ongoing" "text: a newcomer's mutual war listed together"
+if grep -q 'Lyra -> Deneb' "$work/stdout"; then fail "text: fire of the unsaved turns counted"; fi
+
+# Nothing to show: no table of that game; a game name that differs in case is another game.
+for name in Nebula sirius; do
+  cli --app-dir "$app" history "$name"
+  expect_rc 1 "history $name"
+  [ ! -s "$work/stdout" ] || fail "history $name: something on stdout"
+  grep -qF "no saved table of game $name" "$work/stderr" || fail "history $name: no message"
+done
+
+# Usage errors.
+for args in "history" "history Sirius Vega" "history Sirius --yaml" "--json history Sirius"; do
+  # shellcheck disable=SC2086  # the words of args are meant to split
+  cli --app-dir "$app" $args
+  expect_rc 2 "'$args'"
+done
+
+# A game folder that cannot be listed: a file error.
+cp -r "$app" "$work/locked"
+chmod 000 "$work/locked/Sirius"
+if [ "$(id -u)" -eq 0 ]; then
+  # Root lists any folder: the case is run as nobody.
+  chmod 755 "$work"
+  rc=0
+  setpriv --reuid=65534 --regid=65534 --clear-groups "$TUMULT_CLI" --app-dir "$work/locked" \
+    history Sirius >"$work/stdout" 2>"$work/stderr" || rc=$?
+else
+  cli --app-dir "$work/locked" history Sirius
+fi
+chmod 755 "$work/locked/Sirius"
+expect_rc 3 "an unreadable game folder"
+grep -qF "Unable to list $work/locked/Sirius/" "$work/stderr" || fail "unreadable folder: no message"
+
+# Turn 4, in which Achernar joins and sorts first: only Орки's fire changed (on Deneb, stopped),
+# though every column after Achernar's moved.
+cli --app-dir "$app" --print diff "$app/Sirius/t4(Sirius).txt"
+expect_rc 0 "diff of turn 4"
+expect_eq "$(grep -E '^[0-9]{3} ' "$work/stdout" | sed 's/ *$//')" "006 Орки       -" \
+  "diff of turn 4: the one changed race"
+
+finish
