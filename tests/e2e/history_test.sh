@@ -58,6 +58,10 @@ cli --app-dir "$app" history --json Sirius
 expect_rc 0 "history --json Sirius"
 check_json "(option before GAME)"
 
+cli --app-dir "$app" history --json -- Sirius
+expect_rc 0 "history --json -- Sirius"
+check_json "(GAME after --)"
+
 # The text: one line a pair, a pair's reverse right below it.
 cli --app-dir "$app" history Sirius
 expect_rc 0 "history Sirius"
