@@ -17,6 +17,8 @@ tumult1 and its command-line companion tumult1-cli for scripts.")
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://${TUMULT_HTTP}/")
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# Qt's Russian texts for its dialogs; without them those dialogs speak English.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS qt6-translations-l10n)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 include(CPack)
