@@ -32,6 +32,10 @@ int main(int argc, char* argv[]) {
     args.push_back(QFile::encodeName(arguments[i]).toStdString());
 
   TForm1 form(args);
+  // TUMULT1_OPEN_FOLDER=<folder>: where the open dialog starts in place of the program folder
+  // (./run points it at the sample reports). It only steers the dialog; nothing is written there.
+  if (const QString folder = qEnvironmentVariable("TUMULT1_OPEN_FOLDER"); !folder.isEmpty())
+    form.WorkingViews().SetDialogFolder(QFile::encodeName(folder).toStdString());
   TAboutBox about_box;
   form.SetAboutBox(&about_box);
   form.show();
