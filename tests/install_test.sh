@@ -1,8 +1,11 @@
 #!/usr/bin/env bash
 # Installs the build into a DESTDIR and checks what lands there: the programs, the menu entry
-# (valid for desktop-file-validate), the icons and manuals that man can render.
+# (valid for desktop-file-validate), the icons and manuals that man can render, the software
+# centre's entry (valid for appstreamcli); then makes the Debian package with cpack and lets
+# lintian check it: no error allowed.
 set -euo pipefail
 build=$1
+source=$(cd "$(dirname "$0")/.." && pwd)
 root=$(mktemp -d)
 trap 'rm -rf "$root"' EXIT
 
@@ -14,17 +17,38 @@ if grep -q '^TUMULT_BUILD_UI:BOOL=ON' "$build/CMakeCache.txt"; then expect bin/t
 expect share/applications/tumult1.desktop
 expect share/icons/hicolor/scalable/apps/tumult1.svg
 expect share/icons/hicolor/48x48/apps/tumult1.png
-expect share/man/man1/tumult1.1
-expect share/man/man1/tumult1-cli.1
+expect share/man/man1/tumult1.1.gz
+expect share/man/man1/tumult1-cli.1.gz
+expect share/doc/tumult1/copyright
+expect share/doc/tumult1/changelog.gz
+metainfo=share/metainfo/invalid.tumultor.tumult1.metainfo.xml
+expect "$metainfo"
 
 desktop-file-validate "$root/usr/share/applications/tumult1.desktop" || fail=1
 grep -q '^Name\[ru\]=' "$root/usr/share/applications/tumult1.desktop" || { echo "no Russian name"; fail=1; }
 for page in tumult1 tumult1-cli; do
-  out=$(MANWIDTH=80 man -l "$root/usr/share/man/man1/$page.1" 2>&1)
+  out=$(MANWIDTH=80 man -l "$root/usr/share/man/man1/$page.1.gz" 2>&1)
   for section in NAME SYNOPSIS FILES "EXIT STATUS"; do
     grep -q "^$section" <<<"$out" || { echo "$page.1: no $section section"; fail=1; }
   done
 done
 "$root/usr/bin/tumult1-cli" --version >/dev/null || { echo "installed tumult1-cli does not run"; fail=1; }
+
+# The metainfo's links lead to the build's home page, which need not exist (the default is a
+# reserved .invalid name): everything but the links is checked, the menu entry it names too.
+appstreamcli validate-tree --no-net "$root" || { echo "metainfo: not valid"; fail=1; }
+for element in '<p xml:lang="ru">' '<caption xml:lang="ru">' '<image>https://'; do
+  grep -qF "$element" "$root/usr/$metainfo" || { echo "metainfo: no $element"; fail=1; }
+done
+
+command -v lintian >/dev/null || "$source/tools/install-packages"
+cpack --config "$build/CPackConfig.cmake" -B "$root/package" >/dev/null
+deb=("$root"/package/tumult1_*.deb)
+# Warnings are shown, errors fail; lintian's note about running as root goes to stderr.
+status=0
+findings=$(lintian --fail-on error "${deb[0]}" 2>/dev/null) || status=$?
+[ -z "$findings" ] || echo "$findings"
+grep -q '^E:' <<<"$findings" && fail=1
+[ "$status" = 0 ] || { echo "lintian: status $status on ${deb[0]##*/}"; fail=1; }
 [ "$fail" = 0 ] && echo "install: all files in place"
 exit "$fail"

@@ -18,11 +18,13 @@ std::optional<int> HandleInformationOptions(int argc, char* argv[]) {
                      "be written; else $XDG_DATA_HOME/tumult1/ (~/.local/share/tumult1/)."));
   const QCommandLineOption help = parser.addHelpOption();
   const QCommandLineOption version = parser.addVersionOption();
-  parser.addPositionalArgument(QStringLiteral("report"),
-                               QStringLiteral("A report to process once the window is up."));
-  parser.addPositionalArgument(QStringLiteral("copy"),
+  // Both are optional, COPY only after REPORT: the usage line shows "[REPORT [COPY]]".
+  parser.addPositionalArgument(QStringLiteral("REPORT"),
+                               QStringLiteral("A report to process once the window is up."),
+                               QStringLiteral("[REPORT"));
+  parser.addPositionalArgument(QStringLiteral("COPY"),
                                QStringLiteral("A file that receives a copy of the table."),
-                               QStringLiteral("[copy]"));
+                               QStringLiteral("[COPY]]"));
   // Any other argument is a path, whatever it looks like: a report may be named "-x.rep".
   if (!parser.parse(arguments)) return std::nullopt;
   if (parser.isSet(help) || parser.isSet(QStringLiteral("help-all"))) {

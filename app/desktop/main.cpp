@@ -2,6 +2,7 @@
 #include "app/desktop/single_instance.h"
 #include "ui/about.h"
 #include "ui/pictures.h"
+#include "ui/qt_translations.h"
 #include "ui/wp1.h"
 
 #include <QApplication>
@@ -18,6 +19,8 @@ int main(int argc, char* argv[]) {
   // The application object comes first, since the guard's messages are message boxes; no
   // window of the program exists while they show.
   QApplication app(argc, argv);
+  // The window speaks Russian, so Qt's own dialogs and buttons do too (English when missing).
+  InstallQtRussianTranslations(app);
   if (!CheckSingleInstance(true)) return 0;
   QApplication::setApplicationDisplayName(QStringLiteral("Tumultor"));
   QApplication::setDesktopFileName(QStringLiteral("tumult1"));
@@ -29,6 +32,10 @@ int main(int argc, char* argv[]) {
     args.push_back(QFile::encodeName(arguments[i]).toStdString());
 
   TForm1 form(args);
+  // TUMULT1_OPEN_FOLDER=<folder>: where the open dialog starts in place of the program folder
+  // (./run points it at the sample reports). It only steers the dialog; nothing is written there.
+  if (const QString folder = qEnvironmentVariable("TUMULT1_OPEN_FOLDER"); !folder.isEmpty())
+    form.WorkingViews().SetDialogFolder(QFile::encodeName(folder).toStdString());
   TAboutBox about_box;
   form.SetAboutBox(&about_box);
   form.show();

@@ -11,6 +11,9 @@ for option in --help -h --version; do
   [ -s "$work/stdout" ] || fail "tumult1 $option printed nothing"
 done
 "$TUMULT_GUI" --help | grep -q "XDG_DATA_HOME" || fail "--help does not say where the files go"
+# Both arguments are optional: the usage line must not make the report look required.
+usage=$("$TUMULT_GUI" --help | grep '^Usage:')
+expect_eq "$usage" "Usage: tumult1 [options] [REPORT [COPY]]" "--help usage line"
 expect_eq "$("$TUMULT_GUI" --version)" "tumult1 1.03   (23.07.2001)" "--version"
 "$TUMULT_CLI" --help | grep -q "XDG_DATA_HOME" || fail "tumult1-cli --help does not say where the files go"
 finish
