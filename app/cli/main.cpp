@@ -53,8 +53,11 @@ int main(int argc, char** argv) {
   const std::string& command = args[i];
   const std::vector<std::string> command_args(args.begin() + static_cast<std::ptrdiff_t>(i) + 1,
                                               args.end());
+  // These commands have no options of their own; the others parse theirs.
+  const bool plain_command = command == "table" || command == "merge" || command == "diff";
   for (const std::string& arg : command_args) {
-    if (IsOption(arg)) return UsageError("options come before the command: " + arg);
+    if (plain_command && IsOption(arg))
+      return UsageError("options come before the command: " + arg);
   }
 
   try {
@@ -62,6 +65,8 @@ int main(int argc, char** argv) {
     if (command == "table") return RunTableCommand(options, command_args);
     if (command == "merge") return RunMergeCommand(options, command_args);
     if (command == "diff") return RunDiffCommand(options, command_args);
+    if (command == "alliances") return RunAlliancesCommand(options, command_args);
+    if (command == "news") return RunNewsCommand(options, command_args);
     return UsageError("unknown command " + command);
   } catch (const FileError& error) {
     PrintError(error.what());
