@@ -23,15 +23,23 @@ std::string WithoutRip(std::string_view name) {
   return column;
 }
 
-// The words of a row (delimiter blank), in order, as views into it.
-void SplitWords(std::string_view row, std::vector<std::string_view>& words) {
-  words.clear();
-  std::size_t i = 0;
-  while (i < row.size()) {
-    while (i < row.size() && row[i] == ' ') ++i;
-    const std::size_t start = i;
-    while (i < row.size() && row[i] != ' ') ++i;
-    if (i > start) words.push_back(row.substr(start, i - start));
+// Calls on_mark(c) for each word "W" of row (delimiter blank) that is the mark on a column c,
+// counted from 0: the mark on column c is word c + 3 counted from 1. The scan has a branch
+// only at a "W" that starts a word, as the words' lengths would mislead the branch predictor.
+template <typename OnMark>
+void ForEachFireMark(std::string_view row, OnMark on_mark) {
+  const char* text = row.data();
+  const std::size_t size = row.size();
+  int word = 0;
+  bool after_space = true;
+  for (std::size_t i = 0; i < size; ++i) {
+    const bool space = text[i] == ' ';
+    const bool starts = !space & after_space;
+    word += starts;
+    if (starts & (text[i] == 'W') & (i + 1 == size || text[i + 1] == ' ')) {
+      if (word >= 3) on_mark(word - 3);
+    }
+    after_space = space;
   }
 }
 
@@ -81,15 +89,12 @@ bool ReadGameTurn(const LineList& document, GameTurn& turn, std::string* game) {
     first.push_back(
         first_of_name.try_emplace(turn.columns.back(), static_cast<int>(j)).first->second);
   }
-  std::vector<std::string_view> words;
   const int columns = static_cast<int>(turn.columns.size());
   for (int a = 0; a < columns; ++a) {
     if (first[a] != a) continue;
-    SplitWords(rows[a], words);
-    // The mark on column c (1-based) is word c + 2: words[c + 2] for a 0-based c.
-    for (int c = 0; c < columns && c + 2 < static_cast<int>(words.size()); ++c) {
-      if (first[c] == c && words[c + 2] == "W") turn.fire.emplace_back(a, c);
-    }
+    ForEachFireMark(rows[a], [&](int c) {
+      if (c < columns && first[c] == c) turn.fire.emplace_back(a, c);
+    });
   }
   return true;
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <set>
 
 #include "lib/str.h"
 
@@ -45,18 +46,20 @@ std::vector<std::string> GoneRaces(const GameTurn& previous, const GameTurn& now
   return gone;
 }
 
+// The races of a bloc as a set, so blocs compare whatever the order of their races.
+std::vector<std::string> RaceSet(const Bloc& bloc) {
+  std::vector<std::string> races = bloc.races;
+  std::sort(races.begin(), races.end());
+  return races;
+}
+
 // The blocs of from whose race sets to does not hold.
 std::vector<Bloc> BlocsMissingIn(const BlocReading& from, const BlocReading& to) {
+  std::set<std::vector<std::string>> held;
+  for (const Bloc& bloc : to.blocs) held.insert(RaceSet(bloc));
   std::vector<Bloc> missing;
-  const auto sorted = [](std::vector<std::string> races) {
-    std::sort(races.begin(), races.end());
-    return races;
-  };
   for (const Bloc& bloc : from.blocs) {
-    const std::vector<std::string> races = sorted(bloc.races);
-    const bool held = std::any_of(to.blocs.begin(), to.blocs.end(),
-                                  [&](const Bloc& other) { return sorted(other.races) == races; });
-    if (!held) missing.push_back(bloc);
+    if (!held.contains(RaceSet(bloc))) missing.push_back(bloc);
   }
   return missing;
 }
