@@ -17,6 +17,7 @@
 
 #include "core/blocs.h"
 #include "core/game_turns.h"
+#include "core/recent_game_turns.h"
 #include "core/turn_news.h"
 #include "lib/files.h"
 #include "tests/core/war_table_fixture.h"
@@ -136,8 +137,20 @@ void BM_TurnNews(benchmark::State& state) {
 }
 BENCHMARK(BM_TurnNews)->Unit(benchmark::kMillisecond);
 
-// What `alliances` does: every saved table of the game read, then the default window's blocs.
+// What `alliances` does besides starting: the default window's tables read, newest first,
+// and its blocs.
 void BM_AlliancesFromDisk(benchmark::State& state) {
+  const std::string& app_folder = GameOnDisk().AppFolder();
+  for (auto _ : state) {
+    const GameTurns game = ReadRecentGameTurns(app_folder, "Nebula", kDefaultBlocWindow);
+    benchmark::DoNotOptimize(InferBlocs(game, game.turns.size() - 1));
+  }
+}
+BENCHMARK(BM_AlliancesFromDisk)->Unit(benchmark::kMillisecond);
+
+// Every one of the 500 saved tables read, then the default window's blocs: what the inference
+// costs over the whole read history.
+void BM_AllTurnsFromDisk(benchmark::State& state) {
   const std::string& app_folder = GameOnDisk().AppFolder();
   for (auto _ : state) {
     const GameTurns game = ReadGameTurns(app_folder, "Nebula");
@@ -145,7 +158,7 @@ void BM_AlliancesFromDisk(benchmark::State& state) {
     benchmark::DoNotOptimize(InferBlocs(game, game.turns.size() - 1));
   }
 }
-BENCHMARK(BM_AlliancesFromDisk)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AllTurnsFromDisk)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -1,14 +1,11 @@
 #include "core/game_turns.h"
 
 #include <algorithm>
-#include <charconv>
-#include <filesystem>
-#include <system_error>
+#include <limits>
 #include <unordered_map>
 
-#include "core/game_folder.h"
+#include "core/recent_game_turns.h"
 #include "core/table_reader.h"
-#include "lib/folder_listing.h"
 #include "lib/str.h"
 
 namespace {
@@ -41,17 +38,6 @@ void ForEachFireMark(std::string_view row, OnMark on_mark) {
     }
     after_space = space;
   }
-}
-
-// The turn of a file named t<N>(<folder>).txt, N written as the table writer writes it; false
-// for any other name (a difference document, a copy under another name).
-bool TurnOfTableName(std::string_view file, std::string_view folder, std::int32_t& turn) {
-  const std::string suffix = "(" + std::string(folder) + ").txt";
-  if (file.size() <= 1 + suffix.size() || file[0] != 't' || !file.ends_with(suffix)) return false;
-  const std::string_view number = file.substr(1, file.size() - 1 - suffix.size());
-  const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), turn);
-  return error == std::errc() && end == number.data() + number.size() &&
-         std::to_string(turn) == number;
 }
 
 }  // namespace
@@ -100,25 +86,5 @@ bool ReadGameTurn(const LineList& document, GameTurn& turn, std::string* game) {
 }
 
 GameTurns ReadGameTurns(const std::string& app_folder, std::string_view game) {
-  GameTurns result;
-  result.game = game;
-  const std::string folder_name = GameFolderName(game);
-  result.folder = app_folder + folder_name + "/";
-  std::error_code error;
-  if (!std::filesystem::is_directory(result.folder, error)) return result;
-  for (const std::string& file : ListMatchingFiles(result.folder, "t*.txt")) {
-    std::int32_t named_turn = 0;
-    if (!TurnOfTableName(file, folder_name, named_turn)) continue;
-    LineList document;
-    document.LoadFromFile(result.folder + file);
-    GameTurn turn;
-    std::string table_game;
-    if (ReadGameTurn(document, turn, &table_game) && table_game == game &&
-        turn.turn == named_turn) {
-      result.turns.push_back(std::move(turn));
-    }
-  }
-  std::sort(result.turns.begin(), result.turns.end(),
-            [](const GameTurn& a, const GameTurn& b) { return a.turn < b.turn; });
-  return result;
+  return ReadRecentGameTurns(app_folder, game, std::numeric_limits<std::size_t>::max());
 }

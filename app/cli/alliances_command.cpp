@@ -8,7 +8,7 @@
 #include "app/cli/usage.h"
 #include "core/blocs.h"
 #include "core/blocs_output.h"
-#include "core/game_turns.h"
+#include "core/recent_game_turns.h"
 #include "lib/cp1251.h"
 
 // alliances GAME [--turns K] [--json]: the blocs inferred from the last K known turns.
@@ -27,7 +27,7 @@ int RunAlliancesCommand(const CliOptions& options, const std::vector<std::string
   }
 
   const std::string game = Utf8ToCp1251(split.plain[0]);
-  const GameTurns known = ReadGameTurns(options.app_folder, game);
+  const GameTurns known = ReadRecentGameTurns(options.app_folder, game, window);
   if (known.turns.empty()) {
     PrintError("no saved table of game " + split.plain[0] + " in " + known.folder);
     return kExitNoDocument;

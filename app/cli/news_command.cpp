@@ -1,4 +1,5 @@
 #include <iostream>
+#include <limits>
 #include <optional>
 #include <string>
 #include <vector>
@@ -7,7 +8,7 @@
 #include "app/cli/commands.h"
 #include "app/cli/output.h"
 #include "app/cli/usage.h"
-#include "core/game_turns.h"
+#include "core/recent_game_turns.h"
 #include "core/turn_news.h"
 #include "core/turn_news_output.h"
 #include "lib/cp1251.h"
@@ -41,17 +42,25 @@ int RunNewsCommand(const CliOptions& options, const std::vector<std::string>& ar
     return UsageError("--against needs a RACE");
   }
 
-  const GameTurns known = ReadGameTurns(options.app_folder, Utf8ToCp1251(split.plain[0]));
+  // The turn, the one before it and the windows of blocs ending at each.
+  const GameTurns known =
+      ReadRecentGameTurns(options.app_folder, Utf8ToCp1251(split.plain[0]), kDefaultBlocWindow + 1,
+                          turn.value_or(std::numeric_limits<std::int32_t>::max()));
   const std::string game_text = "game " + split.plain[0] + " in " + known.folder;
-  if (known.turns.empty()) return NothingToTell("no saved table of " + game_text);
-  const std::optional<std::size_t> index =
-      turn ? IndexOfTurn(known, *turn) : known.turns.size() - 1;
-  const std::string turn_text = std::to_string(turn ? *turn : known.turns.back().turn);
-  if (!index) return NothingToTell("no saved table of turn " + turn_text + ", " + game_text);
-  if (*index == 0)
+  if (known.turns.empty()) {
+    return NothingToTell("no saved table of " + game_text +
+                         (turn ? " up to turn " + std::to_string(*turn) : ""));
+  }
+  const std::int32_t wanted = turn.value_or(known.turns.back().turn);
+  const std::string turn_text = std::to_string(wanted);
+  if (known.turns.back().turn != wanted) {
+    return NothingToTell("no saved table of turn " + turn_text + ", " + game_text);
+  }
+  if (known.turns.size() == 1) {
     return NothingToTell("no known turn before turn " + turn_text + ", " + game_text);
+  }
 
-  const TurnNews news = ComputeTurnNews(known, *index);
+  const TurnNews news = ComputeTurnNews(known, known.turns.size() - 1);
   std::vector<WarChange> wars;
   if (against != split.values.end()) wars = WarsBeganOn(news, Utf8ToCp1251(against->second));
   if (split.flags.contains("--json")) {
