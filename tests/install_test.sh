@@ -16,6 +16,7 @@ expect share/icons/hicolor/scalable/apps/tumult1.svg
 expect share/icons/hicolor/48x48/apps/tumult1.png
 expect share/man/man1/tumult1.1
 expect share/man/man1/tumult1-cli.1
+expect share/bash-completion/completions/tumult1-cli
 
 desktop-file-validate "$root/usr/share/applications/tumult1.desktop" || fail=1
 grep -q '^Name\[ru\]=' "$root/usr/share/applications/tumult1.desktop" || { echo "no Russian name"; fail=1; }
