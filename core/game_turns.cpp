@@ -1,17 +1,14 @@
 #include "core/game_turns.h"
 
 #include <algorithm>
-#include <filesystem>
+#include <limits>
 #include <string>
-#include <system_error>
 #include <unordered_map>
 
 #include "core/column_names.h"
-#include "core/game_folder.h"
+#include "core/recent_game_turns.h"
 #include "core/table_reader.h"
 #include "lib/char_set.h"
-#include "lib/file_error.h"
-#include "lib/folder_listing.h"
 #include "lib/line_list.h"
 #include "lib/str.h"
 
@@ -39,13 +36,6 @@ std::vector<bool> FirstOfTheirName(const std::vector<std::string>& columns) {
     is_first[c] = first.emplace(columns[c], c).second;
   }
   return is_first;
-}
-
-// The digits of a turn in a table's file name: an optional "-" and decimal digits.
-bool LooksLikeTurn(std::string_view text) {
-  if (!text.empty() && text.front() == '-') text.remove_prefix(1);
-  return !text.empty() &&
-         std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
 }  // namespace
@@ -95,36 +85,5 @@ bool ReadGameTurn(const LineList& document, GameTurn& turn, std::string* game) {
 }
 
 GameTurns ReadGameTurns(const std::string& app_folder, std::string_view game) {
-  GameTurns result;
-  result.game = game;
-  const std::string folder_name = GameFolderName(game);
-  result.folder = app_folder + folder_name + "/";
-  std::error_code error;
-  // A game never saved has no folder; any other failure to look is the file system's.
-  if (!std::filesystem::exists(result.folder, error)) {
-    if (error) throw FileError("Unable to list " + result.folder + ": " + error.message());
-    return result;
-  }
-
-  const std::string suffix = "(" + folder_name + ").txt";
-  for (const std::string& name : ListMatchingFiles(result.folder, "*")) {
-    if (name.size() <= 1 + suffix.size() || name.front() != 't' || !name.ends_with(suffix) ||
-        !LooksLikeTurn(std::string_view(name).substr(1, name.size() - 1 - suffix.size()))) {
-      continue;
-    }
-    LineList document;
-    document.LoadFromFile(result.folder + name);
-    GameTurn turn;
-    std::string table_game;
-    // Another game of the same folder name, or a table renamed to another turn, is no turn of
-    // this game: the name must be the one the table would be saved under.
-    if (!ReadGameTurn(document, turn, &table_game) || table_game != game ||
-        name != "t" + std::to_string(turn.turn) + suffix) {
-      continue;
-    }
-    result.turns.push_back(std::move(turn));
-  }
-  std::sort(result.turns.begin(), result.turns.end(),
-            [](const GameTurn& a, const GameTurn& b) { return a.turn < b.turn; });
-  return result;
+  return ReadRecentGameTurns(app_folder, game, std::numeric_limits<std::size_t>::max());
 }

@@ -23,6 +23,7 @@ expect share/doc/tumult1/copyright
 expect share/doc/tumult1/changelog.gz
 metainfo=share/metainfo/invalid.tumultor.tumult1.metainfo.xml
 expect "$metainfo"
+expect share/bash-completion/completions/tumult1-cli
 
 desktop-file-validate "$root/usr/share/applications/tumult1.desktop" || fail=1
 grep -q '^Name\[ru\]=' "$root/usr/share/applications/tumult1.desktop" || { echo "no Russian name"; fail=1; }

@@ -18,3 +18,5 @@ int RunMergeCommand(const CliOptions& options, const std::vector<std::string>& a
 int RunDiffCommand(const CliOptions& options, const std::vector<std::string>& args);
 // Reads its own options (--json) among its arguments.
 int RunHistoryCommand(const CliOptions& options, const std::vector<std::string>& args);
+int RunAlliancesCommand(const CliOptions& options, const std::vector<std::string>& args);
+int RunNewsCommand(const CliOptions& options, const std::vector<std::string>& args);

@@ -53,10 +53,11 @@ int main(int argc, char** argv) {
   const std::string& command = args[i];
   const std::vector<std::string> command_args(args.begin() + static_cast<std::ptrdiff_t>(i) + 1,
                                               args.end());
+  // These commands have no options of their own; the others parse theirs.
+  const bool plain_command = command == "table" || command == "merge" || command == "diff";
   for (const std::string& arg : command_args) {
-    if (command != "history" && IsOption(arg)) {
+    if (plain_command && IsOption(arg))
       return UsageError("options come before the command: " + arg);
-    }
   }
 
   try {
@@ -65,6 +66,8 @@ int main(int argc, char** argv) {
     if (command == "merge") return RunMergeCommand(options, command_args);
     if (command == "diff") return RunDiffCommand(options, command_args);
     if (command == "history") return RunHistoryCommand(options, command_args);
+    if (command == "alliances") return RunAlliancesCommand(options, command_args);
+    if (command == "news") return RunNewsCommand(options, command_args);
     return UsageError("unknown command " + command);
   } catch (const FileError& error) {
     PrintError(error.what());

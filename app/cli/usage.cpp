@@ -12,6 +12,8 @@ constexpr char kSynopsis[] =
     "       tumult1-cli [OPTIONS] merge [FOLDER]\n"
     "       tumult1-cli [OPTIONS] diff TABLE\n"
     "       tumult1-cli [OPTIONS] history GAME [--json]\n"
+    "       tumult1-cli [OPTIONS] alliances GAME [--turns K] [--json]\n"
+    "       tumult1-cli [OPTIONS] news GAME [--turn N] [--against RACE] [--json]\n"
     "       tumult1-cli -h | --help | --version\n";
 
 constexpr char kDetails[] =
@@ -27,6 +29,17 @@ constexpr char kDetails[] =
     "                      (races followed by name when the two rosters differ)\n"
     "  history GAME        the war periods of every pair of races over GAME's saved\n"
     "                      tables, one line a pair; --json: one JSON document instead\n"
+    "  alliances GAME      the blocs inferred from the battles of the game's last saved\n"
+    "                      turns: races that never fired on each other but on common\n"
+    "                      enemies, one line a bloc (\"no blocs\" when there are none)\n"
+    "    --turns K         the last K saved turns (default 5, at least 1)\n"
+    "    --json            one JSON document instead of text\n"
+    "  news GAME           what changed since the previous saved turn, by name: wars begun\n"
+    "                      and ended, races joined and gone, blocs formed and broken\n"
+    "    --turn N          the news of turn N (default the last saved turn)\n"
+    "    --against RACE    status 0 when a war on RACE began, 1 otherwise (as grep);\n"
+    "                      the text shows only those wars\n"
+    "    --json            one JSON document instead of text\n"
     "\n"
     "Options (before the command):\n"
     "  --app-dir DIR   the program folder, given with or without its trailing /;\n"
@@ -43,9 +56,10 @@ constexpr char kDetails[] =
     "<game>/t<turn-1>_<turn>(<game>).txt, a difference; tumult1.txt, a copy of the last\n"
     "table; tumult1.ini, the last game's figures; JoinRep/, the default merge folder.\n"
     "\n"
-    "Exit status: 0 a document was written (stdout: its path), or history printed;\n"
-    "1 no document (history: no saved table of GAME); 2 a usage error; 3 a file-system\n"
-    "error (its message on stderr).\n";
+    "Exit status: 0 a document was written (stdout: its path), or history, alliances and\n"
+    "news printed; 1 no document (history, alliances, news: no saved table of the game;\n"
+    "news: no such turn or none before it; news --against: no war on RACE began); 2 a\n"
+    "usage error; 3 a file-system error (its message on stderr).\n";
 
 }  // namespace
 

@@ -1,0 +1,42 @@
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "app/cli/command_args.h"
+#include "app/cli/commands.h"
+#include "app/cli/output.h"
+#include "app/cli/usage.h"
+#include "core/blocs.h"
+#include "core/blocs_output.h"
+#include "core/recent_game_turns.h"
+#include "lib/cp1251.h"
+
+// alliances GAME [--turns K] [--json]: the blocs inferred from the last K known turns.
+int RunAlliancesCommand(const CliOptions& options, const std::vector<std::string>& args) {
+  CommandArgs split;
+  std::string error;
+  if (!SplitCommandArgs(args, {"--json"}, {"--turns"}, split, error)) {
+    return UsageError("alliances: " + error);
+  }
+  if (split.plain.size() != 1) return UsageError("alliances needs one GAME");
+  std::int32_t window = kDefaultBlocWindow;
+  if (const auto turns = split.values.find("--turns"); turns != split.values.end()) {
+    if (!ParseDecimal(turns->second, window) || window < 1) {
+      return UsageError("--turns needs a whole number of at least 1, not " + turns->second);
+    }
+  }
+
+  const std::string game = Utf8ToCp1251(split.plain[0]);
+  const GameTurns known = ReadRecentGameTurns(options.app_folder, game, window);
+  if (known.turns.empty()) {
+    PrintError("no saved table of game " + split.plain[0] + " in " + known.folder);
+    return kExitNoDocument;
+  }
+  const BlocReading reading = InferBlocs(known, known.turns.size() - 1, window);
+  if (split.flags.contains("--json")) {
+    std::cout << BlocReadingJson(game, reading).dump(2) << '\n';
+  } else {
+    for (const std::string& line : BlocReadingLines(reading)) std::cout << line << '\n';
+  }
+  return kExitWritten;
+}

@@ -1,0 +1,74 @@
+#include <iostream>
+#include <limits>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/cli/command_args.h"
+#include "app/cli/commands.h"
+#include "app/cli/output.h"
+#include "app/cli/usage.h"
+#include "core/recent_game_turns.h"
+#include "core/turn_news.h"
+#include "core/turn_news_output.h"
+#include "lib/cp1251.h"
+
+namespace {
+
+int NothingToTell(const std::string& message) {
+  PrintError(message);
+  return kExitNoDocument;
+}
+
+}  // namespace
+
+// news GAME [--turn N] [--against RACE] [--json]: what changed since the previous known turn.
+// With --against the status answers as grep's does: 0 when a war on RACE began, else 1.
+int RunNewsCommand(const CliOptions& options, const std::vector<std::string>& args) {
+  CommandArgs split;
+  std::string error;
+  if (!SplitCommandArgs(args, {"--json"}, {"--turn", "--against"}, split, error)) {
+    return UsageError("news: " + error);
+  }
+  if (split.plain.size() != 1) return UsageError("news needs one GAME");
+  std::optional<std::int32_t> turn;
+  if (const auto value = split.values.find("--turn"); value != split.values.end()) {
+    if (!ParseDecimal(value->second, turn.emplace())) {
+      return UsageError("--turn needs a turn number, not " + value->second);
+    }
+  }
+  const auto against = split.values.find("--against");
+  if (against != split.values.end() && against->second.empty()) {
+    return UsageError("--against needs a RACE");
+  }
+
+  // The turn, the one before it and the windows of blocs ending at each.
+  const GameTurns known =
+      ReadRecentGameTurns(options.app_folder, Utf8ToCp1251(split.plain[0]), kDefaultBlocWindow + 1,
+                          turn.value_or(std::numeric_limits<std::int32_t>::max()));
+  const std::string game_text = "game " + split.plain[0] + " in " + known.folder;
+  if (known.turns.empty()) {
+    return NothingToTell("no saved table of " + game_text +
+                         (turn ? " up to turn " + std::to_string(*turn) : ""));
+  }
+  const std::int32_t wanted = turn.value_or(known.turns.back().turn);
+  const std::string turn_text = std::to_string(wanted);
+  if (known.turns.back().turn != wanted) {
+    return NothingToTell("no saved table of turn " + turn_text + ", " + game_text);
+  }
+  if (known.turns.size() == 1) {
+    return NothingToTell("no known turn before turn " + turn_text + ", " + game_text);
+  }
+
+  const TurnNews news = ComputeTurnNews(known, known.turns.size() - 1);
+  std::vector<WarChange> wars;
+  if (against != split.values.end()) wars = WarsBeganOn(news, Utf8ToCp1251(against->second));
+  if (split.flags.contains("--json")) {
+    std::cout << TurnNewsJson(news).dump(2) << '\n';
+  } else if (against != split.values.end()) {
+    for (const WarChange& war : wars) std::cout << WarBeganSentence(war) << '\n';
+  } else {
+    for (const std::string& line : TurnNewsLines(news)) std::cout << line << '\n';
+  }
+  return against != split.values.end() && wars.empty() ? kExitNoDocument : kExitWritten;
+}

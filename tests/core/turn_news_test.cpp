@@ -1,0 +1,154 @@
+#include "core/turn_news.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/turn_news_output.h"
+#include "lib/cp1251.h"
+#include "tests/core/game_turns_fixture.h"
+
+namespace {
+
+using Names = std::vector<std::string>;
+
+std::vector<std::string> Wars(const std::vector<WarChange>& wars) {
+  std::vector<std::string> texts;
+  for (const WarChange& war : wars) texts.push_back(war.shooter + ">" + war.target);
+  return texts;
+}
+
+std::vector<Names> BlocRaces(const std::vector<Bloc>& blocs) {
+  std::vector<Names> races;
+  for (const Bloc& bloc : blocs) races.push_back(bloc.races);
+  return races;
+}
+
+TEST(TurnNewsTest, TellsWhatChangedSinceThePreviousKnownTurn) {
+  const Names abc = {"A", "B", "C"};
+  const struct {
+    const char* what;
+    std::vector<TurnFacts> turns;  // the news of the last against the one before
+    Names began, ended, joined, gone;
+    std::vector<Names> formed = {}, broken = {};
+  } cases[] = {
+      {"wars begin and end, a race against itself too",
+       {{4, abc, {{"A", "B"}, {"B", "A"}}}, {5, abc, {{"B", "A"}, {"A", "C"}, {"C", "C"}}}},
+       {"A>C", "C>C"},
+       {"A>B"},
+       {},
+       {}},
+      {"a war ends when its target leaves the game",
+       {{4, abc, {{"A", "C"}}}, {5, {"A", "B"}, {}}},
+       {},
+       {"A>C"},
+       {},
+       {"C"}},
+      {"a race joins and fires at once",
+       {{4, {"A", "B"}, {}}, {6, {"A", "B", "D"}, {{"D", "A"}}}},
+       {"D>A"},
+       {},
+       {"D"},
+       {}},
+      {"a race dies: gone, and its war goes on by name",
+       {{4, abc, {{"C", "A"}}}, {5, {"A", "B", "C_RIP"}, {{"C", "A"}}}},
+       {},
+       {},
+       {},
+       {"C"}},
+      {"a race dead in both turns is no news",
+       {{4, {"A", "B", "C_RIP"}, {}}, {5, {"A", "B", "C_RIP"}, {}}},
+       {},
+       {},
+       {},
+       {}},
+      {"a bloc forms from fire of two turns",
+       {{1, abc, {{"A", "C"}}}, {2, abc, {{"B", "C"}}}},
+       {"B>C"},
+       {"A>C"},
+       {},
+       {},
+       {{"A", "B"}}},
+      {"a bloc breaks when its members fire on each other",
+       {{1, abc, {{"A", "C"}, {"B", "C"}}}, {2, abc, {{"A", "B"}}}},
+       {"A>B"},
+       {"A>C", "B>C"},
+       {},
+       {},
+       {},
+       {{"A", "B"}}},
+      {"a bloc that grows is a new bloc, and the smaller one is broken",
+       {{1, {"A", "B", "C", "D"}, {{"A", "C"}, {"B", "C"}}},
+        {2, {"A", "B", "C", "D"}, {{"D", "C"}}}},
+       {"D>C"},
+       {"A>C", "B>C"},
+       {},
+       {},
+       {{"A", "B", "D"}},
+       {{"A", "B"}}},
+  };
+  for (const auto& c : cases) {
+    const GameTurns game = MakeGame(c.turns);
+    const TurnNews news = ComputeTurnNews(game, game.turns.size() - 1);
+    EXPECT_EQ(news.turn, c.turns.back().turn) << c.what;
+    EXPECT_EQ(news.previous, c.turns[c.turns.size() - 2].turn) << c.what;
+    EXPECT_EQ(Wars(news.began), c.began) << c.what << ": began";
+    EXPECT_EQ(Wars(news.ended), c.ended) << c.what << ": ended";
+    EXPECT_EQ(news.joined, c.joined) << c.what << ": joined";
+    EXPECT_EQ(news.gone, c.gone) << c.what << ": gone";
+    EXPECT_EQ(BlocRaces(news.blocs_formed), c.formed) << c.what << ": blocs formed";
+    EXPECT_EQ(BlocRaces(news.blocs_broken), c.broken) << c.what << ": blocs broken";
+  }
+}
+
+TEST(TurnNewsTest, FindsWarsOnARaceWithoutRegardToCase) {
+  const std::string orcs = Utf8ToCp1251("Орки");
+  const GameTurns game =
+      MakeGame({{1, {"Vega", orcs}, {}}, {2, {"Vega", orcs}, {{"Vega", orcs}, {orcs, orcs}}}});
+  const TurnNews news = ComputeTurnNews(game, 1);
+  EXPECT_EQ(WarsBeganOn(news, Utf8ToCp1251("оРКИ")).size(), 2u);
+  EXPECT_TRUE(WarsBeganOn(news, Utf8ToCp1251("Орк")).empty()) << "a part of the name";
+  EXPECT_TRUE(WarsBeganOn(news, "vega").empty()) << "Vega only fires";
+}
+
+TEST(TurnNewsTest, IndexOfTurnFindsKnownTurnsOnly) {
+  const GameTurns game = MakeGame({{3, {}, {}}, {5, {}, {}}});
+  EXPECT_EQ(IndexOfTurn(game, 5), std::optional<std::size_t>(1));
+  EXPECT_EQ(IndexOfTurn(game, 4), std::nullopt);
+}
+
+TEST(TurnNewsOutputTest, OneRussianSentenceAChange) {
+  const std::string orcs = Utf8ToCp1251("Орки");
+  const GameTurns game = MakeGame({
+      {3, {"Deneb", "Lyra", "Vega", "Zeta"}, {{"Zeta", "Lyra"}}},
+      {5,
+       {"Deneb", "Lyra", "Vega", orcs},
+       {{"Deneb", "Deneb"}, {"Lyra", "Deneb"}, {"Vega", "Deneb"}}},
+  });
+  const TurnNews news = ComputeTurnNews(game, 1);
+  EXPECT_EQ(TurnNewsLines(news), (Names{
+                                     "Nebula: ход 5 после хода 3",
+                                     "Deneb открыла огонь по своим",
+                                     "Lyra открыла огонь по Deneb",
+                                     "Vega открыла огонь по Deneb",
+                                     "Zeta прекратила огонь по Lyra",
+                                     "Орки появилась в игре",
+                                     "Zeta выбыла из игры",
+                                     "Судя по боям, сложился блок: Lyra и Vega против Deneb",
+                                 }));
+  EXPECT_EQ(TurnNewsLines(ComputeTurnNews(MakeGame({{1, {"A"}, {}}, {2, {"A"}, {}}}), 1)),
+            (Names{"Nebula: ход 2 после хода 1", "Перемен нет"}));
+
+  const nlohmann::json json = TurnNewsJson(news);
+  EXPECT_EQ(json["turn"], 5);
+  EXPECT_EQ(json["previous"], 3);
+  EXPECT_EQ(json["began"][1], (nlohmann::json{{"shooter", "Lyra"}, {"target", "Deneb"}}));
+  EXPECT_EQ(json["ended"].size(), 1u);
+  EXPECT_EQ(json["joined"], nlohmann::json::array({"Орки"}));
+  EXPECT_EQ(json["gone"], nlohmann::json::array({"Zeta"}));
+  EXPECT_EQ(json["blocs_formed"][0]["enemies"], nlohmann::json::array({"Deneb"}));
+  EXPECT_TRUE(json["blocs_broken"].is_array() && json["blocs_broken"].empty());
+}
+
+}  // namespace

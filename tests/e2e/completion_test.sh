@@ -1,0 +1,100 @@
+#!/usr/bin/env bash
+# The bash completion of tumult1-cli: sourced with bash-completion, asked as bash asks it
+# (COMP_WORDS, COMP_CWORD, COMP_LINE, COMP_POINT, then the function), its answers checked.
+source "$(dirname "$0")/e2e_lib.sh"
+completion="$(cd "$(dirname "$0")/../.." && pwd)/data/bash-completion/tumult1-cli"
+# The completion functions run as in an interactive shell: unset names and failing commands are
+# theirs to handle.
+set +eu +o pipefail
+source /usr/share/bash-completion/bash_completion
+source "$completion"
+unset TUMULT1_HOME XDG_DATA_HOME
+
+# A program folder with three games (one named to tempt an expansion), the merge folder and a
+# folder without tables; a working folder with files of several kinds.
+app="$work/app"
+mkdir -p "$app/Orion" "$app/Ящеры" "$app/JoinRep" "$app/Empty" "$app/\$(touch pwned)"
+touch "$app/Orion/t1(Orion).txt" "$app/Orion/t3(Orion).txt" "$app/Orion/t1_3(Orion).txt" \
+  "$app/Ящеры/t7(Ящеры).txt" "$app/\$(touch pwned)/t2(\$(touch pwned)).txt" \
+  "$app/JoinRep/t1(JoinRep).rep" "$app/Empty/notes.txt"
+files="$work/files"
+mkdir -p "$files/sub"
+touch "$files/report.rep" "$files/table.txt" "$files/out.svg" "$files/out.png" "$files/out.csv" \
+  "$files/out.html"
+cd "$files" || exit 1
+sort=$(type -P sort)  # the cases below that change PATH still sort
+
+# completions LINE: the completions of the line's last word (empty when LINE ends in a blank),
+# one a line, sorted.
+completions() {
+  local line=$1
+  COMP_LINE=$line
+  COMP_POINT=${#line}
+  read -ra COMP_WORDS <<<"$line"
+  [[ $line == *' ' ]] && COMP_WORDS+=("")
+  COMP_CWORD=$((${#COMP_WORDS[@]} - 1))
+  COMPREPLY=()
+  _tumult1_cli tumult1-cli "${COMP_WORDS[COMP_CWORD]}" "${COMP_WORDS[COMP_CWORD - 1]}"
+  ((${#COMPREPLY[@]})) && printf '%s\n' "${COMPREPLY[@]}" | LC_ALL=C "$sort"
+}
+
+# expect LINE WORD...: the completions are exactly the words.
+expect() {
+  local line=$1
+  shift
+  local wanted
+  wanted=$( ((${#@})) && printf '%s\n' "$@" | LC_ALL=C "$sort")
+  expect_eq "$(completions "$line")" "$wanted" "completing '$line'"
+}
+
+games=(Orion Ящеры "\$(touch pwned)")
+expect "tumult1-cli " table merge diff explain history graph export alliances news
+expect "tumult1-cli e" explain export
+expect "tumult1-cli --" --app-dir --no-bombing --mask --print --jobs --help --version
+expect "tumult1-cli -" --app-dir --no-bombing --mask --print --jobs -h --help --version
+expect "tumult1-cli --app-dir $files/s" "$files/sub"
+expect "tumult1-cli --mask "
+expect "tumult1-cli --jobs "
+expect "tumult1-cli --no-bombing --jobs 4 m" merge
+expect "tumult1-cli table r" report.rep
+expect "tumult1-cli table report.rep out." out.csv out.html out.png out.svg
+expect "tumult1-cli table report.rep out.svg "
+expect "tumult1-cli merge " sub
+expect "tumult1-cli --mask *.rep merge s" sub
+expect "tumult1-cli diff t" table.txt
+expect "tumult1-cli graph t" table.txt
+expect "tumult1-cli graph table.txt out." out.png out.svg
+expect "tumult1-cli export table.txt out." out.csv out.html
+expect "tumult1-cli --app-dir $app news " "${games[@]}"
+expect "tumult1-cli --app-dir $app history O" Orion
+expect "tumult1-cli --app-dir $app history Orion -" --json
+expect "tumult1-cli --app-dir $app explain " "${games[@]}"
+expect "tumult1-cli --app-dir $app explain Orion " 1 3
+expect "tumult1-cli --app-dir $app explain Orion 3 Vega Lyra -" --json
+expect "tumult1-cli --app-dir $app alliances --" --turns --json
+expect "tumult1-cli --app-dir $app alliances --turns "
+expect "tumult1-cli --app-dir $app alliances --turns 3 Я" Ящеры
+expect "tumult1-cli --app-dir $app alliances Orion "
+expect "tumult1-cli --app-dir $app news Orion --" --turn --against --json
+expect "tumult1-cli --app-dir $app news Orion --turn " 1 3
+expect "tumult1-cli --app-dir $app news --turn 3 --against Vega O" Orion
+expect "tumult1-cli --app-dir $app news Orion --against "
+expect "tumult1-cli --app-dir $files news "
+[ ! -e "$files/pwned" ] && [ ! -e "$app/pwned" ] || fail "a folder name was run as a command"
+
+# Without --app-dir: $TUMULT1_HOME; else the executable's folder when it can be written; else
+# $XDG_DATA_HOME/tumult1.
+TUMULT1_HOME=$app expect "tumult1-cli alliances O" Orion
+mkdir -p "$work/xdg/tumult1/Lyra"
+touch "$work/xdg/tumult1/Lyra/t5(Lyra).txt"
+PATH="/nowhere" XDG_DATA_HOME="$work/xdg" expect "tumult1-cli news " Lyra
+mkdir -p "$work/bin/Deneb"
+touch "$work/bin/Deneb/t2(Deneb).txt"
+printf '#!/bin/sh\n' >"$work/bin/tumult1-cli"
+chmod +x "$work/bin/tumult1-cli"
+PATH="$work/bin:$PATH" XDG_DATA_HOME="$work/xdg" expect "tumult1-cli history " Deneb
+
+# The function is what bash calls for the command.
+[[ $(complete -p tumult1-cli) == *"-F _tumult1_cli tumult1-cli" ]] || fail "not registered"
+
+finish
