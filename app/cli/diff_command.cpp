@@ -1,3 +1,4 @@
+#include "app/cli/command_args.h"
 #include "app/cli/commands.h"
 #include "app/cli/finish.h"
 #include "app/cli/headless_start.h"
@@ -14,7 +15,10 @@
 #include <vector>
 
 // diff TABLE: the comparison button, TABLE standing for the file chosen in the open dialog.
-int RunDiffCommand(const CliOptions& options, const std::vector<std::string>& args) {
+int RunDiffCommand(const CliOptions& options, const std::vector<std::string>& command_args) {
+  const CommandArgs split = SplitCommandArgs(command_args);
+  if (!split.error.empty()) return UsageError(split.error);
+  const std::vector<std::string>& args = split.positionals;
   if (args.empty()) return UsageError("diff needs a TABLE");
   if (args.size() > 1) return UsageError("diff takes one TABLE only");
   // The dialog lets the user choose only a file that exists; without this check a missing file
@@ -32,5 +36,5 @@ int RunDiffCommand(const CliOptions& options, const std::vector<std::string>& ar
     return kExitNoDocument;
   }
   PrintWritten(options, saved, views.TableView());
-  return FinishWritten(kExitWritten);
+  return FinishWritten(options, kExitWritten);
 }

@@ -1,6 +1,7 @@
 #include <string>
 #include <vector>
 
+#include "app/cli/command_args.h"
 #include "app/cli/commands.h"
 #include "app/cli/finish.h"
 #include "app/cli/headless_start.h"
@@ -12,7 +13,10 @@
 #include "lib/files.h"
 
 // merge [FOLDER]: the process button with the merge switch on.
-int RunMergeCommand(const CliOptions& options, const std::vector<std::string>& args) {
+int RunMergeCommand(const CliOptions& options, const std::vector<std::string>& command_args) {
+  const CommandArgs split = SplitCommandArgs(command_args);
+  if (!split.error.empty()) return UsageError(split.error);
+  const std::vector<std::string>& args = split.positionals;
   if (args.size() > 1) return UsageError("merge takes one FOLDER only");
   HeadlessViews views(HeadlessViews::ReportFiles::kMapped);
   StartHeadless(views, options);
@@ -32,5 +36,5 @@ int RunMergeCommand(const CliOptions& options, const std::vector<std::string>& a
     return kExitNoDocument;
   }
   PrintWritten(options, result.table_path, views.TableView());
-  return FinishWritten(kExitWritten);
+  return FinishWritten(options, kExitWritten);
 }

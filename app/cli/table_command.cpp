@@ -1,6 +1,7 @@
 #include <string>
 #include <vector>
 
+#include "app/cli/command_args.h"
 #include "app/cli/commands.h"
 #include "app/cli/finish.h"
 #include "app/cli/headless_start.h"
@@ -10,7 +11,10 @@
 #include "core/runs.h"
 
 // table REPORT [OUT]: the batch run of the window's first tick.
-int RunTableCommand(const CliOptions& options, const std::vector<std::string>& args) {
+int RunTableCommand(const CliOptions& options, const std::vector<std::string>& command_args) {
+  const CommandArgs split = SplitCommandArgs(command_args);
+  if (!split.error.empty()) return UsageError(split.error);
+  const std::vector<std::string>& args = split.positionals;
   if (args.empty()) return UsageError("table needs a REPORT");
   if (args.size() > 2) return UsageError("table takes REPORT and OUT only");
   HeadlessViews views(HeadlessViews::ReportFiles::kMapped);
@@ -21,5 +25,5 @@ int RunTableCommand(const CliOptions& options, const std::vector<std::string>& a
     return kExitNoDocument;
   }
   PrintWritten(options, result.table_path, views.TableView());
-  return FinishWritten(kExitWritten);
+  return FinishWritten(options, kExitWritten);
 }

@@ -11,8 +11,8 @@
 #include "core/headless_views.h"
 #include "lib/file_error.h"
 #include "lib/files.h"
-#include "tests/core/war_table_fixture.h"
-#include "tests/lib/scratch_folder.h"
+#include "tests/support/scratch_folder.h"
+#include "tests/support/war_table_fixture.h"
 
 namespace {
 

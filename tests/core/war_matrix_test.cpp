@@ -12,8 +12,8 @@
 #include "lib/file_error.h"
 #include "lib/file_mapping.h"
 #include "lib/str.h"
-#include "tests/core/report_fixture.h"
-#include "tests/lib/scratch_folder.h"
+#include "tests/support/report_fixture.h"
+#include "tests/support/scratch_folder.h"
 
 namespace {
 

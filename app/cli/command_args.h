@@ -1,0 +1,33 @@
+#pragma once
+
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+// The options a command takes after its name: flags ("--json") and options with a value
+// ("--since 5"). A command without options of its own gives none.
+struct CommandOptionSpec {
+  std::set<std::string> flags;
+  std::set<std::string> valued;
+};
+
+// A command's arguments split into its positionals and its own options.
+struct CommandArgs {
+  std::vector<std::string> positionals;
+  std::set<std::string> flags;                // the flags given
+  std::map<std::string, std::string> values;  // the valued options given, the last one winning
+  std::string error;                          // the usage error, empty when the arguments fit
+
+  bool Has(const std::string& flag) const { return flags.contains(flag); }
+};
+
+// Splits args by spec. An argument of two or more characters starting with "-" is an option;
+// one that spec does not name is a usage error ("options come before the command: ARG" for a
+// command without options of its own, "unknown option ARG" otherwise), as is a valued option
+// without a value ("OPTION needs a value"). The first error found is the one given.
+CommandArgs SplitCommandArgs(const std::vector<std::string>& args,
+                             const CommandOptionSpec& spec = {});
+
+// True when arg has the form of an option.
+bool IsOption(const std::string& arg);

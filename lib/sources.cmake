@@ -1,0 +1,15 @@
+# The sources of tumult_lib, also compiled by the fuzz project.
+set(TUMULT_LIB_SOURCES
+  app_folder.cpp
+  astrum.cpp
+  collation.cpp
+  cp1251.cpp
+  date.cpp
+  file_mapping.cpp
+  files.cpp
+  folder_listing.cpp
+  ini_file.cpp
+  line_list.cpp
+  local_time.cpp
+  parse_integer.cpp
+  str.cpp)
