@@ -6,6 +6,7 @@ set(TUMULT_CORE_SOURCES
   keyword_scan.cpp
   matrix_index.cpp
   merge_folder_list.cpp
+  program_folder.cpp
   report_file.cpp
   runs.cpp
   table_document.cpp

@@ -6,7 +6,7 @@
 
 #include "core/build_config.h"
 #include "core/document_footer.h"
-#include "core/game_folder.h"
+#include "core/program_folder.h"
 #include "core/war_matrix.h"
 #include "lib/cp1251.h"
 #include "lib/files.h"
@@ -98,16 +98,15 @@ std::string WriteWarTable(Views& views, const std::string& app_folder) {
   AppendDocumentFooter(table);
   views.ShowTableView(true);
 
-  const std::string folder_name = GameFolderName(game);
-  const std::string folder = app_folder + folder_name + "/";
+  const std::string folder = GameFolderPath(app_folder, game);
   ForceFolders(folder);
-  const std::string table_path = folder + "t" + turn + "(" + folder_name + ").txt";
+  const std::string table_path = folder + TableFileName(game, views.Turn());
   const std::string text = table.Text();
   WriteFileWhole(table_path, text);
-  WriteFileWhole(app_folder + "tumult1.txt", text);
+  WriteFileWhole(LastTablePath(app_folder), text);
 
   // The settings in one write: the same file as a write per key, one rename instead of ten.
-  IniWriteValues(app_folder + "tumult1.ini",
+  IniWriteValues(SettingsPath(app_folder),
                  {{"INFO", "Game", game},
                   {"INFO", "NumTurn", turn},
                   {"INFO", "Races", races},

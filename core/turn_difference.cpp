@@ -4,7 +4,7 @@
 #include <cstdint>
 
 #include "core/document_footer.h"
-#include "core/game_folder.h"
+#include "core/program_folder.h"
 #include "core/table_reader.h"
 #include "core/war_matrix.h"
 #include "lib/char_set.h"
@@ -133,11 +133,10 @@ void BuildDocument(Views& views, const CurrentTable& current, const LineList& pr
 
 // Saves the table view as t<T-1>_<T>(<game>).txt in the game folder; gives the path.
 std::string SaveDocument(Views& views, const std::string& app_folder, const TableHeader& header) {
-  const std::string game_folder = GameFolderName(header.game);
-  const std::string folder = app_folder + game_folder + "/";
+  const std::string folder = GameFolderPath(app_folder, header.game);
   ForceFolders(folder);
-  const std::string path = folder + "t" + std::to_string(PreviousTurn(header)) + "_" +
-                           std::to_string(header.turn) + "(" + game_folder + ").txt";
+  const std::string path =
+      folder + DifferenceFileName(header.game, PreviousTurn(header), header.turn);
   views.TableView().SaveToFile(path);
   return path;
 }

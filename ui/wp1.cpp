@@ -1,13 +1,11 @@
 #include "ui/wp1.h"
 
 #include "core/build_config.h"
+#include "core/program_folder.h"
 #include "core/runs.h"
 #include "core/turn_difference.h"
 #include "lib/app_folder.h"
-#include "lib/cp1251.h"
 #include "lib/file_error.h"
-#include "lib/files.h"
-#include "lib/ini_file.h"
 #include "ui/about.h"
 #include "ui/panel.h"
 #include "ui/pictures.h"
@@ -323,24 +321,10 @@ void TForm1::BuildControls() {
 
 void TForm1::FormCreate() {
   app_folder_ = DefaultAppFolder();
-  ForceFolders(app_folder_ + "JoinRep/");
   first_tick_ = true;
   try {
-    views_->SetMergeFolder(app_folder_ + "JoinRep/");
-    views_->SetMergeMask("*.*");
-    // Listing fails when the merge folder could be neither found nor made.
-    views_->RereadMergeList();
-    views_->ShowTablePage();
-    views_->SelectFilter(1);
-    views_->SetDialogFolder(app_folder_);
-    const std::string last_table = app_folder_ + "tumult1.txt";
-    if (FileExists(last_table)) views_->TableView().LoadFromFile(last_table);
-    const std::string ini = app_folder_ + "tumult1.ini";
-    views_->SetFieldText(Views::Field::kGame, IniReadString(ini, "INFO", "Game", ""));
-    views_->SetTurn(IniReadInteger(ini, "INFO", "NumTurn", -1));
-    views_->SetFieldText(Views::Field::kRaces, IniReadString(ini, "INFO", "Races", ""));
-    views_->SetFieldText(Views::Field::kPlanets, IniReadString(ini, "INFO", "Planets", ""));
-    views_->SetFieldText(Views::Field::kSize, IniReadString(ini, "INFO", "Size", ""));
+    PrepareViews(*views_, app_folder_, MergeListAtStart::kRead);
+    RestoreLastRun(*views_, app_folder_);
     Timer1->start();
   } catch (const FileError& error) {
     // Shown once the window is up; the window opens as far as it got.
