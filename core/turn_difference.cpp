@@ -158,13 +158,12 @@ std::string ComparisonFailedMessage() {
   return Utf8ToCp1251("Error!  Что-то было НЕ очень-то и хорошо  :)");
 }
 
-std::string SpeedButton3Click(Views& views, const std::string& app_folder) {
-  bool failed = false;
-  std::string saved_path;
+RunResult SpeedButton3Click(Views& views, const std::string& app_folder) {
+  RunResult result;
   views.SetMergeMask("*.rep");
   views.SelectFilter(kTablesFilter);
   if (views.ShowOpenDialog()) {
-    failed = true;
+    result.outcome = RunOutcome::kNoPreviousTable;
     const std::string chosen = views.ChosenFile();
     views.SetMergeFolder(FolderOf(chosen));
     views.SetMergeMask("*.txt");
@@ -174,17 +173,24 @@ std::string SpeedButton3Click(Views& views, const std::string& app_folder) {
 
     CurrentTable current;
     LineList previous;
-    if (views.MergeCount() > 0 && ReadChosenTable(views, chosen, current) &&
-        FindPreviousTable(views, current.header, previous)) {
-      failed = false;
+    if (views.MergeCount() == 0) {
+      result.reason = views.MergeFolder() + " holds no table file";
+    } else if (!ReadChosenTable(views, chosen, current)) {
+      result.reason = FileNameOf(chosen) + " is no war table with rows";
+    } else if (!FindPreviousTable(views, current.header, previous)) {
+      result.reason = "no war table with rows of turn " +
+                      std::to_string(PreviousTurn(current.header)) + " of the same game in " +
+                      views.MergeFolder();
+    } else {
       BuildDocument(views, current, previous);
-      saved_path = SaveDocument(views, app_folder, current.header);
+      result.table_path = SaveDocument(views, app_folder, current.header);
+      result.outcome = RunOutcome::kWritten;
     }
   }
 
   views.SetMergeMask("*.rep");
   views.SelectFilter(kAllReportsFilter);
   views.SetSwitch(Views::Switch::kMerge, false);
-  if (failed) views.ShowMessage(ComparisonFailedMessage());
-  return saved_path;
+  if (result.outcome == RunOutcome::kNoPreviousTable) views.ShowMessage(ComparisonFailedMessage());
+  return result;
 }

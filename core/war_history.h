@@ -22,9 +22,9 @@ struct PairHistory {
 };
 
 struct GameHistory {
-  std::string game;                  // cp1251
-  std::vector<std::int32_t> turns;   // the known turns, ascending
-  std::vector<PairHistory> pairs;    // each pair with a period once, a race against itself too
+  std::string game;                 // cp1251
+  std::vector<std::int32_t> turns;  // the known turns, ascending
+  std::vector<PairHistory> pairs;   // each pair with a period once, a race against itself too
 };
 
 GameHistory ComputeHistory(const GameTurns& game);

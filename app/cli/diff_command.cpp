@@ -1,8 +1,7 @@
 #include "app/cli/command_args.h"
 #include "app/cli/commands.h"
-#include "app/cli/finish.h"
 #include "app/cli/headless_start.h"
-#include "app/cli/output.h"
+#include "app/cli/outcome.h"
 #include "app/cli/usage.h"
 #include "core/headless_views.h"
 #include "core/turn_difference.h"
@@ -30,11 +29,6 @@ int RunDiffCommand(const CliOptions& options, const std::vector<std::string>& co
   HeadlessViews views;
   StartHeadless(views, options);
   views.SetDialogAnswer(table);
-  const std::string saved = SpeedButton3Click(views, options.app_folder);
-  if (saved.empty()) {
-    for (const std::string& message : views.Messages()) PrintError(message);
-    return kExitNoDocument;
-  }
-  PrintWritten(options, saved, views.TableView());
-  return FinishWritten(options, kExitWritten);
+  const RunResult result = SpeedButton3Click(views, options.app_folder);
+  return EndCommand(options, result, views.TableView());
 }

@@ -3,9 +3,8 @@
 
 #include "app/cli/command_args.h"
 #include "app/cli/commands.h"
-#include "app/cli/finish.h"
 #include "app/cli/headless_start.h"
-#include "app/cli/output.h"
+#include "app/cli/outcome.h"
 #include "app/cli/usage.h"
 #include "core/headless_views.h"
 #include "core/runs.h"
@@ -20,10 +19,5 @@ int RunTableCommand(const CliOptions& options, const std::vector<std::string>& c
   HeadlessViews views(HeadlessViews::ReportFiles::kMapped);
   StartHeadless(views, options);
   const RunResult result = BatchRun(views, options.app_folder, args);
-  if (!result.written) {
-    PrintError(args[0] + " is no turn report: no war table written");
-    return kExitNoDocument;
-  }
-  PrintWritten(options, result.table_path, views.TableView());
-  return FinishWritten(options, kExitWritten);
+  return EndCommand(options, result, views.TableView());
 }
