@@ -1,6 +1,6 @@
 # The sources of tumult_core, also compiled by the fuzz project.
 set(TUMULT_CORE_SOURCES
-  document_footer.cpp
+  document_layout.cpp
   game_folder.cpp
   headless_views.cpp
   keyword_scan.cpp

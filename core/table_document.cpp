@@ -5,9 +5,8 @@
 #include <string_view>
 
 #include "core/build_config.h"
-#include "core/document_footer.h"
+#include "core/document_layout.h"
 #include "core/program_folder.h"
-#include "core/war_matrix.h"
 #include "lib/cp1251.h"
 #include "lib/files.h"
 #include "lib/ini_file.h"
@@ -83,9 +82,9 @@ std::string WriteWarTable(Views& views, const std::string& app_folder) {
   AlignText(title, length, 1);
 
   const std::string top[] = {
-      "Date=" + date,
+      DateLine(date),
       "",
-      "Races = " + races + " Planets = " + planets + " Size = " + size,
+      FiguresLine(races, planets, size),
       "Game : " + game + " Turn = " + turn,
       "",
       title,
@@ -98,11 +97,9 @@ std::string WriteWarTable(Views& views, const std::string& app_folder) {
   AppendDocumentFooter(table);
   views.ShowTableView(true);
 
-  const std::string folder = GameFolderPath(app_folder, game);
-  ForceFolders(folder);
-  const std::string table_path = folder + TableFileName(game, views.Turn());
   const std::string text = table.Text();
-  WriteFileWhole(table_path, text);
+  const std::string table_path =
+      SaveInGameFolder(app_folder, game, TableFileName(game, views.Turn()), text);
   WriteFileWhole(LastTablePath(app_folder), text);
 
   // The settings in one write: the same file as a write per key, one rename instead of ten.

@@ -3,10 +3,9 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "core/document_footer.h"
+#include "core/document_layout.h"
 #include "core/program_folder.h"
 #include "core/table_reader.h"
-#include "core/war_matrix.h"
 #include "lib/char_set.h"
 #include "lib/cp1251.h"
 #include "lib/files.h"
@@ -122,10 +121,10 @@ void BuildDocument(Views& views, const CurrentTable& current, const LineList& pr
   document.Insert(0, title);
   document.Insert(0, "");
   document.Insert(0, "GAME : " + header.game + " TURN = " + turn_text);
-  document.Insert(0, "Races = " + std::to_string(header.races) + " Planets = " +
-                         std::to_string(header.planets) + " Size = " + std::to_string(header.size));
+  document.Insert(0, FiguresLine(std::to_string(header.races), std::to_string(header.planets),
+                                 std::to_string(header.size)));
   document.Insert(0, "");
-  document.Insert(0, "Date=" + LocalDateTimeText());
+  document.Insert(0, DateLine(LocalDateTimeText()));
 
   AppendDocumentFooter(document);
   views.ShowTableView(true);
@@ -133,12 +132,9 @@ void BuildDocument(Views& views, const CurrentTable& current, const LineList& pr
 
 // Saves the table view as t<T-1>_<T>(<game>).txt in the game folder; gives the path.
 std::string SaveDocument(Views& views, const std::string& app_folder, const TableHeader& header) {
-  const std::string folder = GameFolderPath(app_folder, header.game);
-  ForceFolders(folder);
-  const std::string path =
-      folder + DifferenceFileName(header.game, PreviousTurn(header), header.turn);
-  views.TableView().SaveToFile(path);
-  return path;
+  return SaveInGameFolder(app_folder, header.game,
+                          DifferenceFileName(header.game, PreviousTurn(header), header.turn),
+                          views.TableView().Text());
 }
 
 }  // namespace

@@ -155,13 +155,3 @@ void ScanBattles(Views& views) {
   views.SetGauge(Views::Gauge::kLineScan, 100);
   views.ShowGauge(Views::Gauge::kLineScan, false);
 }
-
-int RaceNameWidth(Views& views) {
-  LineList& races = views.RaceList();
-  std::size_t width = 0;
-  for (std::size_t i = 0; i < races.Count(); ++i) {
-    width = std::max(width, WordView(kTabSpace, races.Get(i), 1).size());
-    views.Yield();
-  }
-  return static_cast<int>(std::max<std::size_t>(width, 4));
-}

@@ -1,5 +1,6 @@
 // Arbitrary bytes as a turn report, through the whole run of one report: the header, the roster,
 // the matrix, the battle scan and the saved document, in a scratch program folder.
+#include "core/document_layout.h"
 #include "core/game_folder.h"
 #include "core/headless_views.h"
 #include "core/table_document.h"

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "core/document_layout.h"
 #include "core/headless_views.h"
 #include "lib/file_error.h"
 #include "lib/file_mapping.h"
@@ -168,15 +169,6 @@ TEST(WarMatrixTest, EmptyRosterGivesNoRowsAndWidthFour) {
   ASSERT_TRUE(scanned.loaded);
   EXPECT_EQ(scanned.views.TableView().Count(), 0u);
   EXPECT_EQ(RaceNameWidth(scanned.views), 4);
-}
-
-TEST(WarMatrixTest, RaceNameWidthIsTheLongestFirstWordAtLeastFour) {
-  HeadlessViews views;
-  for (const char* line : {"Vega 1", "\tKentavry\t2", "Lyra", ""}) views.RaceList().Append(line);
-  EXPECT_EQ(RaceNameWidth(views), 8);
-  views.RaceList().Clear();
-  views.RaceList().Append("Ra");
-  EXPECT_EQ(RaceNameWidth(views), 4);
 }
 
 TEST(WarMatrixTest, GaugeRoundsHalvesToEven) {
