@@ -8,7 +8,7 @@
 #include "core/report_file.h"
 #include "core/table_document.h"
 #include "core/war_matrix.h"
-#include "lib/astrum.h"
+#include "lib/report_header.h"
 #include "lib/file_mapping.h"
 #include "lib/files.h"
 #include "lib/yield.h"

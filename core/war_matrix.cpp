@@ -8,7 +8,7 @@
 #include "core/keyword_scan.h"
 #include "core/matrix_index.h"
 #include "core/report_file.h"
-#include "lib/astrum.h"
+#include "lib/report_header.h"
 #include "lib/str.h"
 #include "lib/yield.h"
 

@@ -6,7 +6,7 @@
 #include "core/table_document.h"
 #include "core/war_matrix.h"
 #include "fuzz/fuzz_support.h"
-#include "lib/astrum.h"
+#include "lib/report_header.h"
 #include "lib/file_error.h"
 #include "lib/files.h"
 #include "lib/line_list.h"

@@ -1,7 +1,6 @@
 # The sources of tumult_lib, also compiled by the fuzz project.
 set(TUMULT_LIB_SOURCES
   app_folder.cpp
-  astrum.cpp
   collation.cpp
   cp1251.cpp
   date.cpp
@@ -12,4 +11,5 @@ set(TUMULT_LIB_SOURCES
   line_list.cpp
   local_time.cpp
   parse_integer.cpp
+  report_header.cpp
   str.cpp)

@@ -2,7 +2,7 @@
 #include "app/desktop/single_instance.h"
 #include "ui/about.h"
 #include "ui/pictures.h"
-#include "ui/wp1.h"
+#include "ui/main_window.h"
 
 #include <QApplication>
 #include <QFile>

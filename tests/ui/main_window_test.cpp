@@ -4,7 +4,7 @@
 #include "lib/line_list.h"
 #include "ui/about.h"
 #include "ui/panel.h"
-#include "ui/wp1.h"
+#include "ui/main_window.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -53,6 +53,7 @@ class TForm1 : public QMainWindow {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  // Makes the controls as designed (main_window_controls.cpp).
   void BuildControls();
   void FormCreate();
   bool FormCloseQuery() const;
