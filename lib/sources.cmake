@@ -10,6 +10,7 @@ set(TUMULT_LIB_SOURCES
   ini_file.cpp
   line_list.cpp
   local_time.cpp
+  locale_env.cpp
   parse_integer.cpp
   report_header.cpp
   str.cpp)

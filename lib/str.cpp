@@ -1,5 +1,7 @@
 #include "lib/str.h"
 
+#include "lib/case_fold.h"
+
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -230,15 +232,19 @@ std::string_view TrimmedSpaces(std::string_view text) {
   return text.substr(span.begin, span.end - span.begin);
 }
 
+std::string_view TrimmedSet(const CharSet& set, std::string_view text) {
+  while (!text.empty() && set.Contains(text.front())) text.remove_prefix(1);
+  while (!text.empty() && set.Contains(text.back())) text.remove_suffix(1);
+  return text;
+}
+
+bool Contains(std::string_view text, std::string_view part) {
+  return text.find(part) != std::string_view::npos;
+}
+
 void UpCaseChar(char& c) { c = UpCased(c); }
 
-char UpCased(char c) {
-  const auto code = static_cast<unsigned char>(c);
-  if (code >= 0xE0) return static_cast<char>(code - 0x20);
-  if (code == 0xB8) return static_cast<char>(0xA8);
-  if (c >= 'a' && c <= 'z') return static_cast<char>(c - 'a' + 'A');
-  return c;
-}
+char UpCased(char c) { return UpCaseFolds(c) ? CaseFolded(c) : c; }
 
 void UpCaseText(std::string& text) {
   for (char& c : text) UpCaseChar(c);

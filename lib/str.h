@@ -31,6 +31,9 @@ void TrimLeftSpaces(std::string& text);
 void TrimSpaces(std::string& text);
 // The same trims on a view, without copying.
 std::string_view TrimmedSpaces(std::string_view text);
+std::string_view TrimmedSet(const CharSet& set, std::string_view text);
+// True when part occurs in text (the empty part occurs in every text).
+bool Contains(std::string_view text, std::string_view part);
 // Fixed map: cp1251 а..я -> А..Я, ё -> Ё, a..z -> A..Z; every other code unchanged.
 void UpCaseChar(char& c);
 char UpCased(char c);
