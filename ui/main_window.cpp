@@ -25,12 +25,14 @@ TForm1::TForm1(std::vector<std::string> args, QWidget* parent)
   views_ = std::make_unique<QtViews>(
       ViewWidgets{this, Memo1, fReport, ListRaces, ListRep, EditGame, Edit1, Edit2, Edit3, SETurn,
                   CheckBox1, CheckBox2, Gauge1, Gauge2, SpeedButton1, SpeedButton3, OD1, TN1},
-      [this] { CheckBox1Click(); });
+      [this](bool shown) { ShowMergeList(shown); });
 
   connect(SpeedButton1, &QToolButton::clicked, this, [this] { SpeedButton1Click(); });
   connect(SpeedButton2, &QToolButton::clicked, this, [this] { SpeedButton2Click(); });
   connect(SpeedButton3, &QToolButton::clicked, this, [this] { SpeedButton3Click(); });
   connect(CheckBox1, &QCheckBox::toggled, this, [this] { Guarded([this] { CheckBox1Click(); }); });
+  connect(CheckBox2, &QCheckBox::toggled, this,
+          [this](bool on) { views_->SetSwitch(Views::Switch::kBombing, on); });
   connect(TN1, &QTabWidget::currentChanged, this, [this] { views_->Refresh(); });
   connect(Timer1, &QTimer::timeout, this, [this] { Timer1Timer(); });
   // While a command runs the merge switch must not change: the run walks the list it shows.
@@ -99,15 +101,15 @@ void TForm1::Timer1Timer() {
   Timer1->start();
 }
 
-void TForm1::CheckBox1Click() {
-  const bool on = CheckBox1->isChecked();
+void TForm1::CheckBox1Click() { views_->SetSwitch(Views::Switch::kMerge, CheckBox1->isChecked()); }
+
+void TForm1::ShowMergeList(bool on) {
   ListRep->setVisible(on);
   Splitter1->setVisible(on);
   if (on) {
     const int total = TableSplitter->width();
     TableSplitter->setSizes({std::max(0, total - 168 - TableSplitter->handleWidth()), 168});
   }
-  views_->RereadMergeList();
 }
 
 void TForm1::SpeedButton1Click() {

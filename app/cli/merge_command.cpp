@@ -16,7 +16,7 @@ int RunMergeCommand(const CliOptions& options, const std::vector<std::string>& c
   if (!split.error.empty()) return UsageError(split.error);
   const std::vector<std::string>& args = split.positionals;
   if (args.size() > 1) return UsageError("merge takes one FOLDER only");
-  HeadlessViews views(HeadlessViews::ReportFiles::kMapped);
+  HeadlessViews views(ReportHold::kMapped);
   StartHeadless(views, options);
   if (!args.empty()) views.SetMergeFolder(WithTrailingSlash(args[0]));
   views.SetMergeMask(options.mask);

@@ -16,7 +16,7 @@ int RunTableCommand(const CliOptions& options, const std::vector<std::string>& c
   const std::vector<std::string>& args = split.positionals;
   if (args.empty()) return UsageError("table needs a REPORT");
   if (args.size() > 2) return UsageError("table takes REPORT and OUT only");
-  HeadlessViews views(HeadlessViews::ReportFiles::kMapped);
+  HeadlessViews views(ReportHold::kMapped);
   StartHeadless(views, options);
   const RunResult result = BatchRun(views, options.app_folder, args);
   return EndCommand(options, result, views.TableView());

@@ -256,7 +256,7 @@ namespace {
 class ShrinkingViews : public HeadlessViews {
  public:
   explicit ShrinkingViews(std::string path, std::uintmax_t size)
-      : HeadlessViews(ReportFiles::kMapped), path_(std::move(path)), size_(size) {}
+      : HeadlessViews(ReportHold::kMapped), path_(std::move(path)), size_(size) {}
   void Yield() override {
     if (!shrunk_ && !ReportView().Empty()) {
       std::filesystem::resize_file(path_, size_);

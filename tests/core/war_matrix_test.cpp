@@ -280,7 +280,7 @@ TEST(WarMatrixTest, AMappedReportCutShortDuringTheScanKeepsWhatItStillHolds) {
   const std::string path = folder.Put(
       "r.rep", ReportBytes(RacesAndBody({"Lyra", "Vega"}, {Battle("Lyra", "Vega"), filler, filler,
                                                            Battle("Vega", "Lyra")})));
-  YieldingViews views(HeadlessViews::ReportFiles::kMapped);
+  YieldingViews views(ReportHold::kMapped);
   ASSERT_TRUE(LoadReport(views, path));
   views.At(1, [&path, &filler] { std::filesystem::resize_file(path, filler.size()); });
   ScanBattles(views);
