@@ -13,4 +13,5 @@ set(TUMULT_LIB_SOURCES
   locale_env.cpp
   parse_integer.cpp
   report_header.cpp
-  str.cpp)
+  str.cpp
+  word_fields.cpp)
