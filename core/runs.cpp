@@ -8,9 +8,9 @@
 #include "core/report_file.h"
 #include "core/table_document.h"
 #include "core/war_matrix.h"
-#include "lib/report_header.h"
 #include "lib/file_mapping.h"
 #include "lib/files.h"
+#include "lib/report_header.h"
 #include "lib/yield.h"
 
 namespace {

@@ -1,8 +1,8 @@
 #include "app/desktop/command_line.h"
 #include "app/desktop/single_instance.h"
 #include "ui/about.h"
-#include "ui/pictures.h"
 #include "ui/main_window.h"
+#include "ui/pictures.h"
 
 #include <QApplication>
 #include <QFile>
