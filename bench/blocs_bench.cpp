@@ -20,7 +20,7 @@
 #include "core/recent_game_turns.h"
 #include "core/turn_news.h"
 #include "lib/files.h"
-#include "tests/core/war_table_fixture.h"
+#include "tests/support/war_table_fixture.h"
 
 namespace {
 

@@ -141,7 +141,7 @@ BENCHMARK(BM_LineListSetText)->Unit(benchmark::kMillisecond);
 
 // The file read (copied as the window holds it, or mapped as the command line does), the header,
 // the roster and the empty matrix of a 10 MiB report.
-void LoadReportHeld(benchmark::State& state, HeadlessViews::ReportFiles report_files) {
+void LoadReportHeld(benchmark::State& state, ReportHold report_files) {
   const auto& path = ReportFile(10, static_cast<int>(state.range(0)));
   HeadlessViews views(report_files);
   for (auto _ : state) {
@@ -150,13 +150,9 @@ void LoadReportHeld(benchmark::State& state, HeadlessViews::ReportFiles report_f
   }
   state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(10 * 1048576));
 }
-void BM_LoadReport(benchmark::State& state) {
-  LoadReportHeld(state, HeadlessViews::ReportFiles::kCopied);
-}
+void BM_LoadReport(benchmark::State& state) { LoadReportHeld(state, ReportHold::kCopy); }
 BENCHMARK(BM_LoadReport)->Arg(10)->Arg(120)->Arg(254)->Unit(benchmark::kMillisecond);
-void BM_LoadReportMapped(benchmark::State& state) {
-  LoadReportHeld(state, HeadlessViews::ReportFiles::kMapped);
-}
+void BM_LoadReportMapped(benchmark::State& state) { LoadReportHeld(state, ReportHold::kMapped); }
 BENCHMARK(BM_LoadReportMapped)->Arg(120)->Unit(benchmark::kMillisecond);
 
 // The battle scan over a 10 MiB report, each time on the empty matrix.

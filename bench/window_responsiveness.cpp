@@ -9,7 +9,7 @@
 // Exit status: 0 measured, 2 usage error, 3 the run failed or showed a message.
 
 #include "lib/line_list.h"
-#include "ui/wp1.h"
+#include "ui/main_window.h"
 
 #include <QApplication>
 #include <QEventLoop>

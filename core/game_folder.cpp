@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/program_folder.h"
 #include "lib/cp1251.h"
 #include "lib/str.h"
 
@@ -23,7 +24,7 @@ std::string GameFolderName(std::string_view game) {
   // A game folder named like one of the program's own files or folders would take its place:
   // the last table or the settings could never be written again, or tables would land among
   // the reports to merge.
-  for (const std::string_view own : {"tumult1.txt", "tumult1.ini", "JoinRep"}) {
+  for (const std::string_view own : kProgramFolderOwnNames) {
     if (name == own) name.insert(0, "_");
   }
   return Cp1251ToUtf8(name);

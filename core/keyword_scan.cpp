@@ -1,7 +1,10 @@
 #include "core/keyword_scan.h"
 
+#include "lib/case_fold.h"
+
 #include <cstddef>
 #include <cstdint>
+#include <string_view>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -9,9 +12,23 @@
 
 namespace {
 
-// The keywords are ASCII capitals, and UpCaseText folds only the ASCII small letters onto them,
-// so a byte is keyword letter X exactly when it is X or x: (byte | 0x20) == x.
+// The keywords are ASCII capitals, and the case folding takes only the ASCII small letters onto
+// them, so a byte is keyword letter X exactly when it is X or x: (byte | 0x20) == x. The bit
+// works sixteen bytes at a time where a table lookup would not; the check below holds it to the
+// table for every keyword letter.
 constexpr unsigned char kCaseBit = 0x20;
+
+constexpr bool CaseBitAgreesWithTheFolding(std::string_view capitals) {
+  for (const char capital : capitals) {
+    for (int code = 0; code < 256; ++code) {
+      const char c = static_cast<char>(code);
+      const bool by_bit = static_cast<char>(c | kCaseBit) == static_cast<char>(capital | kCaseBit);
+      if (by_bit != (CaseFolded(c) == capital)) return false;
+    }
+  }
+  return true;
+}
+static_assert(CaseBitAgreesWithTheFolding("FIRESONDAMGWP"));
 
 bool LowerIs(char c, char lower) { return static_cast<char>(c | kCaseBit) == lower; }
 

@@ -3,26 +3,10 @@
 #include <array>
 #include <cstring>
 
+#include "lib/case_fold.h"
 #include "lib/str.h"
 
 namespace {
-
-// The case folding of LineList::IndexOfName, code by code: each code maps to the first code
-// that the lookup takes as equal to it. Asked of the lookup itself, so that the index can never
-// disagree with it. "=" ends a name and is never part of one.
-const std::array<unsigned char, 256>& NameFold() {
-  static const std::array<unsigned char, 256> fold = [] {
-    LineList names;
-    for (int code = 0; code < 256; ++code) names.Append(std::string{static_cast<char>(code), '='});
-    std::array<unsigned char, 256> table{};
-    for (int code = 0; code < 256; ++code) {
-      const std::int64_t first = names.IndexOfName(std::string(1, static_cast<char>(code)));
-      table[code] = static_cast<unsigned char>(first < 0 ? code : first);
-    }
-    return table;
-  }();
-  return fold;
-}
 
 // A hash of a folded name, fed a byte at a time and mixed eight bytes at a time, so that Find
 // can hash a name in the same pass that folds it.
@@ -106,10 +90,10 @@ std::int64_t MarksAt(std::string_view row, std::size_t equals, std::size_t colum
 
 }  // namespace
 
-MatrixIndex::MatrixIndex(LineList& table) : table_(table), fold_(&NameFold()) { Rebuild(); }
+MatrixIndex::MatrixIndex(LineList& table) : table_(table) { Rebuild(); }
 
 void MatrixIndex::Rebuild() {
-  const auto& fold = *fold_;
+  const auto& fold = kCaseFold;
   const std::size_t count = table_.Count();
   keys_.clear();
   rows_.assign(count, Row{});
@@ -181,7 +165,7 @@ std::int64_t MatrixIndex::FindFolded(std::string_view name) {
   char short_name[64];
   if (name.size() > sizeof short_name) folded_.resize(name.size());
   char* const folded = name.size() > sizeof short_name ? folded_.data() : short_name;
-  const auto& fold = *fold_;
+  const auto& fold = kCaseFold;
   KeyHash hash(name.size());
   for (std::size_t i = 0; i < name.size(); ++i) {
     if (name[i] == '=') return -1;  // "=" ends a row's name

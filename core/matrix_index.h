@@ -54,7 +54,6 @@ class MatrixIndex {
   std::int64_t FindFolded(std::string_view name);
 
   LineList& table_;
-  const std::array<unsigned char, 256>* fold_;  // the folding of IndexOfName
   std::uint64_t revision_ = 0;
   std::string keys_;
   std::vector<Row> rows_;

@@ -81,6 +81,5 @@ void LoadReportFile(LineList& lines, const std::string& path, const YieldFn& yie
 
 void LoadReportView(Views& views, const std::string& path) {
   LoadReportFile(
-      views.ReportView(), path, [&views] { views.Yield(); },
-      views.MapsReportFiles() ? ReportHold::kMapped : ReportHold::kCopy);
+      views.ReportView(), path, [&views] { views.Yield(); }, views.ReportHolding());
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/report_hold.h"
 #include "core/views.h"
 #include "lib/files.h"
 #include "lib/line_list.h"
@@ -11,15 +12,11 @@
 // Bytes of a report read, checked or converted between two calls of LoadReportFile's yield.
 inline constexpr std::size_t kReportStepBytes = kReadStepBytes;
 
-// How a loaded report is held: a copy of its file, or the file mapped in place, which costs no
-// copy but shows the file as it is now (see FileMapping). A UTF-8 report is always a copy.
-enum class ReportHold { kCopy, kMapped };
-
 // Loads a report into lines. A report saved again by a modern editor is UTF-8: a file that is
 // valid UTF-8 and holds characters beyond ASCII is converted to cp1251 (a character cp1251
 // lacks becomes "?"); any other file is taken byte for byte. yield is called after every step of
 // kReportStepBytes, so a window stays answerable on a report of any size; lines change only at
-// the end. Throws FileError.
+// the end; hold says how they hold the file (a UTF-8 report is always a copy). Throws FileError.
 void LoadReportFile(LineList& lines, const std::string& path, const YieldFn& yield = NoYield(),
                     ReportHold hold = ReportHold::kCopy);
 // LoadReportFile into the report view, yielding to the views and held as they ask.

@@ -1,5 +1,6 @@
 #include "core/runs.h"
 
+#include <cstdint>
 #include <exception>
 #include <string>
 #include <vector>
@@ -7,8 +8,9 @@
 #include "core/report_file.h"
 #include "core/table_document.h"
 #include "core/war_matrix.h"
-#include "lib/astrum.h"
+#include "lib/file_mapping.h"
 #include "lib/files.h"
+#include "lib/report_header.h"
 #include "lib/yield.h"
 
 namespace {
@@ -46,16 +48,26 @@ bool SameGameAndTurn(Views& views) {
          header.TurnNumber == views.Turn();
 }
 
+// Whether a mapped report file lost pages (it shrank, or its disk failed) since the count
+// was losses.
+bool CutShortSince(std::uint64_t losses) { return FileMapping::PageLossCount() != losses; }
+
 RunResult MergeRun(Views& views, const std::string& app_folder) {
+  RunResult result;
   const int files = views.MergeCount();
-  if (files == 0) return {};
+  if (files == 0) {
+    result.outcome = RunOutcome::kEmptyMergeFolder;
+    result.subject = views.MergeFolder();
+    result.merge_mask = views.MergeMask();
+    return result;
+  }
 
   views.SetGauge(Views::Gauge::kFile, 0);
   views.ShowGauge(Views::Gauge::kFile, true);
   ClearHeader(views);
   views.TableView().Clear();
   bool started = false;
-  RunResult result;
+  const std::uint64_t losses = FileMapping::PageLossCount();
   {
     BusyRun busy(views);
     for (int k = 1; k <= files; ++k) {
@@ -65,7 +77,10 @@ RunResult MergeRun(Views& views, const std::string& app_folder) {
       views.SetGauge(Views::Gauge::kFile, 100 * k / files);
       views.Yield();
       if (path.empty()) continue;  // the entry left the list meanwhile
-      if (k == 1) started = LoadReport(views, path);
+      if (k == 1) {
+        started = LoadReport(views, path);
+        result.subject = path;
+      }
       if (!started) continue;
       bool accepted = k == 1;
       if (!accepted) {
@@ -76,9 +91,12 @@ RunResult MergeRun(Views& views, const std::string& app_folder) {
     }
     if (started) {
       result.table_path = WriteWarTable(views, app_folder);
-      result.written = true;
+      result.outcome = RunOutcome::kWritten;
+    } else {
+      result.outcome = RunOutcome::kFirstMergeFileNoReport;
     }
   }
+  result.report_cut_short = CutShortSince(losses);
   views.SetGauge(Views::Gauge::kFile, 100);
   views.ShowGauge(Views::Gauge::kFile, false);
   return result;
@@ -87,15 +105,20 @@ RunResult MergeRun(Views& views, const std::string& app_folder) {
 }  // namespace
 
 RunResult ProcessReport(Views& views, const std::string& app_folder, const std::string& path) {
+  RunResult result;
+  const std::uint64_t losses = FileMapping::PageLossCount();
   BusyRun busy(views);
   ClearHeader(views);
   views.TableView().Clear();
-  RunResult result;
   if (LoadReport(views, path)) {
     ScanBattles(views);
     result.table_path = WriteWarTable(views, app_folder);
-    result.written = true;
+    result.outcome = RunOutcome::kWritten;
+  } else {
+    result.outcome = RunOutcome::kNotAReport;
+    result.subject = path;
   }
+  result.report_cut_short = CutShortSince(losses);
   return result;
 }
 

@@ -3,13 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "core/run_result.h"
 #include "core/views.h"
-
-// The outcome of a run: whether a document was written, and where.
-struct RunResult {
-  bool written = false;
-  std::string table_path;
-};
 
 // One report from file to saved document. Throws FileError.
 RunResult ProcessReport(Views& views, const std::string& app_folder, const std::string& path);

@@ -5,9 +5,8 @@
 #include <string_view>
 
 #include "core/build_config.h"
-#include "core/document_footer.h"
-#include "core/game_folder.h"
-#include "core/war_matrix.h"
+#include "core/document_layout.h"
+#include "core/program_folder.h"
 #include "lib/cp1251.h"
 #include "lib/files.h"
 #include "lib/ini_file.h"
@@ -83,9 +82,9 @@ std::string WriteWarTable(Views& views, const std::string& app_folder) {
   AlignText(title, length, 1);
 
   const std::string top[] = {
-      "Date=" + date,
+      DateLine(date),
       "",
-      "Races = " + races + " Planets = " + planets + " Size = " + size,
+      FiguresLine(races, planets, size),
       "Game : " + game + " Turn = " + turn,
       "",
       title,
@@ -98,16 +97,13 @@ std::string WriteWarTable(Views& views, const std::string& app_folder) {
   AppendDocumentFooter(table);
   views.ShowTableView(true);
 
-  const std::string folder_name = GameFolderName(game);
-  const std::string folder = app_folder + folder_name + "/";
-  ForceFolders(folder);
-  const std::string table_path = folder + "t" + turn + "(" + folder_name + ").txt";
   const std::string text = table.Text();
-  WriteFileWhole(table_path, text);
-  WriteFileWhole(app_folder + "tumult1.txt", text);
+  const std::string table_path =
+      SaveInGameFolder(app_folder, game, TableFileName(game, views.Turn()), text);
+  WriteFileWhole(LastTablePath(app_folder), text);
 
   // The settings in one write: the same file as a write per key, one rename instead of ten.
-  IniWriteValues(app_folder + "tumult1.ini",
+  IniWriteValues(SettingsPath(app_folder),
                  {{"INFO", "Game", game},
                   {"INFO", "NumTurn", turn},
                   {"INFO", "Races", races},

@@ -11,10 +11,6 @@ namespace {
 constexpr std::string_view kEqualsMarker = "===========";
 constexpr std::string_view kMinusMarker = "-----------";
 
-bool Contains(std::string_view text, std::string_view part) {
-  return text.find(part) != std::string_view::npos;
-}
-
 // ParseInteger's value, also when the conversion fails (the digits read before the bad
 // character; 0 for an empty text).
 std::int32_t ValueOf(std::string_view text) {

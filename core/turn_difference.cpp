@@ -6,10 +6,9 @@
 #include <vector>
 
 #include "core/column_names.h"
-#include "core/document_footer.h"
-#include "core/game_folder.h"
+#include "core/document_layout.h"
+#include "core/program_folder.h"
 #include "core/table_reader.h"
-#include "core/war_matrix.h"
 #include "lib/char_set.h"
 #include "lib/cp1251.h"
 #include "lib/files.h"
@@ -157,10 +156,10 @@ void BuildDocument(Views& views, const CurrentTable& current, const LineList& pr
   document.Insert(0, title);
   document.Insert(0, "");
   document.Insert(0, "GAME : " + header.game + " TURN = " + turn_text);
-  document.Insert(0, "Races = " + std::to_string(header.races) + " Planets = " +
-                         std::to_string(header.planets) + " Size = " + std::to_string(header.size));
+  document.Insert(0, FiguresLine(std::to_string(header.races), std::to_string(header.planets),
+                                 std::to_string(header.size)));
   document.Insert(0, "");
-  document.Insert(0, "Date=" + LocalDateTimeText());
+  document.Insert(0, DateLine(LocalDateTimeText()));
 
   AppendDocumentFooter(document);
   views.ShowTableView(true);
@@ -168,13 +167,9 @@ void BuildDocument(Views& views, const CurrentTable& current, const LineList& pr
 
 // Saves the table view as t<T-1>_<T>(<game>).txt in the game folder; gives the path.
 std::string SaveDocument(Views& views, const std::string& app_folder, const TableHeader& header) {
-  const std::string game_folder = GameFolderName(header.game);
-  const std::string folder = app_folder + game_folder + "/";
-  ForceFolders(folder);
-  const std::string path = folder + "t" + std::to_string(PreviousTurn(header)) + "_" +
-                           std::to_string(header.turn) + "(" + game_folder + ").txt";
-  views.TableView().SaveToFile(path);
-  return path;
+  return SaveInGameFolder(app_folder, header.game,
+                          DifferenceFileName(header.game, PreviousTurn(header), header.turn),
+                          views.TableView().Text());
 }
 
 }  // namespace
@@ -194,13 +189,12 @@ std::string ComparisonFailedMessage() {
   return Utf8ToCp1251("Error!  Что-то было НЕ очень-то и хорошо  :)");
 }
 
-std::string SpeedButton3Click(Views& views, const std::string& app_folder) {
-  bool failed = false;
-  std::string saved_path;
+RunResult SpeedButton3Click(Views& views, const std::string& app_folder) {
+  RunResult result;
   views.SetMergeMask("*.rep");
   views.SelectFilter(kTablesFilter);
   if (views.ShowOpenDialog()) {
-    failed = true;
+    result.outcome = RunOutcome::kNoPreviousTable;
     const std::string chosen = views.ChosenFile();
     views.SetMergeFolder(FolderOf(chosen));
     views.SetMergeMask("*.txt");
@@ -210,17 +204,24 @@ std::string SpeedButton3Click(Views& views, const std::string& app_folder) {
 
     CurrentTable current;
     LineList previous;
-    if (views.MergeCount() > 0 && ReadChosenTable(views, chosen, current) &&
-        FindPreviousTable(views, current.header, previous)) {
-      failed = false;
+    if (views.MergeCount() == 0) {
+      result.reason = views.MergeFolder() + " holds no table file";
+    } else if (!ReadChosenTable(views, chosen, current)) {
+      result.reason = FileNameOf(chosen) + " is no war table with rows";
+    } else if (!FindPreviousTable(views, current.header, previous)) {
+      result.reason = "no war table with rows of turn " +
+                      std::to_string(PreviousTurn(current.header)) + " of the same game in " +
+                      views.MergeFolder();
+    } else {
       BuildDocument(views, current, previous);
-      saved_path = SaveDocument(views, app_folder, current.header);
+      result.table_path = SaveDocument(views, app_folder, current.header);
+      result.outcome = RunOutcome::kWritten;
     }
   }
 
   views.SetMergeMask("*.rep");
   views.SelectFilter(kAllReportsFilter);
   views.SetSwitch(Views::Switch::kMerge, false);
-  if (failed) views.ShowMessage(ComparisonFailedMessage());
-  return saved_path;
+  if (result.outcome == RunOutcome::kNoPreviousTable) views.ShowMessage(ComparisonFailedMessage());
+  return result;
 }

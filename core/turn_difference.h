@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/run_result.h"
 #include "core/views.h"
 
 // A blank string as long as the longer input, with "W" (current holds "W") or "-" where the two
@@ -10,10 +11,11 @@
 std::string CompareMarks(std::string_view current, std::string_view previous);
 // The comparison button: compares the table chosen in the open dialog with the same game's table
 // of the previous turn in its folder and saves t<T-1>_<T>(<game>).txt in the game folder under
-// app_folder. Gives that path, or empty when no document was written (the failure message then
-// shown when a file was chosen). Throws FileError. When the two tables' column names differ (a
-// race joined or left), the previous marks are followed by race name instead of by position.
-std::string SpeedButton3Click(Views& views, const std::string& app_folder);
+// app_folder. Gives kWritten and that path; kCancelled when no file was chosen; or
+// kNoPreviousTable with the reason, the failure message then shown. Throws FileError. When
+// the two tables' column names differ (a race joined or left), the previous marks are followed
+// by race name instead of by position.
+RunResult SpeedButton3Click(Views& views, const std::string& app_folder);
 
 // The failure message, cp1251.
 std::string ComparisonFailedMessage();

@@ -8,7 +8,7 @@
 #include "core/keyword_scan.h"
 #include "core/matrix_index.h"
 #include "core/report_file.h"
-#include "lib/astrum.h"
+#include "lib/report_header.h"
 #include "lib/str.h"
 #include "lib/yield.h"
 
@@ -154,14 +154,4 @@ void ScanBattles(Views& views) {
   }
   views.SetGauge(Views::Gauge::kLineScan, 100);
   views.ShowGauge(Views::Gauge::kLineScan, false);
-}
-
-int RaceNameWidth(Views& views) {
-  LineList& races = views.RaceList();
-  std::size_t width = 0;
-  for (std::size_t i = 0; i < races.Count(); ++i) {
-    width = std::max(width, WordView(kTabSpace, races.Get(i), 1).size());
-    views.Yield();
-  }
-  return static_cast<int>(std::max<std::size_t>(width, 4));
 }

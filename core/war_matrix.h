@@ -11,5 +11,3 @@ bool LoadReport(Views& views, const std::string& path);
 // Marks in the table view's matrix the battles (and, while the bombing switch is on, the
 // bombings) of the report now in the report view.
 void ScanBattles(Views& views);
-// The longest race name (word 1) of the race list, at least 4.
-int RaceNameWidth(Views& views);

@@ -1,14 +1,15 @@
 // Arbitrary bytes as a turn report, through the whole run of one report: the header, the roster,
 // the matrix, the battle scan and the saved document, in a scratch program folder.
+#include "core/document_layout.h"
 #include "core/game_folder.h"
 #include "core/headless_views.h"
 #include "core/table_document.h"
 #include "core/war_matrix.h"
 #include "fuzz/fuzz_support.h"
-#include "lib/astrum.h"
 #include "lib/file_error.h"
 #include "lib/files.h"
 #include "lib/line_list.h"
+#include "lib/report_header.h"
 #include "lib/str.h"
 
 #include <algorithm>
@@ -121,8 +122,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   // The run of one report, as the process button makes it: the report copied or mapped, as the
   // window and the command line hold it, by turns.
-  HeadlessViews views(size % 2 == 0 ? HeadlessViews::ReportFiles::kCopied
-                                    : HeadlessViews::ReportFiles::kMapped);
+  HeadlessViews views(size % 2 == 0 ? ReportHold::kCopy : ReportHold::kMapped);
   bool loaded = false;
   try {
     loaded = LoadReport(views, report_path);

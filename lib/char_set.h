@@ -26,9 +26,9 @@ class CharSet {
 };
 
 // The delimiter sets the program reads and writes its lines with.
-inline constexpr CharSet kTabSpace{'\t', ' '};                  // report lines, table rows
-inline constexpr CharSet kTabSpaceDash{'\t', ' ', '-'};         // the server version word
-inline constexpr CharSet kSpaceEquals{' ', '='};                // matrix rows while built
-inline constexpr CharSet kSpaceOnly{' '};                       // rows of a saved table
-inline constexpr CharSet kSpaceColonEquals{' ', ':', '='};      // header lines of a saved table
+inline constexpr CharSet kTabSpace{'\t', ' '};              // report lines, table rows
+inline constexpr CharSet kTabSpaceDash{'\t', ' ', '-'};     // the server version word
+inline constexpr CharSet kSpaceEquals{' ', '='};            // matrix rows while built
+inline constexpr CharSet kSpaceOnly{' '};                   // rows of a saved table
+inline constexpr CharSet kSpaceColonEquals{' ', ':', '='};  // header lines of a saved table
 inline constexpr CharSet kFileNameUnfit{' ', '*', '/', ':', '?', '\\'};  // replaced in file names

@@ -1,6 +1,7 @@
 #include "lib/collation.h"
 
 #include "lib/cp1251.h"
+#include "lib/locale_env.h"
 
 #include <unicode/coll.h>
 #include <unicode/locid.h>
@@ -14,16 +15,10 @@
 
 namespace {
 
-// The locale that orders text, as POSIX picks it: the first of LC_ALL, LC_COLLATE and LANG that
-// is set and not empty, without its ".codeset" and "@modifier" parts.
+// The locale that orders text, without its ".codeset" and "@modifier" parts.
 std::string CollationLocaleName() {
-  for (const char* variable : {"LC_ALL", "LC_COLLATE", "LANG"}) {
-    const char* value = std::getenv(variable);
-    if (value == nullptr || *value == '\0') continue;
-    std::string name(value);
-    return name.substr(0, name.find_first_of(".@"));
-  }
-  return {};
+  const std::string name = LocaleFromEnvironment("LC_COLLATE");
+  return name.substr(0, name.find_first_of(".@"));
 }
 
 // The collator for the current locale, made again only when the locale changes. Secondary

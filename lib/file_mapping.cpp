@@ -22,7 +22,9 @@ struct GuardSlot {
 };
 constexpr std::size_t kGuardSlots = 64;
 std::array<GuardSlot, kGuardSlots> guard_slots;
-std::atomic<bool> pages_lost{false};
+// Read and written by the SIGBUS handler, so it must be lock-free.
+std::atomic<std::uint64_t> page_losses{0};
+static_assert(std::atomic<std::uint64_t>::is_always_lock_free);
 std::uintptr_t page_size = 4096;
 struct sigaction previous_action;
 
@@ -39,7 +41,7 @@ void OnBusError(int, siginfo_t* info, void*) {
     const std::uintptr_t page = address & ~(page_size - 1);
     if (::mmap(reinterpret_cast<void*>(page), end - page, PROT_READ,
                MAP_PRIVATE | MAP_ANONYMOUS | MAP_FIXED, -1, 0) != MAP_FAILED) {
-      pages_lost.store(true);
+      page_losses.fetch_add(1);
       return;
     }
     break;
@@ -98,7 +100,9 @@ std::shared_ptr<const FileMapping> FileMapping::Map(const std::string& path) {
       new FileMapping(static_cast<const char*>(data), size, slot));
 }
 
-bool FileMapping::PagesLost() { return pages_lost.load(); }
+bool FileMapping::PagesLost() { return PageLossCount() != 0; }
+
+std::uint64_t FileMapping::PageLossCount() { return page_losses.load(); }
 
 FileMapping::~FileMapping() {
   // Out of the guard first, so that no fault is taken for this range once it is unmapped.

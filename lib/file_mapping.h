@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -18,6 +19,8 @@ class FileMapping {
   static std::shared_ptr<const FileMapping> Map(const std::string& path);
   // True once any mapping of this process lost pages: its file shrank, or the disk failed.
   static bool PagesLost();
+  // How many times mappings of this process lost pages; a run compares it before and after.
+  static std::uint64_t PageLossCount();
 
   FileMapping(const FileMapping&) = delete;
   FileMapping& operator=(const FileMapping&) = delete;

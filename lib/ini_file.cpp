@@ -34,12 +34,6 @@ std::vector<IniLine> SplitLines(std::string_view text) {
   return lines;
 }
 
-std::string_view TrimmedBlanks(std::string_view text) {
-  const std::size_t first = text.find_first_not_of(" \t");
-  if (first == std::string_view::npos) return {};
-  return text.substr(first, text.find_last_not_of(" \t") - first + 1);
-}
-
 bool NamesEqual(std::string_view a, std::string_view b) {
   if (a.size() != b.size()) return false;
   for (std::size_t i = 0; i < a.size(); ++i) {
@@ -50,22 +44,22 @@ bool NamesEqual(std::string_view a, std::string_view b) {
 
 // "[name]" (the closing bracket may be missing) gives true and the name.
 bool SectionOf(std::string_view content, std::string_view& name) {
-  const std::string_view line = TrimmedBlanks(content);
+  const std::string_view line = TrimmedSet(kTabSpace, content);
   if (line.empty() || line.front() != '[') return false;
-  name = TrimmedBlanks(line.substr(1, line.find(']') - 1));
+  name = TrimmedSet(kTabSpace, line.substr(1, line.find(']') - 1));
   return true;
 }
 
 // "key=value" gives true, the key and where the value starts; comment lines (";" or "#") and
 // section lines hold no key.
 bool KeyOf(std::string_view content, std::string_view& key, std::size_t& value_start) {
-  const std::string_view line = TrimmedBlanks(content);
+  const std::string_view line = TrimmedSet(kTabSpace, content);
   if (line.empty() || line.front() == '[' || line.front() == ';' || line.front() == '#') {
     return false;
   }
   const std::size_t equals = content.find('=');
   if (equals == std::string_view::npos) return false;
-  key = TrimmedBlanks(content.substr(0, equals));
+  key = TrimmedSet(kTabSpace, content.substr(0, equals));
   value_start = equals + 1;
   return !key.empty();
 }
@@ -158,7 +152,7 @@ std::string IniSetValue(std::string_view text, std::string_view section, std::st
     if (!lines.empty()) {
       if (lines.back().end.empty()) out += kLineEnd;
       // A blank line sets the new section apart from the one before it.
-      if (!TrimmedBlanks(lines.back().content).empty()) out += kLineEnd;
+      if (!TrimmedSet(kTabSpace, lines.back().content).empty()) out += kLineEnd;
     }
     out += '[';
     out += section;

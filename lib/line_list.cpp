@@ -1,5 +1,6 @@
 #include "lib/line_list.h"
 
+#include "lib/case_fold.h"
 #include "lib/file_mapping.h"
 #include "lib/files.h"
 
@@ -18,24 +19,6 @@
 
 namespace {
 
-// Every cp1251 letter that has a capital, mapped to it: Latin, Russian and the other Cyrillic
-// letters, so names of any Cyrillic alphabet are found without regard to case.
-constexpr std::array<unsigned char, 256> MakeCaseFold() {
-  std::array<unsigned char, 256> fold{};
-  for (int code = 0; code < 256; ++code) fold[code] = static_cast<unsigned char>(code);
-  for (int code = 'a'; code <= 'z'; ++code) fold[code] = static_cast<unsigned char>(code - 0x20);
-  for (int code = 0xE0; code <= 0xFF; ++code) fold[code] = static_cast<unsigned char>(code - 0x20);
-  constexpr std::pair<int, int> kPairs[] = {
-      {0xB8, 0xA8}, {0x83, 0x81}, {0x90, 0x80}, {0x9A, 0x8A}, {0x9C, 0x8C},
-      {0x9D, 0x8D}, {0x9E, 0x8E}, {0x9F, 0x8F}, {0xA2, 0xA1}, {0xB3, 0xB2},
-      {0xB4, 0xA5}, {0xBA, 0xAA}, {0xBC, 0xA3}, {0xBE, 0xBD}, {0xBF, 0xAF},
-  };
-  for (const auto& [lower, upper] : kPairs) fold[lower] = static_cast<unsigned char>(upper);
-  return fold;
-}
-
-constexpr std::array<unsigned char, 256> kCaseFold = MakeCaseFold();
-
 // A guess at the number of lines from the line ends in the first stretch, a quarter more for
 // safety, so that the line table is sized once: a guess too large costs only address space that
 // is never touched, one too small a regrowth.
@@ -47,17 +30,6 @@ std::size_t EstimatedLineCount(const char* data, std::size_t size) {
   if (sample == size) return ends + 1;
   return static_cast<std::size_t>(static_cast<double>(ends + 1) * 1.25 *
                                   (static_cast<double>(size) / static_cast<double>(sample)));
-}
-
-bool SameName(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i) {
-    if (kCaseFold[static_cast<unsigned char>(a[i])] !=
-        kCaseFold[static_cast<unsigned char>(b[i])]) {
-      return false;
-    }
-  }
-  return true;
 }
 
 }  // namespace
@@ -139,7 +111,7 @@ std::int64_t LineList::IndexOfName(std::string_view name) const {
   for (std::size_t i = 0; i < lines_.size(); ++i) {
     const std::string_view line = Get(i);
     const std::size_t equals = line.find('=');
-    if (equals != std::string_view::npos && SameName(line.substr(0, equals), name)) {
+    if (equals != std::string_view::npos && SameFolded(line.substr(0, equals), name)) {
       return static_cast<std::int64_t>(i);
     }
   }

@@ -1,6 +1,7 @@
 #include "lib/local_time.h"
 
 #include "lib/cp1251.h"
+#include "lib/locale_env.h"
 
 #include <langinfo.h>
 #include <locale.h>
@@ -11,15 +12,6 @@
 #include <string_view>
 
 namespace {
-
-// The first of LC_ALL, LC_TIME and LANG that is set and not empty.
-std::string TimeLocaleName() {
-  for (const char* variable : {"LC_ALL", "LC_TIME", "LANG"}) {
-    const char* value = std::getenv(variable);
-    if (value != nullptr && *value != '\0') return value;
-  }
-  return {};
-}
 
 // C and POSIX (with or without a codeset) have no date form of their own worth showing.
 bool IsNeutral(const std::string& name) {
@@ -40,7 +32,7 @@ std::string LocalDateTimeText() {
   struct tm moment;
   localtime_r(&now, &moment);
 
-  const std::string name = TimeLocaleName();
+  const std::string name = LocaleFromEnvironment("LC_TIME");
   // LC_CTYPE too: the codeset says how the locale's texts are encoded.
   const locale_t locale = IsNeutral(name)
                               ? locale_t{}

@@ -1,6 +1,5 @@
 #include "ui/qt_views.h"
 
-#include "lib/collation.h"
 #include "lib/cp1251.h"
 #include "ui/line_list_model.h"
 
@@ -41,12 +40,12 @@ QString FromCp1251(std::string_view text) { return QString::fromStdString(Cp1251
 
 }  // namespace
 
-QtViews::QtViews(const ViewWidgets& widgets, std::function<void()> on_merge_switch)
+QtViews::QtViews(const ViewWidgets& widgets, std::function<void(bool shown)> show_merge_list)
     : w_(widgets),
-      on_merge_switch_(std::move(on_merge_switch)),
-      report_model_(new LineListModel(report_)),
-      races_model_(new LineListModel(races_)),
-      table_shown_revision_(table_.Revision()) {
+      show_merge_list_(std::move(show_merge_list)),
+      report_model_(new LineListModel(ReportView())),
+      races_model_(new LineListModel(RaceList())),
+      table_shown_revision_(TableView().Revision()) {
   report_model_->SetFont(w_.report->font());
   races_model_->SetFont(w_.races->font());
   w_.report->setModel(report_model_);
@@ -61,24 +60,17 @@ QtViews::~QtViews() {
   delete races_model_;
 }
 
-void QtViews::ShowTableView(bool shown) {
-  table_shown_ = shown;
-  w_.table->setVisible(shown);
-}
+void QtViews::TableViewShownChanged(bool shown) { w_.table->setVisible(shown); }
 
-void QtViews::SortRaceList() { SortCaseInsensitive(races_); }
-
-void QtViews::RereadMergeList() {
-  merge_.Reread();
+void QtViews::MergeListRead(const std::vector<std::string>& names) {
   w_.merge_list->clear();
-  for (const std::string& name : merge_.Names())
+  for (const std::string& name : names)
     w_.merge_list->addItem(QFile::decodeName(QByteArray::fromStdString(name)));
 }
 
-void QtViews::SelectMergeEntry(int index) {
-  // The run reads back the entry it selected, whatever the user clicks in the list meanwhile.
-  merge_.Select(index);
-  w_.merge_list->setCurrentRow(merge_.Selected());
+void QtViews::MergeEntrySelected(int index) {
+  // Only shown: the run reads back the entry it selected, whatever the user clicks meanwhile.
+  w_.merge_list->setCurrentRow(index);
 }
 
 QLineEdit* QtViews::FieldEdit(Field field) const {
@@ -95,36 +87,20 @@ QLineEdit* QtViews::FieldEdit(Field field) const {
   return w_.game;
 }
 
-std::string QtViews::FieldText(Field field) const { return fields_[static_cast<int>(field)]; }
-
-void QtViews::SetFieldText(Field field, const std::string& text) {
-  // The field keeps the cp1251 bytes: a merge compares game names byte for byte, which a round
-  // trip through Unicode would not preserve for every byte.
-  fields_[static_cast<int>(field)] = text;
+void QtViews::FieldChanged(Field field, const std::string& text) {
+  // Views keeps the cp1251 bytes: a merge compares game names byte for byte, which a round trip
+  // through Unicode would not preserve for every byte.
   FieldEdit(field)->setText(FromCp1251(text));
 }
 
-std::int32_t QtViews::Turn() const { return w_.turn->value(); }
+void QtViews::TurnChanged(std::int32_t turn) { w_.turn->setValue(turn); }
 
-void QtViews::SetTurn(std::int32_t turn) { w_.turn->setValue(turn); }
-
-bool QtViews::SwitchOn(Switch which) const {
-  return (which == Switch::kMerge ? w_.merge : w_.bombing)->isChecked();
-}
-
-void QtViews::SetSwitch(Switch which, bool on) {
-  if (which == Switch::kBombing) {
-    w_.bombing->setChecked(on);
-    return;
-  }
-  if (w_.merge->isChecked() == on) return;
-  {
-    // The handler runs here, not from the signal, so that a file error it throws reaches the
-    // command that changed the switch.
-    const QSignalBlocker blocker(w_.merge);
-    w_.merge->setChecked(on);
-  }
-  on_merge_switch_();
+void QtViews::SwitchChanged(Switch which, bool on) {
+  // Without its signal: the switch's handler runs from Views, so that a file error it throws
+  // reaches the command that changed the switch.
+  QCheckBox* box = which == Switch::kMerge ? w_.merge : w_.bombing;
+  const QSignalBlocker blocker(box);
+  box->setChecked(on);
 }
 
 void QtViews::EnableMergeSwitch(bool enabled) { w_.merge->setEnabled(enabled); }
@@ -205,14 +181,15 @@ void QtViews::Yield() {
 }
 
 void QtViews::Refresh() {
-  if (table_.Revision() != table_shown_revision_ && w_.table->isVisible()) {
+  const LineList& table = TableView();
+  if (table.Revision() != table_shown_revision_ && w_.table->isVisible()) {
     std::string text;
-    for (std::size_t i = 0; i < table_.Count(); ++i) {
+    for (std::size_t i = 0; i < table.Count(); ++i) {
       if (i > 0) text += '\n';
-      text += table_.Get(i);
+      text += table.Get(i);
     }
     w_.table->setPlainText(FromCp1251(text));
-    table_shown_revision_ = table_.Revision();
+    table_shown_revision_ = table.Revision();
   }
   if (w_.report->isVisible()) report_model_->Sync();
   if (w_.races->isVisible()) races_model_->Sync();

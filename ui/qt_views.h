@@ -1,6 +1,5 @@
 #pragma once
 
-#include "core/merge_folder_list.h"
 #include "core/views.h"
 #include "lib/line_list.h"
 
@@ -47,9 +46,9 @@ struct ViewWidgets {
   QTabWidget* pages;         // TN1
 };
 
-// The working views behind the Qt window. The LineLists and the field texts (cp1251) are the
-// truth; a widget shows its list converted to Unicode, refreshed when the list's revision moved
-// and the widget is visible: at a Yield, when its page is shown, at the end of a command.
+// The display of the working views in the Qt window. The working data in Views is the truth; a
+// widget shows its list converted to Unicode, refreshed when the list's revision moved and the
+// widget is visible: at a Yield, when its page is shown, at the end of a command.
 class QtViews : public Views {
  public:
   // Asked in place of showing the open dialog: a chosen path, or nullopt for a cancel.
@@ -57,39 +56,13 @@ class QtViews : public Views {
   // Receives a message in place of the modal box.
   using MessageHook = std::function<void(const QString& text)>;
 
-  // on_merge_switch runs after every change of the merge switch's state made through SetSwitch.
-  QtViews(const ViewWidgets& widgets, std::function<void()> on_merge_switch);
+  // show_merge_list shows or hides the merge folder list as the merge switch changes.
+  QtViews(const ViewWidgets& widgets, std::function<void(bool shown)> show_merge_list);
   ~QtViews() override;
   QtViews(const QtViews&) = delete;
   QtViews& operator=(const QtViews&) = delete;
 
-  LineList& TableView() override { return table_; }
-  LineList& ReportView() override { return report_; }
-  // The window keeps a report for as long as the user likes, so it holds a copy.
-  bool MapsReportFiles() const override { return false; }
-  LineList& RaceList() override { return races_; }
-  void ShowTableView(bool shown) override;
-  bool TableViewShown() const override { return table_shown_; }
-  void SortRaceList() override;
-
-  void SetMergeFolder(const std::string& folder) override { merge_.SetFolder(folder); }
-  std::string MergeFolder() const override { return merge_.Folder(); }
-  void SetMergeMask(const std::string& mask) override { merge_.SetMask(mask); }
-  std::string MergeMask() const override { return merge_.Mask(); }
-  void RereadMergeList() override;
-  int MergeCount() const override { return merge_.Count(); }
-  void SelectMergeEntry(int index) override;
-  std::string SelectedMergePath() const override { return merge_.SelectedPath(); }
-
-  std::string FieldText(Field field) const override;
-  void SetFieldText(Field field, const std::string& text) override;
-  std::int32_t Turn() const override;
-  void SetTurn(std::int32_t turn) override;
-
-  bool SwitchOn(Switch which) const override;
-  void SetSwitch(Switch which, bool on) override;
   void EnableMergeSwitch(bool enabled) override;
-
   void SetGauge(Gauge which, int progress) override;
   void ShowGauge(Gauge which, bool shown) override;
   void SetBusy(bool busy) override;
@@ -115,19 +88,24 @@ class QtViews : public Views {
   void SetOpenDialogHook(OpenDialogHook hook) { dialog_hook_ = std::move(hook); }
   void SetMessageHook(MessageHook hook) { message_hook_ = std::move(hook); }
 
+ protected:
+  void FieldChanged(Field field, const std::string& text) override;
+  void TurnChanged(std::int32_t turn) override;
+  void SwitchChanged(Switch which, bool on) override;
+  void MergeListShown(bool shown) override { show_merge_list_(shown); }
+  void MergeListRead(const std::vector<std::string>& names) override;
+  void MergeEntrySelected(int index) override;
+  void TableViewShownChanged(bool shown) override;
+
  private:
   QLineEdit* FieldEdit(Field field) const;
   QProgressBar* GaugeBar(Gauge which) const;
 
   ViewWidgets w_;
-  std::function<void()> on_merge_switch_;
-  LineList table_, report_, races_;
+  std::function<void(bool)> show_merge_list_;
   LineListModel* report_model_;
   LineListModel* races_model_;
   std::uint64_t table_shown_revision_;
-  bool table_shown_ = true;
-  MergeFolderList merge_;
-  std::string fields_[4];
   bool busy_ = false;
   int filter_ = 1;
   std::string chosen_file_;

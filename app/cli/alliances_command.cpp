@@ -13,12 +13,9 @@
 
 // alliances GAME [--turns K] [--json]: the blocs inferred from the last K known turns.
 int RunAlliancesCommand(const CliOptions& options, const std::vector<std::string>& args) {
-  CommandArgs split;
-  std::string error;
-  if (!SplitCommandArgs(args, {"--json"}, {"--turns"}, split, error)) {
-    return UsageError("alliances: " + error);
-  }
-  if (split.plain.size() != 1) return UsageError("alliances needs one GAME");
+  const CommandArgs split = SplitCommandArgs(args, {{"--json"}, {"--turns"}});
+  if (!split.error.empty()) return UsageError("alliances: " + split.error);
+  if (split.positionals.size() != 1) return UsageError("alliances needs one GAME");
   std::int32_t window = kDefaultBlocWindow;
   if (const auto turns = split.values.find("--turns"); turns != split.values.end()) {
     if (!ParseDecimal(turns->second, window) || window < 1) {
@@ -26,14 +23,14 @@ int RunAlliancesCommand(const CliOptions& options, const std::vector<std::string
     }
   }
 
-  const std::string game = Utf8ToCp1251(split.plain[0]);
+  const std::string game = Utf8ToCp1251(split.positionals[0]);
   const GameTurns known = ReadRecentGameTurns(options.app_folder, game, window);
   if (known.turns.empty()) {
-    PrintError("no saved table of game " + split.plain[0] + " in " + known.folder);
+    PrintError("no saved table of game " + split.positionals[0] + " in " + known.folder);
     return kExitNoDocument;
   }
   const BlocReading reading = InferBlocs(known, known.turns.size() - 1, window);
-  if (split.flags.contains("--json")) {
+  if (split.Has("--json")) {
     std::cout << BlocReadingJson(game, reading).dump(2) << '\n';
   } else {
     for (const std::string& line : BlocReadingLines(reading)) std::cout << line << '\n';

@@ -1,34 +1,34 @@
 #include "app/cli/command_args.h"
 
 #include <charconv>
+#include <system_error>
 
-bool SplitCommandArgs(const std::vector<std::string>& args, const std::set<std::string>& flags,
-                      const std::set<std::string>& valued, CommandArgs& split, std::string& error) {
-  split = CommandArgs();
+bool IsOption(const std::string& arg) { return arg.size() > 1 && arg[0] == '-'; }
+
+CommandArgs SplitCommandArgs(const std::vector<std::string>& args, const CommandOptionSpec& spec) {
+  CommandArgs split;
+  const bool takes_options = !spec.flags.empty() || !spec.valued.empty();
+  bool options_ended = false;
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& arg = args[i];
-    if (arg.size() < 2 || arg[0] != '-') {
-      split.plain.push_back(arg);
-      continue;
-    }
-    if (split.flags.contains(arg) || split.values.contains(arg)) {
-      error = arg + " given twice";
-      return false;
-    }
-    if (flags.contains(arg)) {
+    if (options_ended || !IsOption(arg)) {
+      split.positionals.push_back(arg);
+    } else if (takes_options && arg == "--") {
+      options_ended = true;
+    } else if (spec.flags.contains(arg)) {
       split.flags.insert(arg);
-    } else if (valued.contains(arg)) {
-      if (i + 1 >= args.size()) {
-        error = arg + " needs a value";
-        return false;
+    } else if (spec.valued.contains(arg)) {
+      if (i + 1 >= args.size() || args[i + 1].empty()) {
+        split.error = arg + " needs a value";
+        return split;
       }
       split.values[arg] = args[++i];
     } else {
-      error = "unknown option " + arg;
-      return false;
+      split.error = (takes_options ? "unknown option " : "options come before the command: ") + arg;
+      return split;
     }
   }
-  return true;
+  return split;
 }
 
 bool ParseDecimal(std::string_view text, std::int32_t& value) {

@@ -7,18 +7,32 @@
 #include <string_view>
 #include <vector>
 
-// A command's own arguments: its options (after the command, before or after its other
-// arguments) and the other arguments in their order.
-struct CommandArgs {
-  std::vector<std::string> plain;
-  std::set<std::string> flags;                // options without a value that were given
-  std::map<std::string, std::string> values;  // options with a value that were given
+// The options a command takes after its name: flags ("--json") and options with a value
+// ("--since 5"). A command without options of its own gives none.
+struct CommandOptionSpec {
+  std::set<std::string> flags;
+  std::set<std::string> valued;
 };
 
-// Splits args by the options the command knows: a flag takes no value, a valued option the
-// next argument. False, with error set, for an unknown option, a missing value or an option
-// given twice.
-bool SplitCommandArgs(const std::vector<std::string>& args, const std::set<std::string>& flags,
-                      const std::set<std::string>& valued, CommandArgs& split, std::string& error);
+// A command's arguments split into its positionals and its own options.
+struct CommandArgs {
+  std::vector<std::string> positionals;
+  std::set<std::string> flags;                // the flags given
+  std::map<std::string, std::string> values;  // the valued options given, the last one winning
+  std::string error;                          // the usage error, empty when the arguments fit
+
+  bool Has(const std::string& flag) const { return flags.contains(flag); }
+};
+
+// Splits args by spec. For a command with options, "--" ends them: every later argument is a
+// positional, so a game named "-x" can be given. An argument of two or more characters starting
+// with "-" is an option; one that spec does not name is a usage error ("options come before the
+// command: ARG" for a command without options of its own, "unknown option ARG" otherwise), as is a
+// valued option without a value ("OPTION needs a value"). The first error found is the one given.
+CommandArgs SplitCommandArgs(const std::vector<std::string>& args,
+                             const CommandOptionSpec& spec = {});
+
+// True when arg has the form of an option.
+bool IsOption(const std::string& arg);
 // A whole decimal number (a "-" allowed in front) within 32 bits.
 bool ParseDecimal(std::string_view text, std::int32_t& value);

@@ -9,6 +9,9 @@ struct CliOptions {
   bool bombing = true;
   std::string mask = "*.*";
   bool print = false;
+  // Set by the program, not by in-process callers: once a document is written the process ends
+  // at once (see FinishWritten).
+  bool end_process_when_written = false;
 };
 
 enum ExitStatus { kExitWritten = 0, kExitNoDocument = 1, kExitUsage = 2, kExitFileError = 3 };
@@ -20,3 +23,7 @@ int RunDiffCommand(const CliOptions& options, const std::vector<std::string>& ar
 int RunHistoryCommand(const CliOptions& options, const std::vector<std::string>& args);
 int RunAlliancesCommand(const CliOptions& options, const std::vector<std::string>& args);
 int RunNewsCommand(const CliOptions& options, const std::vector<std::string>& args);
+
+using CommandFunction = int (*)(const CliOptions&, const std::vector<std::string>&);
+// The command named name, or null when there is none.
+CommandFunction FindCommand(const std::string& name);

@@ -1,7 +1,7 @@
+#include "app/cli/command_args.h"
 #include "app/cli/commands.h"
-#include "app/cli/finish.h"
 #include "app/cli/headless_start.h"
-#include "app/cli/output.h"
+#include "app/cli/outcome.h"
 #include "app/cli/usage.h"
 #include "core/headless_views.h"
 #include "core/turn_difference.h"
@@ -14,7 +14,10 @@
 #include <vector>
 
 // diff TABLE: the comparison button, TABLE standing for the file chosen in the open dialog.
-int RunDiffCommand(const CliOptions& options, const std::vector<std::string>& args) {
+int RunDiffCommand(const CliOptions& options, const std::vector<std::string>& command_args) {
+  const CommandArgs split = SplitCommandArgs(command_args);
+  if (!split.error.empty()) return UsageError(split.error);
+  const std::vector<std::string>& args = split.positionals;
   if (args.empty()) return UsageError("diff needs a TABLE");
   if (args.size() > 1) return UsageError("diff takes one TABLE only");
   // The dialog lets the user choose only a file that exists; without this check a missing file
@@ -26,11 +29,6 @@ int RunDiffCommand(const CliOptions& options, const std::vector<std::string>& ar
   HeadlessViews views;
   StartHeadless(views, options);
   views.SetDialogAnswer(table);
-  const std::string saved = SpeedButton3Click(views, options.app_folder);
-  if (saved.empty()) {
-    for (const std::string& message : views.Messages()) PrintError(message);
-    return kExitNoDocument;
-  }
-  PrintWritten(options, saved, views.TableView());
-  return FinishWritten(kExitWritten);
+  const RunResult result = SpeedButton3Click(views, options.app_folder);
+  return EndCommand(options, result, views.TableView());
 }

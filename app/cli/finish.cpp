@@ -1,9 +1,5 @@
 #include "app/cli/finish.h"
 
-#include "app/cli/commands.h"
-#include "app/cli/output.h"
-#include "lib/file_mapping.h"
-
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
@@ -16,19 +12,13 @@
 #endif
 #endif
 
-int FinishWritten(int status) {
-  if (FileMapping::PagesLost()) {
-    PrintError(
-        "a report file was cut short while it was read (or the disk failed): the document "
-        "may lack its end");
-    status = kExitFileError;
-  }
-#if defined(TUMULT_CLI_SANITIZED)
-  return status;
-#else
+int FinishWritten(const CliOptions& options, int status) {
+  if (!options.end_process_when_written) return status;
+#if !defined(TUMULT_CLI_SANITIZED)
   std::cout.flush();
   std::cerr.flush();
   std::fflush(nullptr);
   std::_Exit(status);
 #endif
+  return status;
 }

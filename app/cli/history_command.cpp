@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "app/cli/command_args.h"
 #include "app/cli/commands.h"
 #include "app/cli/output.h"
 #include "app/cli/usage.h"
@@ -12,20 +13,10 @@
 
 // history GAME [--json]: the war periods of every pair over the game's saved tables.
 int RunHistoryCommand(const CliOptions& options, const std::vector<std::string>& args) {
-  bool json = false;
-  bool options_end = false;  // after "--" a word starting with "-" is a game name
-  std::vector<std::string> games;
-  for (const std::string& arg : args) {
-    if (!options_end && arg == "--") {
-      options_end = true;
-    } else if (!options_end && arg == "--json") {
-      json = true;
-    } else if (!options_end && arg.size() > 1 && arg[0] == '-') {
-      return UsageError("unknown option of history: " + arg);
-    } else {
-      games.push_back(arg);
-    }
-  }
+  const CommandArgs split = SplitCommandArgs(args, {{"--json"}, {}});
+  if (!split.error.empty()) return UsageError(split.error);
+  const std::vector<std::string>& games = split.positionals;
+  const bool json = split.Has("--json");
   if (games.size() != 1) return UsageError("history takes one GAME");
 
   const GameTurns turns = ReadGameTurns(options.app_folder, Utf8ToCp1251(games[0]));

@@ -1,80 +1,10 @@
-#include <exception>
-#include <iostream>
-#include <optional>
 #include <string>
 #include <vector>
 
-#include "app/cli/commands.h"
-#include "app/cli/output.h"
-#include "app/cli/usage.h"
-#include "core/build_config.h"
-#include "lib/app_folder.h"
-#include "lib/file_error.h"
+#include "app/cli/cli.h"
 
-namespace {
-
-bool IsOption(const std::string& arg) { return arg.size() > 1 && arg[0] == '-'; }
-
-}  // namespace
-
-// tumult1-cli [OPTIONS] COMMAND [ARGS]: options first, then one command of commands.h.
 int main(int argc, char** argv) {
-  const std::vector<std::string> args(argv + 1, argv + argc);
-  CliOptions options;
-  std::optional<std::string> app_dir;
-  std::size_t i = 0;
-  for (; i < args.size() && IsOption(args[i]); ++i) {
-    const std::string& option = args[i];
-    if (option == "-h" || option == "--help") {
-      PrintUsage(std::cout);
-      return kExitWritten;
-    }
-    if (option == "--version") {
-      std::cout << "tumult1-cli " << build_config::kVersionText << '\n';
-      return kExitWritten;
-    }
-    if (option == "--no-bombing") {
-      options.bombing = false;
-    } else if (option == "--print") {
-      options.print = true;
-    } else if (option == "--app-dir" || option == "--mask") {
-      if (i + 1 >= args.size() || args[i + 1].empty()) return UsageError(option + " needs a value");
-      const std::string& value = args[++i];
-      if (option == "--app-dir") {
-        app_dir = value;
-      } else {
-        options.mask = value;
-      }
-    } else {
-      return UsageError("unknown option " + option);
-    }
-  }
-  if (i == args.size()) return UsageError("no command given");
-  const std::string& command = args[i];
-  const std::vector<std::string> command_args(args.begin() + static_cast<std::ptrdiff_t>(i) + 1,
-                                              args.end());
-  // These commands have no options of their own; the others parse theirs.
-  const bool plain_command = command == "table" || command == "merge" || command == "diff";
-  for (const std::string& arg : command_args) {
-    if (plain_command && IsOption(arg))
-      return UsageError("options come before the command: " + arg);
-  }
-
-  try {
-    options.app_folder = app_dir ? WithTrailingSlash(*app_dir) : DefaultAppFolder();
-    if (command == "table") return RunTableCommand(options, command_args);
-    if (command == "merge") return RunMergeCommand(options, command_args);
-    if (command == "diff") return RunDiffCommand(options, command_args);
-    if (command == "history") return RunHistoryCommand(options, command_args);
-    if (command == "alliances") return RunAlliancesCommand(options, command_args);
-    if (command == "news") return RunNewsCommand(options, command_args);
-    return UsageError("unknown command " + command);
-  } catch (const FileError& error) {
-    PrintError(error.what());
-    return kExitFileError;
-  } catch (const std::exception& error) {
-    // Nothing else should escape; if it does (memory, say), it is no usage error either.
-    PrintError(error.what());
-    return kExitFileError;
-  }
+  CliOptions defaults;
+  defaults.end_process_when_written = true;
+  return RunCli(std::vector<std::string>(argv + 1, argv + argc), defaults);
 }

@@ -25,12 +25,9 @@ int NothingToTell(const std::string& message) {
 // news GAME [--turn N] [--against RACE] [--json]: what changed since the previous known turn.
 // With --against the status answers as grep's does: 0 when a war on RACE began, else 1.
 int RunNewsCommand(const CliOptions& options, const std::vector<std::string>& args) {
-  CommandArgs split;
-  std::string error;
-  if (!SplitCommandArgs(args, {"--json"}, {"--turn", "--against"}, split, error)) {
-    return UsageError("news: " + error);
-  }
-  if (split.plain.size() != 1) return UsageError("news needs one GAME");
+  const CommandArgs split = SplitCommandArgs(args, {{"--json"}, {"--turn", "--against"}});
+  if (!split.error.empty()) return UsageError("news: " + split.error);
+  if (split.positionals.size() != 1) return UsageError("news needs one GAME");
   std::optional<std::int32_t> turn;
   if (const auto value = split.values.find("--turn"); value != split.values.end()) {
     if (!ParseDecimal(value->second, turn.emplace())) {
@@ -43,10 +40,10 @@ int RunNewsCommand(const CliOptions& options, const std::vector<std::string>& ar
   }
 
   // The turn, the one before it and the windows of blocs ending at each.
-  const GameTurns known =
-      ReadRecentGameTurns(options.app_folder, Utf8ToCp1251(split.plain[0]), kDefaultBlocWindow + 1,
-                          turn.value_or(std::numeric_limits<std::int32_t>::max()));
-  const std::string game_text = "game " + split.plain[0] + " in " + known.folder;
+  const GameTurns known = ReadRecentGameTurns(
+      options.app_folder, Utf8ToCp1251(split.positionals[0]), kDefaultBlocWindow + 1,
+      turn.value_or(std::numeric_limits<std::int32_t>::max()));
+  const std::string game_text = "game " + split.positionals[0] + " in " + known.folder;
   if (known.turns.empty()) {
     return NothingToTell("no saved table of " + game_text +
                          (turn ? " up to turn " + std::to_string(*turn) : ""));
@@ -63,7 +60,7 @@ int RunNewsCommand(const CliOptions& options, const std::vector<std::string>& ar
   const TurnNews news = ComputeTurnNews(known, known.turns.size() - 1);
   std::vector<WarChange> wars;
   if (against != split.values.end()) wars = WarsBeganOn(news, Utf8ToCp1251(against->second));
-  if (split.flags.contains("--json")) {
+  if (split.Has("--json")) {
     std::cout << TurnNewsJson(news).dump(2) << '\n';
   } else if (against != split.values.end()) {
     for (const WarChange& war : wars) std::cout << WarBeganSentence(war) << '\n';

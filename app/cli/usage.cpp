@@ -2,8 +2,10 @@
 
 #include <iostream>
 #include <ostream>
+#include <string>
 
 #include "app/cli/commands.h"
+#include "core/program_folder.h"
 
 namespace {
 
@@ -16,54 +18,63 @@ constexpr char kSynopsis[] =
     "       tumult1-cli [OPTIONS] news GAME [--turn N] [--against RACE] [--json]\n"
     "       tumult1-cli -h | --help | --version\n";
 
-constexpr char kDetails[] =
-    "\n"
-    "War tables from Astrum PLUS turn reports, without a window.\n"
-    "\n"
-    "Commands:\n"
-    "  table REPORT [OUT]  one report to a war table; OUT, when given, receives a copy of it\n"
-    "                      (an empty file when REPORT is no report), its folders created\n"
-    "  merge [FOLDER]      every file of FOLDER (default: <app dir>/JoinRep/) of the first\n"
-    "                      file's game and turn, merged into one war table\n"
-    "  diff TABLE          the races whose marks changed since the previous turn's table\n"
-    "                      (races followed by name when the two rosters differ)\n"
-    "  history GAME        the war periods of every pair of races over GAME's saved\n"
-    "                      tables, one line a pair; --json: one JSON document instead\n"
-    "  alliances GAME      the blocs inferred from the battles of the game's last saved\n"
-    "                      turns: races that never fired on each other but on common\n"
-    "                      enemies, one line a bloc (\"no blocs\" when there are none)\n"
-    "    --turns K         the last K saved turns (default 5, at least 1)\n"
-    "    --json            one JSON document instead of text\n"
-    "  news GAME           what changed since the previous saved turn, by name: wars begun\n"
-    "                      and ended, races joined and gone, blocs formed and broken\n"
-    "    --turn N          the news of turn N (default the last saved turn)\n"
-    "    --against RACE    status 0 when a war on RACE began, 1 otherwise (as grep);\n"
-    "                      the text shows only those wars\n"
-    "    --json            one JSON document instead of text\n"
-    "\n"
-    "Options (before the command):\n"
-    "  --app-dir DIR   the program folder, given with or without its trailing /;\n"
-    "                  default $TUMULT1_HOME; else the executable's folder when it can\n"
-    "                  be written; else $XDG_DATA_HOME/tumult1/ (~/.local/share/tumult1/)\n"
-    "  --no-bombing    bombings are not counted (they are by default)\n"
-    "  --mask MASK     merge only: the file mask (default \"*.*\", every file)\n"
-    "  --print         on success print the saved document to stdout, in UTF-8,\n"
-    "                  instead of its path\n"
-    "  -h, --help      this text\n"
-    "  --version       the program's version\n"
-    "\n"
-    "Files, under the program folder: <game>/t<turn>(<game>).txt, the war table;\n"
-    "<game>/t<turn-1>_<turn>(<game>).txt, a difference; tumult1.txt, a copy of the last\n"
-    "table; tumult1.ini, the last game's figures; JoinRep/, the default merge folder.\n"
-    "\n"
-    "Exit status: 0 a document was written (stdout: its path), or history, alliances and\n"
-    "news printed; 1 no document (history, alliances, news: no saved table of the game;\n"
-    "news: no such turn or none before it; news --against: no war on RACE began); 2 a\n"
-    "usage error; 3 a file-system error (its message on stderr).\n";
+// The help below the synopsis; the program folder's names come from program_folder.h.
+std::string Details() {
+  const std::string merge_folder(kMergeFolderName);
+  const std::string last_table(kLastTableName);
+  const std::string settings(kSettingsName);
+  return "\n"
+         "War tables from Astrum PLUS turn reports, without a window.\n"
+         "\n"
+         "Commands:\n"
+         "  table REPORT [OUT]  one report to a war table; OUT, when given, receives a copy of it\n"
+         "                      (an empty file when REPORT is no report), its folders created\n"
+         "  merge [FOLDER]      every file of FOLDER (default: <app dir>/" +
+         merge_folder +
+         "/) of the first\n"
+         "                      file's game and turn, merged into one war table\n"
+         "  diff TABLE          the races whose marks changed since the previous turn's table\n"
+         "                      (races followed by name when the two rosters differ)\n"
+         "  history GAME        the war periods of every pair of races over GAME's saved\n"
+         "                      tables, one line a pair; --json: one JSON document instead\n"
+         "  alliances GAME      the blocs inferred from the battles of the game's last saved\n"
+         "                      turns: races that never fired on each other but on common\n"
+         "                      enemies, one line a bloc (\"no blocs\" when there are none)\n"
+         "    --turns K         the last K saved turns (default 5, at least 1)\n"
+         "    --json            one JSON document instead of text\n"
+         "  news GAME           what changed since the previous saved turn, by name: wars begun\n"
+         "                      and ended, races joined and gone, blocs formed and broken\n"
+         "    --turn N          the news of turn N (default the last saved turn)\n"
+         "    --against RACE    status 0 when a war on RACE began, 1 otherwise (as grep);\n"
+         "                      the text shows only those wars\n"
+         "    --json            one JSON document instead of text\n"
+         "\n"
+         "Options (before the command):\n"
+         "  --app-dir DIR   the program folder, given with or without its trailing /;\n"
+         "                  default $TUMULT1_HOME; else the executable's folder when it can\n"
+         "                  be written; else $XDG_DATA_HOME/tumult1/ (~/.local/share/tumult1/)\n"
+         "  --no-bombing    bombings are not counted (they are by default)\n"
+         "  --mask MASK     merge only: the file mask (default \"*.*\", every file)\n"
+         "  --print         on success print the saved document to stdout, in UTF-8,\n"
+         "                  instead of its path\n"
+         "  -h, --help      this text\n"
+         "  --version       the program's version\n"
+         "\n"
+         "Files, under the program folder: <game>/t<turn>(<game>).txt, the war table;\n"
+         "<game>/t<turn-1>_<turn>(<game>).txt, a difference; " +
+         last_table + ", a copy of the last\ntable; " + settings + ", the last game's figures; " +
+         merge_folder +
+         "/, the default merge folder.\n"
+         "\n"
+         "Exit status: 0 a document was written (stdout: its path), or history, alliances and\n"
+         "news printed; 1 no document (history, alliances, news: no saved table of the game;\n"
+         "news: no such turn or none before it; news --against: no war on RACE began); 2 a\n"
+         "usage error; 3 a file-system error (its message on stderr).\n";
+}
 
 }  // namespace
 
-void PrintUsage(std::ostream& out) { out << kSynopsis << kDetails; }
+void PrintUsage(std::ostream& out) { out << kSynopsis << Details(); }
 
 int UsageError(const std::string& message) {
   std::cerr << "tumult1-cli: " << message << "\n"

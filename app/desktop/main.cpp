@@ -1,9 +1,9 @@
 #include "app/desktop/command_line.h"
 #include "app/desktop/single_instance.h"
 #include "ui/about.h"
+#include "ui/main_window.h"
 #include "ui/pictures.h"
 #include "ui/qt_translations.h"
-#include "ui/wp1.h"
 
 #include <QApplication>
 #include <QFile>

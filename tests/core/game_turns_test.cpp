@@ -12,8 +12,8 @@
 #include "lib/char_set.h"
 #include "lib/files.h"
 #include "lib/str.h"
-#include "tests/core/war_table_fixture.h"
-#include "tests/lib/scratch_folder.h"
+#include "tests/support/war_table_fixture.h"
+#include "tests/support/scratch_folder.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 
 #include "lib/cp1251.h"
 #include "lib/file_error.h"
-#include "tests/core/report_fixture.h"
-#include "tests/lib/scratch_folder.h"
+#include "tests/support/report_fixture.h"
+#include "tests/support/scratch_folder.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 
 #include "lib/char_set.h"
 #include "lib/str.h"
-#include "tests/core/report_fixture.h"
+#include "tests/support/report_fixture.h"
 
 namespace {
 

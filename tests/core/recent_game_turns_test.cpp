@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "core/game_turns.h"
-#include "tests/core/war_table_fixture.h"
-#include "tests/lib/scratch_folder.h"
+#include "tests/support/war_table_fixture.h"
+#include "tests/support/scratch_folder.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include "lib/cp1251.h"
 #include "lib/file_error.h"
-#include "tests/lib/scratch_folder.h"
+#include "tests/support/scratch_folder.h"
 
 #include <gtest/gtest.h>
 

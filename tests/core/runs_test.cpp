@@ -2,14 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/headless_views.h"
 #include "lib/file_error.h"
-#include "tests/core/report_fixture.h"
-#include "tests/lib/scratch_folder.h"
+#include "tests/support/report_fixture.h"
+#include "tests/support/scratch_folder.h"
 
 namespace {
 
@@ -45,7 +47,7 @@ TEST(RunsTest, ProcessReportWritesTheTable) {
   const std::string report =
       program.folder.Put("r.rep", ReportBytes(OfGameAndTurn("Orion", 4, {Battle("Vega", "Lyra")})));
   const RunResult result = ProcessReport(program.views, program.folder.Path(), report);
-  EXPECT_TRUE(result.written);
+  EXPECT_TRUE(result.Written());
   EXPECT_EQ(result.table_path, program.folder / "Orion/t4(Orion).txt");
   EXPECT_EQ(program.views.TableView().Get(11), "  3 Vega  - W -");
   EXPECT_FALSE(program.views.Busy());
@@ -58,7 +60,8 @@ TEST(RunsTest, NoReportClearsTheHeaderAndWritesNothing) {
   program.views.TableView().Append("earlier table");
   const std::string notes = program.folder.Put("notes.txt", "no report\r\n");
   const RunResult result = ProcessReport(program.views, program.folder.Path(), notes);
-  EXPECT_FALSE(result.written);
+  EXPECT_EQ(result.outcome, RunOutcome::kNotAReport);
+  EXPECT_EQ(result.subject, notes);
   EXPECT_EQ(program.views.FieldText(Views::Field::kGame), "");
   EXPECT_EQ(program.views.Turn(), -1);
   EXPECT_EQ(program.views.TableView().Count(), 0u);
@@ -118,12 +121,13 @@ TEST(RunsTest, SingleReportFromTheOpenDialog) {
   views.SelectFilter(4);
   views.SetDialogAnswer(folder.Put("r.rep", ReportBytes(OfGameAndTurn("Orion", 4, {}))));
   const RunResult result = SpeedButton1Click(views, folder.Path());
-  EXPECT_TRUE(result.written);
+  EXPECT_TRUE(result.Written());
   EXPECT_EQ(views.SelectedFilter(), 1);
   EXPECT_GT(views.busy_yields_, 0);
   EXPECT_FALSE(views.Busy());
 
-  EXPECT_FALSE(SpeedButton1Click(views, folder.Path()).written) << "a cancelled dialog";
+  EXPECT_EQ(SpeedButton1Click(views, folder.Path()).outcome, RunOutcome::kCancelled)
+      << "a cancelled dialog";
   EXPECT_TRUE(std::filesystem::exists(result.table_path));
 }
 
@@ -133,7 +137,7 @@ TEST(RunsTest, MergeOfThreeFilesMovesTheFileGauge) {
   program.PutMergeFile("B.rep", ReportBytes(OfGameAndTurn("Orion", 4, {Battle("Lyra", "Deneb")})));
   program.PutMergeFile("c.rep", ReportBytes(OfGameAndTurn("Orion", 4, {Bombing("Deneb", "Vega")})));
   const RunResult result = program.Merge();
-  ASSERT_TRUE(result.written);
+  ASSERT_TRUE(result.Written());
   EXPECT_EQ(program.views.GaugeHistory(Views::Gauge::kFile),
             (std::vector<int>{0, 33, 66, 100, 100}));
   EXPECT_FALSE(program.views.GaugeShown(Views::Gauge::kFile));
@@ -162,7 +166,7 @@ TEST(RunsTest, MergeSkipsFilesOfAnotherTurnOrGame) {
     program.PutMergeFile("3.rep",
                          ReportBytes(OfGameAndTurn("Orion", 4, {Battle("Deneb", "Vega")})));
     program.PutMergeFile("4.txt", "no report");
-    ASSERT_TRUE(program.Merge().written) << c.name;
+    ASSERT_TRUE(program.Merge().Written()) << c.name;
     const std::vector<std::string> document = Lines(program.views.TableView());
     EXPECT_EQ(document[9], "  1 Deneb - - W") << c.name;
     EXPECT_EQ(document[10], "  2 Lyra  - - -") << c.name << ": file 2 left out";
@@ -177,7 +181,9 @@ TEST(RunsTest, MergeWhoseFirstFileIsNoReportWritesNothing) {
   program.PutMergeFile("0-notes.txt", "no report");
   program.PutMergeFile("a.rep", ReportBytes(OfGameAndTurn("Orion", 4, {Battle("Vega", "Lyra")})));
   program.PutMergeFile("b.rep", ReportBytes(OfGameAndTurn("Orion", 4, {})));
-  EXPECT_FALSE(program.Merge().written);
+  const RunResult result = program.Merge();
+  EXPECT_EQ(result.outcome, RunOutcome::kFirstMergeFileNoReport);
+  EXPECT_EQ(result.subject, program.views.MergeFolder() + "0-notes.txt");
   EXPECT_EQ(program.views.GaugeHistory(Views::Gauge::kFile),
             (std::vector<int>{0, 33, 66, 100, 100}));
   EXPECT_EQ(program.views.SelectedMergeEntry(), 2);
@@ -189,14 +195,18 @@ TEST(RunsTest, MergeWhoseFirstFileIsNoReportWritesNothing) {
 
 TEST(RunsTest, MergeFolderAndMask) {
   Program empty;
-  EXPECT_FALSE(empty.Merge().written) << "an empty merge folder";
+  empty.views.SetMergeMask("*.rep");
+  const RunResult none = empty.Merge();
+  EXPECT_EQ(none.outcome, RunOutcome::kEmptyMergeFolder);
+  EXPECT_EQ(none.subject, empty.views.MergeFolder());
+  EXPECT_EQ(none.merge_mask, "*.rep");
   EXPECT_TRUE(empty.views.GaugeHistory(Views::Gauge::kFile).empty());
 
   Program masked;
   masked.PutMergeFile("a.rep", ReportBytes(OfGameAndTurn("Orion", 4, {Battle("Vega", "Lyra")})));
   masked.PutMergeFile("b.txt", ReportBytes(OfGameAndTurn("Orion", 4, {Battle("Lyra", "Vega")})));
   masked.views.SetMergeMask("*.REP");
-  ASSERT_TRUE(masked.Merge().written);
+  ASSERT_TRUE(masked.Merge().Written());
   EXPECT_EQ(masked.views.MergeNames(), std::vector<std::string>{"a.rep"});
   EXPECT_EQ(masked.views.TableView().Get(10), "  2 Lyra  - - -");
 }
@@ -207,7 +217,7 @@ TEST(RunsTest, BatchRunCopiesTheTableAndLocksTheWindow) {
       program.folder.Put("r.rep", ReportBytes(OfGameAndTurn("Orion", 4, {Battle("Vega", "Lyra")})));
   const std::string out = program.folder / "new/deeper/out.txt";
   const RunResult result = BatchRun(program.views, program.folder.Path(), {report, out});
-  ASSERT_TRUE(result.written);
+  ASSERT_TRUE(result.Written());
   EXPECT_EQ(Slurp(out), Slurp(result.table_path)) << "OUT's folders are created";
   EXPECT_FALSE(program.views.SwitchOn(Views::Switch::kMerge));
   EXPECT_FALSE(program.views.MergeSwitchEnabled());
@@ -220,7 +230,7 @@ TEST(RunsTest, BatchRunOnNoReportWritesAnEmptyOut) {
   const std::string empty = program.folder.Put("empty.rep", "");
   const std::string out = program.folder / "out.txt";
   program.folder.Put("out.txt", "earlier copy");
-  EXPECT_FALSE(BatchRun(program.views, program.folder.Path(), {empty, out}).written);
+  EXPECT_FALSE(BatchRun(program.views, program.folder.Path(), {empty, out}).Written());
   EXPECT_TRUE(std::filesystem::exists(out));
   EXPECT_EQ(Slurp(out), "");
   EXPECT_FALSE(program.Wrote("tumult1.txt"));
@@ -235,6 +245,49 @@ TEST(RunsTest, BatchRunOutBehindADoubledSlashFails) {
   EXPECT_THROW(BatchRun(program.views, program.folder.Path(), {report, out}), FileError);
   EXPECT_TRUE(std::filesystem::is_directory(program.folder / "a")) << "the folders above are made";
   EXPECT_FALSE(std::filesystem::exists(program.folder / "a/b"));
+}
+
+}  // namespace
+
+namespace {
+
+// Views holding reports mapped, whose first yield after a report is loaded cuts its file short,
+// as another program shrinking it midway through the run would.
+class ShrinkingViews : public HeadlessViews {
+ public:
+  explicit ShrinkingViews(std::string path, std::uintmax_t size)
+      : HeadlessViews(ReportHold::kMapped), path_(std::move(path)), size_(size) {}
+  void Yield() override {
+    if (!shrunk_ && !ReportView().Empty()) {
+      std::filesystem::resize_file(path_, size_);
+      shrunk_ = true;
+    }
+    HeadlessViews::Yield();
+  }
+
+ private:
+  std::string path_;
+  std::uintmax_t size_;
+  bool shrunk_ = false;
+};
+
+TEST(RunsTest, ARunTellsWhetherItsMappedReportWasCutShort) {
+  ScratchFolder folder;
+  const std::string filler(8192, 'x');
+  const std::string bytes = ReportBytes(RacesAndBody(
+      {"Lyra", "Vega"}, {Battle("Lyra", "Vega"), filler, filler, Battle("Vega", "Lyra")}));
+  const std::string path = folder.Put("r.rep", bytes);
+
+  ShrinkingViews shrinking(path, filler.size());
+  const RunResult cut = ProcessReport(shrinking, folder.Path(), path);
+  EXPECT_TRUE(cut.Written());
+  EXPECT_TRUE(cut.report_cut_short);
+
+  folder.Put("r.rep", bytes);
+  ShrinkingViews intact(path, bytes.size());
+  const RunResult whole = ProcessReport(intact, folder.Path(), path);
+  EXPECT_TRUE(whole.Written());
+  EXPECT_FALSE(whole.report_cut_short) << "an earlier run's loss is not this run's";
 }
 
 }  // namespace

@@ -11,8 +11,8 @@
 #include "core/war_matrix.h"
 #include "lib/file_error.h"
 #include "lib/ini_file.h"
-#include "tests/core/report_fixture.h"
-#include "tests/lib/scratch_folder.h"
+#include "tests/support/report_fixture.h"
+#include "tests/support/scratch_folder.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/core/war_table_fixture.h"
+#include "tests/support/war_table_fixture.h"
 
 namespace {
 

@@ -11,8 +11,8 @@
 #include "core/headless_views.h"
 #include "lib/file_error.h"
 #include "lib/files.h"
-#include "tests/core/war_table_fixture.h"
-#include "tests/lib/scratch_folder.h"
+#include "tests/support/scratch_folder.h"
+#include "tests/support/war_table_fixture.h"
 
 namespace {
 
@@ -88,7 +88,8 @@ class TurnDifferenceTest : public testing::Test {
   // Runs the comparison with name (in the tables folder) chosen in the dialog.
   std::string Compare(const std::string& name) {
     views_.SetDialogAnswer(tables_ + name);
-    return SpeedButton3Click(views_, app_);
+    last_ = SpeedButton3Click(views_, app_);
+    return last_.table_path;
   }
   // The state step 12 leaves behind.
   void ExpectResets() {
@@ -97,7 +98,10 @@ class TurnDifferenceTest : public testing::Test {
     EXPECT_FALSE(views_.SwitchOn(Views::Switch::kMerge));
     EXPECT_FALSE(views_.MergeListShown());
   }
-  void ExpectFailed() {
+  // The failure of the last comparison, for the reason given.
+  void ExpectFailed(const std::string& reason) {
+    EXPECT_EQ(last_.outcome, RunOutcome::kNoPreviousTable);
+    EXPECT_EQ(last_.reason, reason);
     EXPECT_EQ(views_.Messages(), std::vector<std::string>{ComparisonFailedMessage()});
     ExpectResets();
   }
@@ -105,6 +109,7 @@ class TurnDifferenceTest : public testing::Test {
   ScratchFolder scratch_;
   std::string root_, app_, tables_;
   HeadlessViews views_;
+  RunResult last_;
 };
 
 TEST_F(TurnDifferenceTest, ComparesWithThePreviousTurn) {
@@ -353,7 +358,7 @@ TEST_F(TurnDifferenceTest, NoPreviousTable) {
   WriteTable("t5(X).txt", {"X", 5, {{"Alpha", "W-"}, {"Bravo", "--"}}});
 
   EXPECT_EQ(Compare("t5(X).txt"), "");
-  ExpectFailed();
+  ExpectFailed("no war table with rows of turn 4 of the same game in " + tables_);
   EXPECT_FALSE(fs::exists(app_ + "X"));
   // The search left the last file visited, the chosen one, in the table view.
   EXPECT_EQ(views_.TableView()[3], "Game : X Turn = 5");
@@ -364,7 +369,7 @@ TEST_F(TurnDifferenceTest, NoTxtFileInTheFolder) {
   views_.TableView().Append("before");
 
   EXPECT_EQ(Compare("t5(X).tbl"), "");
-  ExpectFailed();
+  ExpectFailed(tables_ + " holds no table file");
   EXPECT_EQ(Lines(views_.TableView()), std::vector<std::string>{"before"}) << "nothing loaded";
 }
 
@@ -373,7 +378,7 @@ TEST_F(TurnDifferenceTest, ChosenFileNoTable) {
   views_.RaceList().Append("Roster line");
 
   EXPECT_EQ(Compare("notes.txt"), "");
-  ExpectFailed();
+  ExpectFailed("notes.txt is no war table with rows");
   EXPECT_EQ(Lines(views_.RaceList()), std::vector<std::string>{"Roster line"});
   EXPECT_EQ(views_.TableView().Count(), 2u) << "the chosen file stays whole";
 }
@@ -384,7 +389,7 @@ TEST_F(TurnDifferenceTest, ChosenTableWithEmptyBody) {
   WriteTable("t5(X).txt", {"X", 5, {{"Abc", "-"}}});
 
   EXPECT_EQ(Compare("t5(X).txt"), "");
-  ExpectFailed();
+  ExpectFailed("t5(X).txt is no war table with rows");
   EXPECT_TRUE(views_.TableView().Empty());
 }
 
@@ -393,7 +398,9 @@ TEST_F(TurnDifferenceTest, CancelledDialogResetsQuietly) {
   views_.SetMergeMask("*.*");
   views_.SetDialogAnswer(std::nullopt);
 
-  EXPECT_EQ(SpeedButton3Click(views_, app_), "");
+  const RunResult result = SpeedButton3Click(views_, app_);
+  EXPECT_EQ(result.outcome, RunOutcome::kCancelled);
+  EXPECT_EQ(result.table_path, "");
   EXPECT_TRUE(views_.Messages().empty());
   ExpectResets();
   EXPECT_EQ(views_.MergeFolder(), app_ + "JoinRep/");

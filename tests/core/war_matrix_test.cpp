@@ -8,12 +8,13 @@
 #include <string>
 #include <vector>
 
+#include "core/document_layout.h"
 #include "core/headless_views.h"
 #include "lib/file_error.h"
 #include "lib/file_mapping.h"
 #include "lib/str.h"
-#include "tests/core/report_fixture.h"
-#include "tests/lib/scratch_folder.h"
+#include "tests/support/report_fixture.h"
+#include "tests/support/scratch_folder.h"
 
 namespace {
 
@@ -170,15 +171,6 @@ TEST(WarMatrixTest, EmptyRosterGivesNoRowsAndWidthFour) {
   EXPECT_EQ(RaceNameWidth(scanned.views), 4);
 }
 
-TEST(WarMatrixTest, RaceNameWidthIsTheLongestFirstWordAtLeastFour) {
-  HeadlessViews views;
-  for (const char* line : {"Vega 1", "\tKentavry\t2", "Lyra", ""}) views.RaceList().Append(line);
-  EXPECT_EQ(RaceNameWidth(views), 8);
-  views.RaceList().Clear();
-  views.RaceList().Append("Ra");
-  EXPECT_EQ(RaceNameWidth(views), 4);
-}
-
 TEST(WarMatrixTest, GaugeRoundsHalvesToEven) {
   // 12 lines of header and roster would give other steps; the body makes the report 8 lines.
   ScratchFolder folder;
@@ -288,7 +280,7 @@ TEST(WarMatrixTest, AMappedReportCutShortDuringTheScanKeepsWhatItStillHolds) {
   const std::string path = folder.Put(
       "r.rep", ReportBytes(RacesAndBody({"Lyra", "Vega"}, {Battle("Lyra", "Vega"), filler, filler,
                                                            Battle("Vega", "Lyra")})));
-  YieldingViews views(HeadlessViews::ReportFiles::kMapped);
+  YieldingViews views(ReportHold::kMapped);
   ASSERT_TRUE(LoadReport(views, path));
   views.At(1, [&path, &filler] { std::filesystem::resize_file(path, filler.size()); });
   ScanBattles(views);

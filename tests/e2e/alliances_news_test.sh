@@ -136,11 +136,15 @@ done
 for case in "alliances" "alliances Orion --turns 0" "alliances Orion --turns -1" \
   "alliances Orion --turns x" "alliances Orion --turns" "alliances Orion Lyra" \
   "alliances Orion --verbose" "news" "news Orion --turn" "news Orion --turn 5x" \
-  "news Orion --json --json" "news Orion --against"; do
+  "news Orion --against"; do
   # shellcheck disable=SC2086
   cli --app-dir "$app" $case
   expect_rc 2 "$case"
 done
+# An option given twice counts once (a valued one keeps its last value).
+cli --app-dir "$app" news Orion --json --json
+expect_rc 0 "news with --json twice"
+python3 -c 'import json,sys; json.load(sys.stdin)' <"$work/stdout" || fail "news with --json twice: no JSON"
 cli --app-dir "$app" table "$work/reports/orion_t1.rep" --json
 expect_rc 2 "table still takes no options after the command"
 

@@ -1,7 +1,7 @@
 #include "lib/collation.h"
 
 #include "lib/cp1251.h"
-#include "tests/lib/scoped_env.h"
+#include "tests/support/scoped_env.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "lib/file_mapping.h"
 
 #include "lib/line_list.h"
-#include "tests/lib/scratch_folder.h"
+#include "tests/support/scratch_folder.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>

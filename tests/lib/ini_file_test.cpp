@@ -2,8 +2,8 @@
 
 #include "lib/cp1251.h"
 #include "lib/file_error.h"
-#include "tests/lib/file_size_limit.h"
-#include "tests/lib/scratch_folder.h"
+#include "tests/support/file_size_limit.h"
+#include "tests/support/scratch_folder.h"
 
 #include <gtest/gtest.h>
 

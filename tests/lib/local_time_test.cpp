@@ -1,6 +1,6 @@
 #include "lib/local_time.h"
 
-#include "tests/lib/scoped_env.h"
+#include "tests/support/scoped_env.h"
 
 #include <gtest/gtest.h>
 

@@ -255,6 +255,15 @@ TEST(StrTest, Trims) {
     EXPECT_EQ(text, c.result) << c.name;
   }
   EXPECT_EQ(TrimmedSpaces("  \ta  "), "\ta");
+  EXPECT_EQ(TrimmedSet(kTabSpace, " \t a b\t "), "a b");
+  EXPECT_EQ(TrimmedSet(kTabSpace, " \t "), "");
+}
+
+TEST(StrTest, Contains) {
+  EXPECT_TRUE(Contains("Status of Players", "of P"));
+  EXPECT_FALSE(Contains("Status of Players", "OF"));
+  EXPECT_TRUE(Contains("", ""));
+  EXPECT_FALSE(Contains("", "x"));
 }
 
 TEST(StrTest, UpCase) {

@@ -1,10 +1,10 @@
+#include "ui/main_window.h"
 #include "core/turn_difference.h"
 #include "lib/cp1251.h"
 #include "lib/files.h"
 #include "lib/line_list.h"
 #include "ui/about.h"
 #include "ui/panel.h"
-#include "ui/wp1.h"
 
 #include <QApplication>
 #include <QCheckBox>

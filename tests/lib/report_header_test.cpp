@@ -1,4 +1,4 @@
-#include "lib/astrum.h"
+#include "lib/report_header.h"
 
 #include <gtest/gtest.h>
 

@@ -21,7 +21,8 @@ struct ReportShape {
 };
 
 // A report of the default game and turn with these races and body lines.
-inline ReportShape RacesAndBody(std::vector<std::string> races, std::vector<std::string> body = {}) {
+inline ReportShape RacesAndBody(std::vector<std::string> races,
+                                std::vector<std::string> body = {}) {
   ReportShape shape;
   shape.races = std::move(races);
   shape.body = std::move(body);

@@ -1,4 +1,4 @@
-#include "lib/astrum.h"
+#include "lib/report_header.h"
 
 #include "lib/char_set.h"
 #include "lib/date.h"
@@ -22,16 +22,6 @@ constexpr std::string_view kPlayersMarker = "Players:";
 
 constexpr std::array<std::string_view, 12> kMonthNames = {"JAN", "FEB", "MAR", "APR", "MAY", "JUN",
                                                           "JUL", "AUG", "SEP", "OCT", "NOV", "DEC"};
-
-std::string_view TrimmedSet(const CharSet& set, std::string_view text) {
-  while (!text.empty() && set.Contains(text.front())) text.remove_prefix(1);
-  while (!text.empty() && set.Contains(text.back())) text.remove_suffix(1);
-  return text;
-}
-
-bool Contains(std::string_view line, std::string_view marker) {
-  return line.find(marker) != std::string_view::npos;
-}
 
 // The line after the first occurrence of marker, trimmed of spaces; the marker must be there.
 std::string_view TextAfter(std::string_view line, std::string_view marker) {

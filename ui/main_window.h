@@ -53,11 +53,15 @@ class TForm1 : public QMainWindow {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  // Makes the controls as designed (main_window_controls.cpp).
   void BuildControls();
   void FormCreate();
   bool FormCloseQuery() const;
   void Timer1Timer();
+  // The user's change of the merge switch, run through the views' merge switch rule.
   void CheckBox1Click();
+  // The window's half of that rule: the merge folder list shown at the table's right, or hidden.
+  void ShowMergeList(bool on);
   void SpeedButton1Click();
   void SpeedButton2Click();
   void SpeedButton3Click();

@@ -1,0 +1,69 @@
+#include "app/cli/cli.h"
+
+#include <exception>
+#include <iostream>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "app/cli/command_args.h"
+#include "app/cli/output.h"
+#include "app/cli/usage.h"
+#include "core/build_config.h"
+#include "lib/app_folder.h"
+#include "lib/file_error.h"
+
+int RunCli(const std::vector<std::string>& args, CliOptions defaults) {
+  CliOptions options = std::move(defaults);
+  std::optional<std::string> app_dir;
+  std::size_t i = 0;
+  for (; i < args.size() && IsOption(args[i]); ++i) {
+    const std::string& option = args[i];
+    if (option == "-h" || option == "--help") {
+      PrintUsage(std::cout);
+      return kExitWritten;
+    }
+    if (option == "--version") {
+      std::cout << "tumult1-cli " << build_config::kVersionText << '\n';
+      return kExitWritten;
+    }
+    if (option == "--no-bombing") {
+      options.bombing = false;
+    } else if (option == "--print") {
+      options.print = true;
+    } else if (option == "--app-dir" || option == "--mask") {
+      if (i + 1 >= args.size() || args[i + 1].empty()) return UsageError(option + " needs a value");
+      const std::string& value = args[++i];
+      if (option == "--app-dir") {
+        app_dir = value;
+      } else {
+        options.mask = value;
+      }
+    } else {
+      return UsageError("unknown option " + option);
+    }
+  }
+  if (i == args.size()) return UsageError("no command given");
+  const std::string& command = args[i];
+  const std::vector<std::string> command_args(args.begin() + static_cast<std::ptrdiff_t>(i) + 1,
+                                              args.end());
+  const auto run = FindCommand(command);
+  if (run == nullptr) {
+    // An option after an unknown command is told as such, as after a known one.
+    const CommandArgs split = SplitCommandArgs(command_args);
+    return UsageError(split.error.empty() ? "unknown command " + command : split.error);
+  }
+
+  try {
+    options.app_folder = app_dir ? WithTrailingSlash(*app_dir) : DefaultAppFolder();
+    return run(options, command_args);
+  } catch (const FileError& error) {
+    PrintError(error.what());
+    return kExitFileError;
+  } catch (const std::exception& error) {
+    // Nothing else should escape; if it does (memory, say), it is no usage error either.
+    PrintError(error.what());
+    return kExitFileError;
+  }
+}

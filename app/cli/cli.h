@@ -1,0 +1,11 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "app/cli/commands.h"
+
+// tumult1-cli [OPTIONS] COMMAND [ARGS]: the options before the command read into a copy of
+// defaults, then the command of commands.h run. Gives the exit status; a file error (or any
+// other exception) is told on stderr and gives kExitFileError.
+int RunCli(const std::vector<std::string>& args, CliOptions defaults = {});

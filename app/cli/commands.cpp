@@ -1,0 +1,24 @@
+#include "app/cli/commands.h"
+
+#include <string_view>
+
+namespace {
+
+struct NamedCommand {
+  std::string_view name;
+  CommandFunction run;
+};
+
+constexpr NamedCommand kCommands[] = {
+    {"table", RunTableCommand},     {"merge", RunMergeCommand},         {"diff", RunDiffCommand},
+    {"history", RunHistoryCommand}, {"alliances", RunAlliancesCommand}, {"news", RunNewsCommand},
+};
+
+}  // namespace
+
+CommandFunction FindCommand(const std::string& name) {
+  for (const NamedCommand& command : kCommands) {
+    if (command.name == name) return command.run;
+  }
+  return nullptr;
+}

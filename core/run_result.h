@@ -1,0 +1,29 @@
+#pragma once
+
+#include <string>
+
+// How a run ended: a document written, or why none was.
+enum class RunOutcome {
+  kWritten,
+  kNotAReport,              // the report given is no turn report
+  kEmptyMergeFolder,        // the merge folder holds no file matching the mask
+  kFirstMergeFileNoReport,  // the merge folder's first file, which sets game and turn, is none
+  kNoPreviousTable,         // the comparison found no table to compare with; reason says why
+  kCancelled,               // the open dialog was cancelled, or there was nothing to run
+};
+
+// The outcome of a run (the process button, the batch run, the comparison) and what it is about.
+struct RunResult {
+  RunOutcome outcome = RunOutcome::kCancelled;
+  std::string table_path;  // kWritten: the saved document
+  // kNotAReport: the report's path as given; kFirstMergeFileNoReport: the first file's path;
+  // kEmptyMergeFolder: the merge folder, with merge_mask the mask nothing matched.
+  std::string subject;
+  std::string merge_mask;
+  std::string reason;  // kNoPreviousTable: why, in plain words (file names in UTF-8)
+  // A mapped report file shrank (or its disk failed) while it was read: its lost part read as
+  // zeros, so a written document may lack its end.
+  bool report_cut_short = false;
+
+  bool Written() const { return outcome == RunOutcome::kWritten; }
+};

@@ -1,0 +1,26 @@
+# The sources of tumult_core, also compiled by the fuzz project.
+set(TUMULT_CORE_SOURCES
+  blocs.cpp
+  blocs_output.cpp
+  column_names.cpp
+  document_layout.cpp
+  game_folder.cpp
+  game_turns.cpp
+  headless_views.cpp
+  keyword_scan.cpp
+  matrix_index.cpp
+  maximal_cliques.cpp
+  merge_folder_list.cpp
+  program_folder.cpp
+  recent_game_turns.cpp
+  report_file.cpp
+  runs.cpp
+  table_document.cpp
+  table_reader.cpp
+  turn_difference.cpp
+  turn_news.cpp
+  turn_news_output.cpp
+  views.cpp
+  war_history.cpp
+  war_history_output.cpp
+  war_matrix.cpp)

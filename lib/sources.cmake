@@ -1,0 +1,17 @@
+# The sources of tumult_lib, also compiled by the fuzz project.
+set(TUMULT_LIB_SOURCES
+  app_folder.cpp
+  collation.cpp
+  cp1251.cpp
+  date.cpp
+  file_mapping.cpp
+  files.cpp
+  folder_listing.cpp
+  ini_file.cpp
+  line_list.cpp
+  local_time.cpp
+  locale_env.cpp
+  parse_integer.cpp
+  report_header.cpp
+  str.cpp
+  word_fields.cpp)

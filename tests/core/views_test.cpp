@@ -1,0 +1,78 @@
+#include "core/views.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/headless_views.h"
+#include "tests/support/scratch_folder.h"
+
+namespace {
+
+// Headless views that also write down every change their display is told of, in order.
+class RecordingViews : public HeadlessViews {
+ public:
+  std::vector<std::string> told;
+
+ protected:
+  void FieldChanged(Field field, const std::string& text) override {
+    told.push_back("field " + std::to_string(static_cast<int>(field)) + " " + text);
+  }
+  void TurnChanged(std::int32_t turn) override { told.push_back("turn " + std::to_string(turn)); }
+  void SwitchChanged(Switch which, bool on) override {
+    told.push_back(std::string(which == Switch::kMerge ? "merge " : "bombing ") +
+                   (on ? "on" : "off"));
+  }
+  void MergeListShown(bool shown) override {
+    HeadlessViews::MergeListShown(shown);
+    told.push_back(shown ? "list shown" : "list hidden");
+  }
+  void MergeListRead(const std::vector<std::string>& names) override {
+    told.push_back("list read " + std::to_string(names.size()));
+  }
+  void MergeEntrySelected(int index) override {
+    told.push_back("selected " + std::to_string(index));
+  }
+  void TableViewShownChanged(bool shown) override {
+    told.push_back(shown ? "table shown" : "table hidden");
+  }
+};
+
+TEST(ViewsTest, HoldTheDataAndTellTheDisplayOfEachChange) {
+  ScratchFolder folder;
+  folder.Put("a.rep", "x");
+  RecordingViews views;
+  views.SetMergeFolder(folder.Path());
+
+  views.SetFieldText(Views::Field::kPlanets, "60");
+  views.SetTurn(7);
+  views.ShowTableView(false);
+  views.SetSwitch(Views::Switch::kBombing, false);
+  views.SetSwitch(Views::Switch::kMerge, true);
+  views.SetSwitch(Views::Switch::kMerge, true);
+  views.SelectMergeEntry(0);
+  views.SelectMergeEntry(5);
+
+  EXPECT_EQ(views.told, (std::vector<std::string>{"field 2 60", "turn 7", "table hidden",
+                                                  "bombing off", "merge on", "list shown",
+                                                  "list read 1", "selected 0", "selected -1"}));
+  EXPECT_EQ(views.FieldText(Views::Field::kPlanets), "60");
+  EXPECT_EQ(views.Turn(), 7);
+  EXPECT_FALSE(views.TableViewShown());
+  EXPECT_FALSE(views.SwitchOn(Views::Switch::kBombing));
+  EXPECT_TRUE(views.SwitchOn(Views::Switch::kMerge));
+  EXPECT_EQ(views.SelectedMergeEntry(), -1);
+}
+
+TEST(ViewsTest, StartAsTheWindowOpens) {
+  const HeadlessViews views;
+  EXPECT_EQ(views.Turn(), -1);
+  EXPECT_TRUE(views.SwitchOn(Views::Switch::kBombing));
+  EXPECT_FALSE(views.SwitchOn(Views::Switch::kMerge));
+  EXPECT_TRUE(views.TableViewShown());
+  EXPECT_EQ(views.ReportHolding(), ReportHold::kCopy);
+  EXPECT_EQ(HeadlessViews(ReportHold::kMapped).ReportHolding(), ReportHold::kMapped);
+}
+
+}  // namespace

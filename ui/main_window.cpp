@@ -1,0 +1,144 @@
+#include "ui/main_window.h"
+
+#include "core/build_config.h"
+#include "core/program_folder.h"
+#include "core/runs.h"
+#include "core/turn_difference.h"
+#include "lib/app_folder.h"
+#include "lib/file_error.h"
+#include "ui/about.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QListWidget>
+#include <QSplitter>
+#include <QTabWidget>
+#include <QTimer>
+#include <QToolButton>
+
+#include <algorithm>
+#include <utility>
+
+TForm1::TForm1(std::vector<std::string> args, QWidget* parent)
+    : QMainWindow(parent), args_(std::move(args)) {
+  BuildControls();
+  views_ = std::make_unique<QtViews>(
+      ViewWidgets{this, Memo1, fReport, ListRaces, ListRep, EditGame, Edit1, Edit2, Edit3, SETurn,
+                  CheckBox1, CheckBox2, Gauge1, Gauge2, SpeedButton1, SpeedButton3, OD1, TN1},
+      [this](bool shown) { ShowMergeList(shown); });
+
+  connect(SpeedButton1, &QToolButton::clicked, this, [this] { SpeedButton1Click(); });
+  connect(SpeedButton2, &QToolButton::clicked, this, [this] { SpeedButton2Click(); });
+  connect(SpeedButton3, &QToolButton::clicked, this, [this] { SpeedButton3Click(); });
+  connect(CheckBox1, &QCheckBox::toggled, this, [this] { Guarded([this] { CheckBox1Click(); }); });
+  connect(CheckBox2, &QCheckBox::toggled, this,
+          [this](bool on) { views_->SetSwitch(Views::Switch::kBombing, on); });
+  connect(TN1, &QTabWidget::currentChanged, this, [this] { views_->Refresh(); });
+  connect(Timer1, &QTimer::timeout, this, [this] { Timer1Timer(); });
+  // While a command runs the merge switch must not change: the run walks the list it shows.
+  CheckBox1->installEventFilter(this);
+
+  FormCreate();
+}
+
+TForm1::~TForm1() = default;
+
+void TForm1::FormCreate() {
+  app_folder_ = DefaultAppFolder();
+  first_tick_ = true;
+  try {
+    PrepareViews(*views_, app_folder_, MergeListAtStart::kRead);
+    RestoreLastRun(*views_, app_folder_);
+    Timer1->start();
+  } catch (const FileError& error) {
+    // Shown once the window is up; the window opens as far as it got.
+    const QString message = QString::fromUtf8(error.what());
+    QTimer::singleShot(0, this, [this, message] { views_->ShowMessageText(message, true); });
+  }
+}
+
+bool TForm1::FormCloseQuery() const {
+  // Nothing to save: the last run's state was saved with its table.
+  return true;
+}
+
+void TForm1::closeEvent(QCloseEvent* event) {
+  if (FormCloseQuery())
+    event->accept();
+  else
+    event->ignore();
+}
+
+void TForm1::showEvent(QShowEvent* event) {
+  QMainWindow::showEvent(event);
+  views_->Refresh();
+}
+
+bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == CheckBox1 && command_running_) {
+    switch (event->type()) {
+      case QEvent::MouseButtonPress:
+      case QEvent::MouseButtonRelease:
+      case QEvent::MouseButtonDblClick:
+      case QEvent::KeyPress:
+      case QEvent::KeyRelease:
+        return true;
+      default:
+        break;
+    }
+  }
+  return QMainWindow::eventFilter(watched, event);
+}
+
+void TForm1::Timer1Timer() {
+  Timer1->stop();
+  // A command already running (a dialog open at start) holds the batch back to a later tick.
+  if (first_tick_ && !command_running_) {
+    first_tick_ = false;
+    Timer1->setInterval(1000);
+    if (!args_.empty()) RunCommand([this] { BatchRun(*views_, app_folder_, args_); });
+  }
+  Timer1->start();
+}
+
+void TForm1::CheckBox1Click() { views_->SetSwitch(Views::Switch::kMerge, CheckBox1->isChecked()); }
+
+void TForm1::ShowMergeList(bool on) {
+  ListRep->setVisible(on);
+  Splitter1->setVisible(on);
+  if (on) {
+    const int total = TableSplitter->width();
+    TableSplitter->setSizes({std::max(0, total - 168 - TableSplitter->handleWidth()), 168});
+  }
+}
+
+void TForm1::SpeedButton1Click() {
+  RunCommand([this] { ::SpeedButton1Click(*views_, app_folder_); });
+}
+
+void TForm1::SpeedButton2Click() {
+  if (about_box_ == nullptr) return;
+  about_box_->SetVersionCaption(QString::fromUtf8(u8"Версия  ") +
+                                QString::fromUtf8(build_config::kVersionText));
+  about_box_->exec();
+}
+
+void TForm1::SpeedButton3Click() {
+  RunCommand([this] { ::SpeedButton3Click(*views_, app_folder_); });
+}
+
+void TForm1::RunCommand(const std::function<void()>& command) {
+  if (command_running_) return;
+  command_running_ = true;
+  Guarded(command);
+  command_running_ = false;
+  views_->Refresh();
+}
+
+void TForm1::Guarded(const std::function<void()>& handler) {
+  try {
+    handler();
+  } catch (const FileError& error) {
+    views_->ShowMessageText(QString::fromUtf8(error.what()), true);
+  }
+}
