@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/report_file.h"
+#include "core/run_log.h"
 #include "core/table_document.h"
 #include "core/war_matrix.h"
 #include "lib/astrum.h"
@@ -56,6 +57,7 @@ RunResult MergeRun(Views& views, const std::string& app_folder) {
   views.TableView().Clear();
   bool started = false;
   RunResult result;
+  RunLog log;
   {
     BusyRun busy(views);
     for (int k = 1; k <= files; ++k) {
@@ -65,18 +67,26 @@ RunResult MergeRun(Views& views, const std::string& app_folder) {
       views.SetGauge(Views::Gauge::kFile, 100 * k / files);
       views.Yield();
       if (path.empty()) continue;  // the entry left the list meanwhile
-      if (k == 1) started = LoadReport(views, path);
+      if (k == 1) {
+        log.Begin(path);
+        started = LoadReport(views, path);
+      }
       if (!started) continue;
       bool accepted = k == 1;
       if (!accepted) {
+        log.Begin(path);
         LoadReportView(views, path);
         accepted = SameGameAndTurn(views);
       }
-      if (accepted) ScanBattles(views);
+      if (accepted) {
+        ScanBattles(views, log.Evidence());
+        log.End(views);
+      }
     }
     if (started) {
       result.table_path = WriteWarTable(views, app_folder);
       result.written = true;
+      result.log_failed = log.Record(app_folder);
     }
   }
   views.SetGauge(Views::Gauge::kFile, 100);
@@ -91,10 +101,14 @@ RunResult ProcessReport(Views& views, const std::string& app_folder, const std::
   ClearHeader(views);
   views.TableView().Clear();
   RunResult result;
+  RunLog log;
+  log.Begin(path);
   if (LoadReport(views, path)) {
-    ScanBattles(views);
+    ScanBattles(views, log.Evidence());
+    log.End(views);
     result.table_path = WriteWarTable(views, app_folder);
     result.written = true;
+    result.log_failed = log.Record(app_folder);
   }
   return result;
 }

@@ -9,6 +9,9 @@
 struct RunResult {
   bool written = false;
   std::string table_path;
+  // Why the battle log could not be written ("Unable to write to <path>: <reason>"), or empty.
+  // The documents are saved all the same.
+  std::string log_failed;
 };
 
 // One report from file to saved document. Throws FileError.

@@ -21,5 +21,7 @@ int RunTableCommand(const CliOptions& options, const std::vector<std::string>& a
     return kExitNoDocument;
   }
   PrintWritten(options, result.table_path, views.TableView());
-  return FinishWritten(kExitWritten);
+  // The table is saved even when the battle log is not: said, and a file error.
+  if (!result.log_failed.empty()) PrintError(result.log_failed);
+  return FinishWritten(result.log_failed.empty() ? kExitWritten : kExitFileError);
 }

@@ -1,0 +1,99 @@
+#include "core/report_digest.h"
+
+#include <fcntl.h>
+#include <openssl/evp.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <array>
+#include <cerrno>
+#include <cstring>
+#include <memory>
+#include <vector>
+
+
+namespace {
+
+constexpr std::size_t kChunkBytes = std::size_t{1} << 20;
+
+struct ContextFree {
+  void operator()(EVP_MD_CTX* context) const { EVP_MD_CTX_free(context); }
+};
+using Context = std::unique_ptr<EVP_MD_CTX, ContextFree>;
+
+Context NewSha256() {
+  Context context(EVP_MD_CTX_new());
+  if (!context || EVP_DigestInit_ex(context.get(), EVP_sha256(), nullptr) != 1) {
+    throw std::bad_alloc();
+  }
+  return context;
+}
+
+std::string HexOf(EVP_MD_CTX* context) {
+  std::array<unsigned char, EVP_MAX_MD_SIZE> sum{};
+  unsigned int size = 0;
+  EVP_DigestFinal_ex(context, sum.data(), &size);
+  static constexpr char kDigits[] = "0123456789abcdef";
+  std::string hex;
+  for (unsigned int i = 0; i < size; ++i) {
+    hex += kDigits[sum[i] >> 4];
+    hex += kDigits[sum[i] & 15];
+  }
+  return hex;
+}
+
+}  // namespace
+
+std::string Sha256Hex(std::string_view bytes) {
+  const Context context = NewSha256();
+  EVP_DigestUpdate(context.get(), bytes.data(), bytes.size());
+  return HexOf(context.get());
+}
+
+ReportDigest::ReportDigest(const std::string& path) : path_(path) {
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return;
+  struct stat info;
+  plain_file_ = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
+  if (!plain_file_) {
+    // A second reader of a pipe would take bytes away from the load.
+    ::close(fd);
+    return;
+  }
+  worker_ = std::thread([this, fd] { Hash(fd); });
+}
+
+ReportDigest::~ReportDigest() {
+  stop_ = true;
+  if (worker_.joinable()) worker_.join();
+}
+
+void ReportDigest::Hash(int fd) {
+  const Context context = NewSha256();
+  std::vector<char> chunk(kChunkBytes);
+  int error = 0;
+  while (!stop_) {
+    const ssize_t got = ::read(fd, chunk.data(), chunk.size());
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0) error = errno;
+    if (got <= 0) break;
+    EVP_DigestUpdate(context.get(), chunk.data(), static_cast<std::size_t>(got));
+  }
+  ::close(fd);
+  if (error != 0) {
+    digest_ = "Unable to read " + path_ + ": " + std::strerror(error);
+    return;
+  }
+  digest_ = HexOf(context.get());
+  ok_ = true;
+}
+
+bool ReportDigest::Finish(const LineList& loaded, std::string& digest) {
+  if (!plain_file_) {
+    digest = Sha256Hex(loaded.Text());
+    return true;
+  }
+  if (worker_.joinable()) worker_.join();
+  digest = digest_;
+  return ok_;
+}
