@@ -7,6 +7,7 @@
 #include <memory>
 #include <utility>
 
+#include "core/fire_source_json.h"
 #include "lib/cp1251.h"
 #include "lib/file_error.h"
 #include "lib/files.h"
@@ -114,9 +115,10 @@ class Statement {
   std::int64_t Integer(int column) const { return sqlite3_column_int64(statement_, column); }
   std::string Text(int column) const {
     const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement_, column));
-    return text != nullptr ? std::string(text, static_cast<std::size_t>(
-                                                   sqlite3_column_bytes(statement_, column)))
-                           : std::string();
+    return text != nullptr
+               ? std::string(text,
+                             static_cast<std::size_t>(sqlite3_column_bytes(statement_, column)))
+               : std::string();
   }
 
  private:
@@ -145,8 +147,6 @@ void PrepareSchema(Database& db) {
   db.Execute(kSchema);
   db.Execute(("PRAGMA user_version = " + std::to_string(kBattleLogVersion)).c_str());
 }
-
-const char* KindText(FireKind kind) { return kind == FireKind::kBattle ? "battle" : "bombing"; }
 
 std::string FileNameUtf8(const std::string& name) {
   return LooksLikeUtf8(name) || Utf8ToCp1251(name) == name ? name : Cp1251ToUtf8(name);
@@ -182,7 +182,7 @@ void Record(Database& db, const std::vector<LoggedReport>& reports, const std::s
       event.Bind(1, report_id)
           .Bind(2, Cp1251ToUtf8(fire.shooter))
           .Bind(3, Cp1251ToUtf8(fire.target))
-          .Bind(4, KindText(fire.kind))
+          .Bind(4, FireKindName(fire.kind))
           .Bind(5, std::int64_t{fire.counted})
           .Bind(6, fire.lines)
           .Run();

@@ -42,9 +42,9 @@ void RecordReports(const std::string& app_folder, const std::vector<LoggedReport
 
 // What the log knows of shooter's fire on target in one turn of a game.
 struct LoggedFireOfPair {
-  std::string shooter, target;     // as the log's first matching event writes them, or empty
+  std::string shooter, target;      // as the log's first matching event writes them, or empty
   std::vector<FireSource> sources;  // by report file name, then battle before bombing
-  bool turn_logged = false;        // some report of that game and turn is logged
+  bool turn_logged = false;         // some report of that game and turn is logged
 };
 
 // The logged fire of shooter on target (names compared without regard to letter case, the

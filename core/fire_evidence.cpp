@@ -25,8 +25,8 @@ std::uint64_t FireEvidence::KeyOf(std::size_t shooter, std::size_t target, FireK
          1;
 }
 
-FireEvidence::Cell& FireEvidence::Find(std::uint64_t key, std::size_t shooter,
-                                       std::size_t target, FireKind kind, bool counted) {
+FireEvidence::Cell& FireEvidence::Find(std::uint64_t key, std::size_t shooter, std::size_t target,
+                                       FireKind kind, bool counted) {
   if (2 * (used_ + 1) > slots_.size()) Grow();
   const std::size_t mask = slots_.size() - 1;
   for (std::size_t at = Mix(key) & mask;; at = (at + 1) & mask) {

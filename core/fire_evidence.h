@@ -36,8 +36,7 @@ class FireEvidence {
   bool Empty() const { return used_ == 0; }
 
  private:
-  static std::uint64_t KeyOf(std::size_t shooter, std::size_t target, FireKind kind,
-                             bool counted);
+  static std::uint64_t KeyOf(std::size_t shooter, std::size_t target, FireKind kind, bool counted);
   Cell& Find(std::uint64_t key, std::size_t shooter, std::size_t target, FireKind kind,
              bool counted);
   void Grow();

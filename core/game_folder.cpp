@@ -21,8 +21,8 @@ std::string GameFolderName(std::string_view game) {
     std::fill(name.begin(), name.end(), '_');
   }
   // A game folder named like one of the program's own files or folders would take its place:
-  // the last table, the settings or the battle log could never be written again, or tables would land among
-  // the reports to merge.
+  // the last table, the settings or the battle log could never be written again, or tables would
+  // land among the reports to merge.
   for (const std::string_view own :
        {"tumult1.txt", "tumult1.ini", "JoinRep", "tumult1.sqlite", "tumult1.sqlite-journal"}) {
     if (name == own) name.insert(0, "_");

@@ -11,7 +11,6 @@
 #include <memory>
 #include <vector>
 
-
 namespace {
 
 constexpr std::size_t kChunkBytes = std::size_t{1} << 20;

@@ -16,3 +16,4 @@ enum ExitStatus { kExitWritten = 0, kExitNoDocument = 1, kExitUsage = 2, kExitFi
 int RunTableCommand(const CliOptions& options, const std::vector<std::string>& args);
 int RunMergeCommand(const CliOptions& options, const std::vector<std::string>& args);
 int RunDiffCommand(const CliOptions& options, const std::vector<std::string>& args);
+int RunExplainCommand(const CliOptions& options, const std::vector<std::string>& args);

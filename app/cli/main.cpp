@@ -53,8 +53,11 @@ int main(int argc, char** argv) {
   const std::string& command = args[i];
   const std::vector<std::string> command_args(args.begin() + static_cast<std::ptrdiff_t>(i) + 1,
                                               args.end());
+  const bool own_options = command == "explain";  // reads its own options after it
   for (const std::string& arg : command_args) {
-    if (IsOption(arg)) return UsageError("options come before the command: " + arg);
+    if (!own_options && IsOption(arg)) {
+      return UsageError("options come before the command: " + arg);
+    }
   }
 
   try {
@@ -62,6 +65,7 @@ int main(int argc, char** argv) {
     if (command == "table") return RunTableCommand(options, command_args);
     if (command == "merge") return RunMergeCommand(options, command_args);
     if (command == "diff") return RunDiffCommand(options, command_args);
+    if (command == "explain") return RunExplainCommand(options, command_args);
     return UsageError("unknown command " + command);
   } catch (const FileError& error) {
     PrintError(error.what());

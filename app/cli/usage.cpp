@@ -11,6 +11,7 @@ constexpr char kSynopsis[] =
     "Usage: tumult1-cli [OPTIONS] table REPORT [OUT]\n"
     "       tumult1-cli [OPTIONS] merge [FOLDER]\n"
     "       tumult1-cli [OPTIONS] diff TABLE\n"
+    "       tumult1-cli [OPTIONS] explain GAME TURN SHOOTER TARGET [--json]\n"
     "       tumult1-cli -h | --help | --version\n";
 
 constexpr char kDetails[] =
@@ -23,6 +24,12 @@ constexpr char kDetails[] =
     "  merge [FOLDER]      every file of FOLDER (default: <app dir>/JoinRep/) of the first\n"
     "                      file's game and turn, merged into one war table\n"
     "  diff TABLE          the races whose marks changed since the previous turn's table\n"
+    "  explain GAME TURN SHOOTER TARGET [--json]\n"
+    "                      the evidence behind one mark: the mark of SHOOTER's row in\n"
+    "                      TARGET's column of the saved table of TURN, and the lines of\n"
+    "                      every report of that turn read here that show SHOOTER firing on\n"
+    "                      (or bombing) TARGET, from the battle log; names in any letter\n"
+    "                      case; --json: one JSON document instead of text\n"
     "\n"
     "Options (before the command):\n"
     "  --app-dir DIR   the program folder, given with or without its trailing /;\n"
@@ -37,10 +44,13 @@ constexpr char kDetails[] =
     "\n"
     "Files, under the program folder: <game>/t<turn>(<game>).txt, the war table;\n"
     "<game>/t<turn-1>_<turn>(<game>).txt, a difference; tumult1.txt, a copy of the last\n"
-    "table; tumult1.ini, the last game's figures; JoinRep/, the default merge folder.\n"
+    "table; tumult1.ini, the last game's figures; JoinRep/, the default merge folder;\n"
+    "tumult1.sqlite, the battle log (SQLite) of every report that went into a table.\n"
     "\n"
-    "Exit status: 0 a document was written (stdout: its path); 1 no document;\n"
-    "2 a usage error; 3 a file-system error (its message on stderr).\n";
+    "Exit status: 0 a document was written (stdout: its path), explain: an answer\n"
+    "printed; 1 no document, explain: nothing to show (the mark is not W and no report\n"
+    "read here has that fire); 2 a usage error; 3 a file-system error (its message on\n"
+    "stderr), also when the table was saved but the battle log could not be written.\n";
 
 }  // namespace
 
