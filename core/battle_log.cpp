@@ -3,6 +3,8 @@
 #include <sqlite3.h>
 
 #include <chrono>
+#include <filesystem>
+#include <system_error>
 #include <ctime>
 #include <memory>
 #include <utility>
@@ -10,7 +12,6 @@
 #include "core/fire_source_json.h"
 #include "lib/cp1251.h"
 #include "lib/file_error.h"
-#include "lib/files.h"
 #include "lib/line_list.h"
 
 namespace {
@@ -217,7 +218,8 @@ LoggedFireOfPair FindLoggedFire(const std::string& app_folder, std::string_view 
                                 std::string_view target) {
   const std::string path = LogPath(app_folder);
   LoggedFireOfPair found;
-  if (!FileExists(path)) return found;
+  std::error_code missing;
+  if (!std::filesystem::exists(path, missing)) return found;  // no run has written one yet
   try {
     Database db(path, SQLITE_OPEN_READONLY);
     if (UserVersion(db) == 0) return found;  // created by no run yet
