@@ -3,10 +3,10 @@
 #include <sqlite3.h>
 
 #include <chrono>
-#include <filesystem>
-#include <system_error>
 #include <ctime>
+#include <filesystem>
 #include <memory>
+#include <system_error>
 #include <utility>
 
 #include "core/fire_source_json.h"
@@ -132,6 +132,20 @@ class Statement {
 
 std::string LogPath(const std::string& app_folder) { return app_folder + kBattleLogName; }
 
+// A commit appends to the write-ahead log (tumult1.sqlite-wal) and waits for no flush to disk;
+// a kill still leaves the log as before the run or as after it, and a power cut may lose the
+// last runs' records but never damages the database. The pages go back into the database, with
+// the flushes, only once the write-ahead log has grown past kCheckpointPages, not at the end of
+// every run; kept that short, it is read again quickly when the next run opens the log.
+constexpr int kCheckpointPages = 32;
+
+void WriteAhead(Database& db) {
+  db.Execute("PRAGMA journal_mode = WAL");
+  db.Execute("PRAGMA synchronous = NORMAL");
+  db.Execute(("PRAGMA wal_autocheckpoint = " + std::to_string(kCheckpointPages)).c_str());
+  sqlite3_db_config(db.Get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+}
+
 int UserVersion(Database& db) {
   Statement version(db, "PRAGMA user_version");
   return version.Step() ? static_cast<int>(version.Integer(0)) : 0;
@@ -202,6 +216,7 @@ void RecordReports(const std::string& app_folder, const std::vector<LoggedReport
   const std::string path = LogPath(app_folder);
   try {
     Database db(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+    WriteAhead(db);
     // The write lock at once: a transaction that starts reading and later wants to write
     // could not wait for another writer.
     db.Execute("BEGIN IMMEDIATE");

@@ -24,7 +24,8 @@ std::string GameFolderName(std::string_view game) {
   // the last table, the settings or the battle log could never be written again, or tables would
   // land among the reports to merge.
   for (const std::string_view own :
-       {"tumult1.txt", "tumult1.ini", "JoinRep", "tumult1.sqlite", "tumult1.sqlite-journal"}) {
+       {"tumult1.txt", "tumult1.ini", "JoinRep", "tumult1.sqlite", "tumult1.sqlite-journal",
+        "tumult1.sqlite-wal", "tumult1.sqlite-shm"}) {
     if (name == own) name.insert(0, "_");
   }
   return Cp1251ToUtf8(name);

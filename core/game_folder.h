@@ -5,7 +5,8 @@
 
 // The file-name form of a game name: trimmed of spaces, each of space * / : ? \ and every control
 // character replaced by "_", a name of dots only made all "_", a name of the program's own files
-// (tumult1.txt, tumult1.ini, JoinRep, the battle log tumult1.sqlite and its journal) given a "_" in
+// (tumult1.txt, tumult1.ini, JoinRep, the battle log tumult1.sqlite and
+// its -journal, -wal and -shm files) given a "_" in
 // front; converted to UTF-8 for the disk. No report can thus make the program write outside its
 // folder or over its own files.
 std::string GameFolderName(std::string_view game);

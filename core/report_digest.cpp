@@ -1,6 +1,7 @@
 #include "core/report_digest.h"
 
 #include <fcntl.h>
+#include <openssl/crypto.h>
 #include <openssl/evp.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -9,7 +10,6 @@
 #include <cerrno>
 #include <cstring>
 #include <memory>
-#include <vector>
 
 namespace {
 
@@ -21,6 +21,11 @@ struct ContextFree {
 using Context = std::unique_ptr<EVP_MD_CTX, ContextFree>;
 
 Context NewSha256() {
+  // Neither the configuration file nor the table of every cipher is needed for one digest, and
+  // each costs a run a millisecond or more.
+  OPENSSL_init_crypto(OPENSSL_INIT_NO_LOAD_CONFIG | OPENSSL_INIT_NO_ADD_ALL_CIPHERS |
+                          OPENSSL_INIT_NO_ADD_ALL_DIGESTS,
+                      nullptr);
   Context context(EVP_MD_CTX_new());
   if (!context || EVP_DigestInit_ex(context.get(), EVP_sha256(), nullptr) != 1) {
     throw std::bad_alloc();
@@ -69,14 +74,15 @@ ReportDigest::~ReportDigest() {
 
 void ReportDigest::Hash(int fd) {
   const Context context = NewSha256();
-  std::vector<char> chunk(kChunkBytes);
+  // Not cleared first: a small report touches no more of it than it fills.
+  const std::unique_ptr<char[]> chunk = std::make_unique_for_overwrite<char[]>(kChunkBytes);
   int error = 0;
   while (!stop_) {
-    const ssize_t got = ::read(fd, chunk.data(), chunk.size());
+    const ssize_t got = ::read(fd, chunk.get(), kChunkBytes);
     if (got < 0 && errno == EINTR) continue;
     if (got < 0) error = errno;
     if (got <= 0) break;
-    EVP_DigestUpdate(context.get(), chunk.data(), static_cast<std::size_t>(got));
+    EVP_DigestUpdate(context.get(), chunk.get(), static_cast<std::size_t>(got));
   }
   ::close(fd);
   if (error != 0) {

@@ -27,6 +27,9 @@ class ReportDigest {
   // cannot be read twice, so the text loaded from it (lines with CR LF) is hashed instead. False
   // with the read error's message in digest when the file could not be read.
   bool Finish(const LineList& loaded, std::string& digest);
+  // True when the file is read again for its digest (a plain file), so that Finish needs not
+  // the loaded text.
+  bool Reads() const { return plain_file_; }
 
  private:
   void Hash(int fd);

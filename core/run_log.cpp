@@ -42,15 +42,21 @@ void RunLog::End(Views& views) {
     }
     logged.fires.push_back(std::move(fire));
   }
-  if (!digest_->Finish(report, logged.sha256) && failure_.empty()) failure_ = logged.sha256;
-  digest_.reset();
+  // A pipe's digest is of the text loaded, which the next report replaces.
+  if (!digest_->Reads()) {
+    digest_->Finish(report, logged.sha256);
+    digest_.reset();
+  }
+  digests_.push_back(std::move(digest_));
   reports_.push_back(std::move(logged));
 }
 
-std::string RunLog::Record(const std::string& app_folder) const {
+std::string RunLog::Record(const std::string& app_folder) {
   if (reports_.empty()) return {};
-  if (!failure_.empty()) {
-    return "Unable to write to " + app_folder + kBattleLogName + ": " + failure_;
+  for (std::size_t i = 0; i < reports_.size(); ++i) {
+    if (digests_[i] && !digests_[i]->Finish(LineList(), reports_[i].sha256)) {
+      return "Unable to write to " + app_folder + kBattleLogName + ": " + reports_[i].sha256;
+    }
   }
   try {
     RecordReports(app_folder, reports_, UtcTimestamp());

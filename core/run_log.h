@@ -23,12 +23,14 @@ class RunLog {
   void End(Views& views);
   // Records the reports ended in the log of app_folder. Empty on success, else the message
   // ("Unable to write to <path>: <reason>"); never throws a FileError.
-  std::string Record(const std::string& app_folder) const;
+  std::string Record(const std::string& app_folder);
 
  private:
   std::string path_;
   std::unique_ptr<ReportDigest> digest_;
   FireEvidence evidence_;
   std::vector<LoggedReport> reports_;
-  std::string failure_;  // a report that could not be hashed
+  // Per report ended, the digest still at work (null when done): waited for only in Record,
+  // after the documents are saved, so that a small run does not wait for it.
+  std::vector<std::unique_ptr<ReportDigest>> digests_;
 };

@@ -36,7 +36,8 @@ check_inside() {
   expect_file "$home/$folder/t3($folder).txt" "$label"
   expect_eq "$(listing "$top/app")" "home " "$label: nothing beside the program folder"
   expect_eq "$(listing "$top")" "app report.rep " "$label: nothing above it"
-  expect_eq "$(listing "$home")" "$(printf '%s\n' "$folder" JoinRep tumult1.ini tumult1.sqlite tumult1.txt |
+  expect_eq "$(listing "$home")" "$(printf '%s\n' "$folder" JoinRep tumult1.ini tumult1.sqlite \
+    tumult1.sqlite-shm tumult1.sqlite-wal tumult1.txt |
     LC_ALL=C sort | tr '\n' ' ')" "$label: the program folder"
 }
 
