@@ -135,15 +135,31 @@ std::string LogPath(const std::string& app_folder) { return app_folder + kBattle
 // A commit appends to the write-ahead log (tumult1.sqlite-wal) and waits for no flush to disk;
 // a kill still leaves the log as before the run or as after it, and a power cut may lose the
 // last runs' records but never damages the database. The pages go back into the database, with
-// the flushes, only once the write-ahead log has grown past kCheckpointPages, not at the end of
-// every run; kept that short, it is read again quickly when the next run opens the log.
+// the flushes, only once the write-ahead log holds more than kCheckpointPages, not at the end of
+// every run; then it is emptied, so each run that opens the log has little of it to read again.
 constexpr int kCheckpointPages = 32;
 
 void WriteAhead(Database& db) {
   db.Execute("PRAGMA journal_mode = WAL");
   db.Execute("PRAGMA synchronous = NORMAL");
-  db.Execute(("PRAGMA wal_autocheckpoint = " + std::to_string(kCheckpointPages)).c_str());
   sqlite3_db_config(db.Get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+}
+
+// Commits, then empties a write-ahead log grown too long. A checkpoint that cannot be made now
+// (another run reads) is made by a later run.
+void CommitAndTrim(Database& db) {
+  int frames = 0;
+  sqlite3_wal_hook(
+      db.Get(),
+      [](void* count, sqlite3*, const char*, int pages) {
+        *static_cast<int*>(count) = pages;
+        return SQLITE_OK;
+      },
+      &frames);
+  db.Execute("COMMIT");
+  if (frames > kCheckpointPages) {
+    sqlite3_wal_checkpoint_v2(db.Get(), nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
+  }
 }
 
 int UserVersion(Database& db) {
@@ -222,7 +238,7 @@ void RecordReports(const std::string& app_folder, const std::vector<LoggedReport
     db.Execute("BEGIN IMMEDIATE");
     PrepareSchema(db);
     Record(db, reports, read_at);
-    db.Execute("COMMIT");  // a failure rolls back as the connection closes
+    CommitAndTrim(db);  // a failure rolls back as the connection closes
   } catch (const LogFailure& failure) {
     throw FileError("Unable to write to " + path + ": " + failure.reason);
   }

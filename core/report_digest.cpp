@@ -73,24 +73,25 @@ ReportDigest::~ReportDigest() {
 }
 
 void ReportDigest::Hash(int fd) {
-  const Context context = NewSha256();
-  // Not cleared first: a small report touches no more of it than it fills.
-  const std::unique_ptr<char[]> chunk = std::make_unique_for_overwrite<char[]>(kChunkBytes);
   int error = 0;
-  while (!stop_) {
-    const ssize_t got = ::read(fd, chunk.get(), kChunkBytes);
-    if (got < 0 && errno == EINTR) continue;
-    if (got < 0) error = errno;
-    if (got <= 0) break;
-    EVP_DigestUpdate(context.get(), chunk.get(), static_cast<std::size_t>(got));
+  try {
+    const Context context = NewSha256();
+    // Not cleared first: a small report touches no more of it than it fills.
+    const std::unique_ptr<char[]> chunk = std::make_unique_for_overwrite<char[]>(kChunkBytes);
+    while (!stop_) {
+      const ssize_t got = ::read(fd, chunk.get(), kChunkBytes);
+      if (got < 0 && errno == EINTR) continue;
+      if (got < 0) error = errno;
+      if (got <= 0) break;
+      EVP_DigestUpdate(context.get(), chunk.get(), static_cast<std::size_t>(got));
+    }
+    if (error == 0) digest_ = HexOf(context.get());
+  } catch (const std::bad_alloc&) {
+    error = ENOMEM;
   }
   ::close(fd);
-  if (error != 0) {
-    digest_ = "Unable to read " + path_ + ": " + std::strerror(error);
-    return;
-  }
-  digest_ = HexOf(context.get());
-  ok_ = true;
+  ok_ = error == 0 && !stop_;
+  if (error != 0) digest_ = "Unable to read " + path_ + ": " + std::strerror(error);
 }
 
 bool ReportDigest::Finish(const LineList& loaded, std::string& digest) {
