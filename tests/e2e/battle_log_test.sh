@@ -110,6 +110,20 @@ expect_rc 2 "explain with a TURN that is no number"
 cli --app-dir "$home" explain Cygnus 5 Dorado Corvus --yaml
 expect_rc 2 "explain with an unknown option"
 
+# A report saved again as UTF-8: the SHA-256 of its bytes as on disk, its lines as they read.
+utf8_home="$work/utf8"
+iconv -f cp1251 -t utf-8 "$SAMPLES/nebula_t12.rep" >"$work/nebula_utf8.rep"
+cli --app-dir "$utf8_home" table "$work/nebula_utf8.rep"
+expect_rc 0 "a UTF-8 report"
+log="$utf8_home/tumult1.sqlite"
+expect_eq "$(query "SELECT sha256 FROM reports")" "$(sha "$work/nebula_utf8.rep")" \
+  "the SHA-256 of the UTF-8 file"
+expect_eq "$(query "SELECT l.line, l.text FROM evidence_lines l JOIN fire_events e
+  ON e.id = l.event_id WHERE e.shooter = 'Орки'")" \
+  "$(grep -n 'Орки .*fires on' "$work/nebula_utf8.rep" | tr -d '\r' | sed 's/:/|/')" \
+  "a Cyrillic line of the UTF-8 report"
+log="$home/tumult1.sqlite"
+
 # A log that cannot be written (a folder in its place): the table saved all the same, exit 3.
 broken="$work/broken"
 mkdir -p "$broken/tumult1.sqlite"
