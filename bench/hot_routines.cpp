@@ -12,6 +12,7 @@
 #include <utility>
 
 #include "bench/synthetic_report.h"
+#include "core/fire_evidence.h"
 #include "core/headless_views.h"
 #include "core/table_document.h"
 #include "core/war_matrix.h"
@@ -173,6 +174,27 @@ void BM_ScanBattles(benchmark::State& state) {
   state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(10 * 1048576));
 }
 BENCHMARK(BM_ScanBattles)->Arg(10)->Arg(120)->Arg(254)->Unit(benchmark::kMillisecond);
+
+// The same scan gathering the battle log's evidence, as every run does.
+void BM_ScanBattlesWithEvidence(benchmark::State& state) {
+  HeadlessViews views;
+  if (!LoadReport(views, ReportFile(10, static_cast<int>(state.range(0))))) {
+    state.SkipWithError("the synthetic report was not taken for a report");
+    return;
+  }
+  LineList empty_matrix;
+  empty_matrix.Assign(views.TableView());
+  for (auto _ : state) {
+    state.PauseTiming();
+    views.TableView().Assign(empty_matrix);
+    FireEvidence evidence;
+    state.ResumeTiming();
+    ScanBattles(views, evidence);
+    benchmark::DoNotOptimize(evidence);
+  }
+  state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(10 * 1048576));
+}
+BENCHMARK(BM_ScanBattlesWithEvidence)->Arg(10)->Arg(120)->Arg(254)->Unit(benchmark::kMillisecond);
 
 // Rendering and saving the document (table file, last-table file, settings) of a scanned matrix.
 void BM_WriteWarTable(benchmark::State& state) {

@@ -24,6 +24,10 @@ std::string LastTablePath(const std::string& app_folder) {
 
 std::string SettingsPath(const std::string& app_folder) { return Under(app_folder, kSettingsName); }
 
+std::string BattleLogPath(const std::string& app_folder) {
+  return Under(app_folder, kBattleLogName);
+}
+
 std::string GameFolderPath(const std::string& app_folder, std::string_view game) {
   return Under(app_folder, GameFolderName(game)) + "/";
 }

@@ -24,6 +24,9 @@ struct RunResult {
   // A mapped report file shrank (or its disk failed) while it was read: its lost part read as
   // zeros, so a written document may lack its end.
   bool report_cut_short = false;
+  // Why the battle log could not be written ("Unable to write to <path>: <reason>"), or empty.
+  // The documents are saved all the same.
+  std::string log_failed;
 
   bool Written() const { return outcome == RunOutcome::kWritten; }
 };

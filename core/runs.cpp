@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/report_file.h"
+#include "core/run_log.h"
 #include "core/table_document.h"
 #include "core/war_matrix.h"
 #include "lib/file_mapping.h"
@@ -68,6 +69,7 @@ RunResult MergeRun(Views& views, const std::string& app_folder) {
   views.TableView().Clear();
   bool started = false;
   const std::uint64_t losses = FileMapping::PageLossCount();
+  RunLog log;
   {
     BusyRun busy(views);
     for (int k = 1; k <= files; ++k) {
@@ -78,20 +80,26 @@ RunResult MergeRun(Views& views, const std::string& app_folder) {
       views.Yield();
       if (path.empty()) continue;  // the entry left the list meanwhile
       if (k == 1) {
+        log.Begin(path);
         started = LoadReport(views, path);
         result.subject = path;
       }
       if (!started) continue;
       bool accepted = k == 1;
       if (!accepted) {
+        log.Begin(path);
         LoadReportView(views, path);
         accepted = SameGameAndTurn(views);
       }
-      if (accepted) ScanBattles(views);
+      if (accepted) {
+        ScanBattles(views, log.Evidence());
+        log.End(views);
+      }
     }
     if (started) {
       result.table_path = WriteWarTable(views, app_folder);
       result.outcome = RunOutcome::kWritten;
+      result.log_failed = log.Record(app_folder);
     } else {
       result.outcome = RunOutcome::kFirstMergeFileNoReport;
     }
@@ -110,10 +118,14 @@ RunResult ProcessReport(Views& views, const std::string& app_folder, const std::
   BusyRun busy(views);
   ClearHeader(views);
   views.TableView().Clear();
+  RunLog log;
+  log.Begin(path);
   if (LoadReport(views, path)) {
-    ScanBattles(views);
+    ScanBattles(views, log.Evidence());
+    log.End(views);
     result.table_path = WriteWarTable(views, app_folder);
     result.outcome = RunOutcome::kWritten;
+    result.log_failed = log.Record(app_folder);
   } else {
     result.outcome = RunOutcome::kNotAReport;
     result.subject = path;

@@ -1,19 +1,25 @@
 # The sources of tumult_core, also compiled by the fuzz project.
 set(TUMULT_CORE_SOURCES
+  battle_log.cpp
   blocs.cpp
   blocs_output.cpp
   column_names.cpp
   document_layout.cpp
+  fire_evidence.cpp
+  fire_source_json.cpp
   game_folder.cpp
   game_turns.cpp
   headless_views.cpp
   keyword_scan.cpp
+  mark_explanation.cpp
   matrix_index.cpp
   maximal_cliques.cpp
   merge_folder_list.cpp
   program_folder.cpp
   recent_game_turns.cpp
+  report_digest.cpp
   report_file.cpp
+  run_log.cpp
   runs.cpp
   table_document.cpp
   table_reader.cpp

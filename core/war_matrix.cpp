@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/fire_evidence.h"
 #include "core/keyword_scan.h"
 #include "core/matrix_index.h"
 #include "core/report_file.h"
@@ -14,19 +15,32 @@
 
 namespace {
 
-// Sets the mark of row word first, column word second, when both words name rows.
-bool MarkByWords(MatrixIndex& matrix, std::string_view line, std::int32_t first,
-                 std::int32_t second) {
+// The rows named by words first and second of line: shooter and target, or -1 for either when
+// a word is missing or names no row.
+struct RowPair {
+  std::int64_t shooter = -1, target = -1;
+  bool Found() const { return shooter >= 0 && target >= 0; }
+};
+
+RowPair FindByWords(MatrixIndex& matrix, std::string_view line, std::int32_t first,
+                    std::int32_t second) {
   const std::string_view attacker = WordView(kTabSpace, line, first);
-  if (attacker.empty()) return false;
+  if (attacker.empty()) return {};
   const std::int64_t row = matrix.Find(attacker);
-  if (row < 0) return false;
+  if (row < 0) return {};
   const std::string_view attacked = WordView(kTabSpace, line, second);
-  if (attacked.empty()) return false;
-  const std::int64_t column = matrix.Find(attacked);
-  if (column < 0) return false;
-  matrix.Mark(static_cast<std::size_t>(row), static_cast<std::size_t>(column));
-  return true;
+  if (attacked.empty()) return {};
+  return {row, matrix.Find(attacked)};
+}
+
+void Mark(MatrixIndex& matrix, RowPair pair) {
+  matrix.Mark(static_cast<std::size_t>(pair.shooter), static_cast<std::size_t>(pair.target));
+}
+
+void Note(FireEvidence* evidence, RowPair pair, FireKind kind, bool counted, std::size_t index) {
+  if (evidence == nullptr) return;
+  evidence->Note(static_cast<std::size_t>(pair.shooter), static_cast<std::size_t>(pair.target),
+                 kind, counted, static_cast<std::int64_t>(index) + 1);
 }
 
 // 100 * done / total to the nearest whole number, a half going to the even neighbour.
@@ -134,7 +148,9 @@ bool LoadReport(Views& views, const std::string& path) {
   return true;
 }
 
-void ScanBattles(Views& views) {
+namespace {
+
+void Scan(Views& views, FireEvidence* evidence) {
   LineList& report = views.ReportView();
   MatrixIndex matrix(views.TableView());
   views.SetGauge(Views::Gauge::kLineScan, 0);
@@ -145,9 +161,26 @@ void ScanBattles(Views& views) {
   for (std::size_t i = 0; i < report.Count(); ++i) {
     const std::string_view line = report.Get(i);
     const LineKeywords keywords = FindKeywords(line);
-    const bool battle = keywords.battle && MarkByWords(matrix, line, 1, 5);
-    if (!battle && keywords.bombing && views.SwitchOn(Views::Switch::kBombing)) {
-      MarkByWords(matrix, line, 1, 2);
+    bool battle = false;
+    if (keywords.battle) {
+      const RowPair pair = FindByWords(matrix, line, 1, 5);
+      battle = pair.Found();
+      if (battle) {
+        Mark(matrix, pair);
+        Note(evidence, pair, FireKind::kBattle, true, i);
+      }
+    }
+    if (!battle && keywords.bombing) {
+      // The switch is read for every line, as it may change during the scan. Bombings it does
+      // not count are still looked up when the evidence is gathered.
+      const bool counted = views.SwitchOn(Views::Switch::kBombing);
+      if (counted || evidence != nullptr) {
+        const RowPair pair = FindByWords(matrix, line, 1, 2);
+        if (pair.Found()) {
+          if (counted) Mark(matrix, pair);
+          Note(evidence, pair, FireKind::kBombing, counted, i);
+        }
+      }
     }
     gauge.Done(i + 1, report.Count());
     views.Yield();
@@ -155,3 +188,9 @@ void ScanBattles(Views& views) {
   views.SetGauge(Views::Gauge::kLineScan, 100);
   views.ShowGauge(Views::Gauge::kLineScan, false);
 }
+
+}  // namespace
+
+void ScanBattles(Views& views) { Scan(views, nullptr); }
+
+void ScanBattles(Views& views, FireEvidence& evidence) { Scan(views, &evidence); }

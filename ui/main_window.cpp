@@ -96,7 +96,9 @@ void TForm1::Timer1Timer() {
   if (first_tick_ && !command_running_) {
     first_tick_ = false;
     Timer1->setInterval(1000);
-    if (!args_.empty()) RunCommand([this] { BatchRun(*views_, app_folder_, args_); });
+    if (!args_.empty()) {
+      RunCommand([this] { ShowLogFailure(BatchRun(*views_, app_folder_, args_)); });
+    }
   }
   Timer1->start();
 }
@@ -113,7 +115,7 @@ void TForm1::ShowMergeList(bool on) {
 }
 
 void TForm1::SpeedButton1Click() {
-  RunCommand([this] { ::SpeedButton1Click(*views_, app_folder_); });
+  RunCommand([this] { ShowLogFailure(::SpeedButton1Click(*views_, app_folder_)); });
 }
 
 void TForm1::SpeedButton2Click() {
@@ -125,6 +127,12 @@ void TForm1::SpeedButton2Click() {
 
 void TForm1::SpeedButton3Click() {
   RunCommand([this] { ::SpeedButton3Click(*views_, app_folder_); });
+}
+
+void TForm1::ShowLogFailure(const RunResult& result) {
+  if (!result.log_failed.empty()) {
+    views_->ShowMessageText(QString::fromUtf8(result.log_failed), true);
+  }
 }
 
 void TForm1::RunCommand(const std::function<void()>& command) {

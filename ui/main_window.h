@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/runs.h"
 #include "ui/qt_views.h"
 
 #include <QMainWindow>
@@ -67,6 +68,8 @@ class TForm1 : public QMainWindow {
   void SpeedButton3Click();
   // Runs a command unless one is running; a file error ends it with its message in a box.
   void RunCommand(const std::function<void()>& command);
+  // A run whose battle log could not be written says so in a box; its table is saved.
+  void ShowLogFailure(const RunResult& result);
   // Runs a handler; a file error ends it with its message in a box.
   void Guarded(const std::function<void()>& handler);
 

@@ -9,10 +9,17 @@ struct NamedCommand {
   CommandFunction run;
 };
 
+// clang-format off
 constexpr NamedCommand kCommands[] = {
-    {"table", RunTableCommand},     {"merge", RunMergeCommand},         {"diff", RunDiffCommand},
-    {"history", RunHistoryCommand}, {"alliances", RunAlliancesCommand}, {"news", RunNewsCommand},
+    {"table", RunTableCommand},
+    {"merge", RunMergeCommand},
+    {"diff", RunDiffCommand},
+    {"history", RunHistoryCommand},
+    {"explain", RunExplainCommand},
+    {"alliances", RunAlliancesCommand},
+    {"news", RunNewsCommand},
 };
+// clang-format on
 
 }  // namespace
 

@@ -23,6 +23,7 @@ int RunDiffCommand(const CliOptions& options, const std::vector<std::string>& ar
 int RunHistoryCommand(const CliOptions& options, const std::vector<std::string>& args);
 int RunAlliancesCommand(const CliOptions& options, const std::vector<std::string>& args);
 int RunNewsCommand(const CliOptions& options, const std::vector<std::string>& args);
+int RunExplainCommand(const CliOptions& options, const std::vector<std::string>& args);
 
 using CommandFunction = int (*)(const CliOptions&, const std::vector<std::string>&);
 // The command named name, or null when there is none.

@@ -47,11 +47,17 @@ int EndCommand(const CliOptions& options, const RunResult& result, const LineLis
     if (entry.message != nullptr) PrintError(entry.message(result));
     if (!result.Written()) return entry.status;
     PrintWritten(options, result.table_path, document);
+    // The documents are saved either way; what went wrong beside them is said, as a file error.
+    bool file_error = false;
     if (result.report_cut_short) {
       PrintError(kCutShort);
-      return FinishWritten(options, kExitFileError);
+      file_error = true;
     }
-    return FinishWritten(options, entry.status);
+    if (!result.log_failed.empty()) {
+      PrintError(result.log_failed);
+      file_error = true;
+    }
+    return FinishWritten(options, file_error ? kExitFileError : entry.status);
   }
   return kExitNoDocument;
 }

@@ -16,6 +16,7 @@ constexpr char kSynopsis[] =
     "       tumult1-cli [OPTIONS] history GAME [--json]\n"
     "       tumult1-cli [OPTIONS] alliances GAME [--turns K] [--json]\n"
     "       tumult1-cli [OPTIONS] news GAME [--turn N] [--against RACE] [--json]\n"
+    "       tumult1-cli [OPTIONS] explain GAME TURN SHOOTER TARGET [--json]\n"
     "       tumult1-cli -h | --help | --version\n";
 
 // The help below the synopsis; the program folder's names come from program_folder.h.
@@ -23,6 +24,7 @@ std::string Details() {
   const std::string merge_folder(kMergeFolderName);
   const std::string last_table(kLastTableName);
   const std::string settings(kSettingsName);
+  const std::string battle_log(kBattleLogName);
   return "\n"
          "War tables from Astrum PLUS turn reports, without a window.\n"
          "\n"
@@ -37,6 +39,12 @@ std::string Details() {
          "                      (races followed by name when the two rosters differ)\n"
          "  history GAME        the war periods of every pair of races over GAME's saved\n"
          "                      tables, one line a pair; --json: one JSON document instead\n"
+         "  explain GAME TURN SHOOTER TARGET [--json]\n"
+         "                      the evidence behind one mark: the mark of SHOOTER's row in\n"
+         "                      TARGET's column of the saved table of TURN, and the lines of\n"
+         "                      every report of that turn read here that show SHOOTER firing on\n"
+         "                      (or bombing) TARGET, from the battle log; names in any letter\n"
+         "                      case; --json: one JSON document instead of text\n"
          "  alliances GAME      the blocs inferred from the battles of the game's last saved\n"
          "                      turns: races that never fired on each other but on common\n"
          "                      enemies, one line a bloc (\"no blocs\" when there are none)\n"
@@ -63,13 +71,15 @@ std::string Details() {
          "Files, under the program folder: <game>/t<turn>(<game>).txt, the war table;\n"
          "<game>/t<turn-1>_<turn>(<game>).txt, a difference; " +
          last_table + ", a copy of the last\ntable; " + settings + ", the last game's figures; " +
-         merge_folder +
-         "/, the default merge folder.\n"
+         merge_folder + "/, the default merge folder;\n" + battle_log +
+         ", the battle log (SQLite) of every report that went into a table.\n"
          "\n"
-         "Exit status: 0 a document was written (stdout: its path), or history, alliances and\n"
-         "news printed; 1 no document (history, alliances, news: no saved table of the game;\n"
-         "news: no such turn or none before it; news --against: no war on RACE began); 2 a\n"
-         "usage error; 3 a file-system error (its message on stderr).\n";
+         "Exit status: 0 a document was written (stdout: its path), or history, explain,\n"
+         "alliances and news printed; 1 no document (history, alliances, news: no saved table\n"
+         "of the game; news: no such turn or none before it; news --against: no war on RACE\n"
+         "began; explain: the mark is not W and no report read here has that fire); 2 a usage\n"
+         "error; 3 a file-system error (its message on stderr), also when the table was saved\n"
+         "but the battle log could not be written.\n";
 }
 
 }  // namespace

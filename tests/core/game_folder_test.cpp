@@ -29,6 +29,10 @@ TEST(GameFolderTest, MendsNamesForTheDisk) {
       {"the last table's name", "tumult1.txt", "_tumult1.txt"},
       {"the settings file's name", "tumult1.ini", "_tumult1.ini"},
       {"the merge folder's name", "JoinRep", "_JoinRep"},
+      {"the battle log's name", "tumult1.sqlite", "_tumult1.sqlite"},
+      {"the battle log's journal", "tumult1.sqlite-journal", "_tumult1.sqlite-journal"},
+      {"the battle log's write-ahead log", "tumult1.sqlite-wal", "_tumult1.sqlite-wal"},
+      {"the battle log's shared index", "tumult1.sqlite-shm", "_tumult1.sqlite-shm"},
       {"names like them stay", "tumult1.txt2", "tumult1.txt2"},
   };
   for (const Case& c : cases) EXPECT_EQ(GameFolderName(c.game), c.folder) << c.name;

@@ -36,7 +36,8 @@ check_inside() {
   expect_file "$home/$folder/t3($folder).txt" "$label"
   expect_eq "$(listing "$top/app")" "home " "$label: nothing beside the program folder"
   expect_eq "$(listing "$top")" "app report.rep " "$label: nothing above it"
-  expect_eq "$(listing "$home")" "$(printf '%s\n' "$folder" JoinRep tumult1.ini tumult1.txt |
+  expect_eq "$(listing "$home")" "$(printf '%s\n' "$folder" JoinRep tumult1.ini tumult1.sqlite \
+    tumult1.sqlite-shm tumult1.sqlite-wal tumult1.txt |
     LC_ALL=C sort | tr '\n' ' ')" "$label: the program folder"
 }
 
@@ -47,5 +48,6 @@ check_inside "a/../../x" "a_.._.._x" "slashes"
 check_inside "tumult1.ini" "_tumult1.ini" "the settings file's name"
 check_inside "tumult1.txt" "_tumult1.txt" "the last table's name"
 check_inside "JoinRep" "_JoinRep" "the merge folder's name"
+check_inside "tumult1.sqlite" "_tumult1.sqlite" "the battle log's name"
 
 finish

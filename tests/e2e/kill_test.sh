@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # tumult1-cli killed at random moments while it works and saves, and two runs on one folder at
-# once: every table, last table and settings file is always the old one or the new one, whole.
+# once: every table, last table, settings file and battle log is always the old one or the new
+# one, whole.
 source "$(dirname "$0")/e2e_lib.sh"
 
 home="$work/home"
@@ -15,6 +16,13 @@ report="$work/long.rep"
 # The two versions of each file, without the lines that hold the time of the run. With the
 # bombings counted and without, the same report gives two different tables of one name.
 strip_dates() { grep -av -e '^Date=' -e '^DateIn=' "$1" || true; }
+# The battle log's reports and their fire, without the time they were read. The bombings of the
+# two versions differ in whether they were counted.
+log_content() {
+  sqlite3 "$home/tumult1.sqlite" "SELECT r.file_name, r.sha256, e.shooter, e.target, e.kind,
+    e.counted, e.lines FROM reports r JOIN fire_events e ON e.report_id = r.id
+    ORDER BY r.id, e.id" 2>&1
+}
 versions="$work/versions"
 mkdir -p "$versions"
 for variant in old new; do
@@ -24,8 +32,11 @@ for variant in old new; do
   expect_rc 0 "the $variant run"
   strip_dates "$table" >"$versions/table.$variant"
   strip_dates "$home/tumult1.ini" >"$versions/ini.$variant"
+  log_content >"$versions/log.$variant"
 done
 cmp -s "$versions/table.old" "$versions/table.new" && fail "the two runs give the same table"
+cmp -s "$versions/log.old" "$versions/log.new" && fail "the two runs give the same battle log"
+grep -q '^long\.rep|' "$versions/log.old" || fail "the battle log lacks the report: $(cat "$versions/log.old")"
 
 whole() {  # whole FILE KIND: FILE is one of the two versions of KIND
   local stripped="$work/stripped"
@@ -38,6 +49,13 @@ check_files() {
   whole "$home/tumult1.ini" ini || fail "$1: the settings file is torn"
   cmp -s "$table" "$home/tumult1.txt" || [ "$2" = may-differ ] ||
     fail "$1: the table and the last table differ"
+  local integrity
+  integrity=$(sqlite3 "$home/tumult1.sqlite" "PRAGMA integrity_check" 2>&1)
+  [ "$integrity" = ok ] || fail "$1: the battle log is damaged: $integrity"
+  local content
+  content=$(log_content)
+  [ "$content" = "$(cat "$versions/log.old")" ] || [ "$content" = "$(cat "$versions/log.new")" ] ||
+    fail "$1: the battle log is neither the old nor the new one: $content"
 }
 
 # How long one run takes, in microseconds, so the kills fall over the whole of it.

@@ -470,6 +470,20 @@ class MainWindowTest : public QObject {
     QVERIFY(QFile::exists(QString::fromStdString(home / "Nebula/t12(Nebula).txt")));
   }
 
+  void UnwritableBattleLogIsShownAndTheTableSaved() {
+    Home home;
+    QVERIFY(QDir().mkpath(QString::fromStdString(home / "tumult1.sqlite")));
+    Window window;
+    window.Answer(kNebula);
+    window.Get<QToolButton>("SpeedButton1")->click();
+    QCOMPARE(window.Messages().size(), 1);
+    QVERIFY2(window.Messages().first().startsWith(
+                 QString::fromStdString("Unable to write to " + (home / "tumult1.sqlite") + ": ")),
+             qPrintable(window.Messages().first()));
+    QVERIFY(QFile::exists(QString::fromStdString(home / "Nebula/t12(Nebula).txt")));
+    QVERIFY(!window.Form().CommandRunning());
+  }
+
   void UnusableMergeFolderOpensTheDesignedWindow() {
     Home home;
     WriteFileWhole(home / "JoinRep", "a file where the folder should be");

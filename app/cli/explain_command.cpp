@@ -1,0 +1,36 @@
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "app/cli/command_args.h"
+#include "app/cli/commands.h"
+#include "app/cli/output.h"
+#include "app/cli/usage.h"
+#include "core/mark_explanation.h"
+#include "lib/cp1251.h"
+#include "lib/parse_integer.h"
+
+// explain GAME TURN SHOOTER TARGET [--json]: the evidence behind one mark.
+int RunExplainCommand(const CliOptions& options, const std::vector<std::string>& args) {
+  const CommandArgs split = SplitCommandArgs(args, {{"--json"}, {}});
+  if (!split.error.empty()) return UsageError(split.error);
+  const std::vector<std::string>& words = split.positionals;
+  const bool json = split.Has("--json");
+  if (words.size() != 4) return UsageError("explain needs GAME TURN SHOOTER TARGET");
+  std::int32_t turn = 0;
+  if (!ParseInteger(words[1], turn)) return UsageError("TURN must be a whole number: " + words[1]);
+
+  const MarkExplanation explanation = ExplainMark(options.app_folder, Utf8ToCp1251(words[0]), turn,
+                                                  Utf8ToCp1251(words[2]), Utf8ToCp1251(words[3]));
+  if (!explanation.HasAnswer()) {
+    PrintError("no fire of " + words[2] + " on " + words[3] + " in turn " + words[1] + " of " +
+               words[0] + ": the mark is not \"W\" and no report read here says so");
+    return kExitNoDocument;
+  }
+  if (json) {
+    std::cout << ExplanationJson(explanation).dump(2) << '\n';
+  } else {
+    for (const std::string& line : ExplanationText(explanation)) std::cout << line << '\n';
+  }
+  return kExitWritten;
+}

@@ -1,0 +1,302 @@
+#include "core/battle_log.h"
+
+#include <sqlite3.h>
+
+#include <chrono>
+#include <ctime>
+#include <filesystem>
+#include <memory>
+#include <system_error>
+#include <utility>
+
+#include "core/fire_source_json.h"
+#include "core/program_folder.h"
+#include "lib/cp1251.h"
+#include "lib/file_error.h"
+#include "lib/line_list.h"
+
+namespace {
+
+// How long a run waits for another run that is writing the log.
+constexpr int kBusyTimeoutMs = 30000;
+
+constexpr char kSchema[] = R"sql(
+CREATE TABLE reports (
+  id        INTEGER PRIMARY KEY,
+  game      TEXT NOT NULL,
+  turn      INTEGER NOT NULL,
+  owner     TEXT NOT NULL,
+  file_name TEXT NOT NULL,
+  sha256    TEXT NOT NULL UNIQUE,
+  read_at   TEXT NOT NULL
+);
+CREATE INDEX reports_by_turn ON reports (game, turn);
+CREATE TABLE fire_events (
+  id        INTEGER PRIMARY KEY,
+  report_id INTEGER NOT NULL REFERENCES reports (id) ON DELETE CASCADE,
+  shooter   TEXT NOT NULL,
+  target    TEXT NOT NULL,
+  kind      TEXT NOT NULL CHECK (kind IN ('battle', 'bombing')),
+  counted   INTEGER NOT NULL CHECK (counted IN (0, 1)),
+  lines     INTEGER NOT NULL
+);
+CREATE INDEX fire_events_by_report ON fire_events (report_id);
+CREATE TABLE evidence_lines (
+  event_id  INTEGER NOT NULL REFERENCES fire_events (id) ON DELETE CASCADE,
+  line      INTEGER NOT NULL,
+  text      TEXT NOT NULL,
+  PRIMARY KEY (event_id, line)
+);
+)sql";
+
+// A failure of the database, with SQLite's reason; turned into the FileError of the caller's
+// kind at the top.
+struct LogFailure {
+  std::string reason;
+};
+
+struct DatabaseClose {
+  void operator()(sqlite3* db) const { sqlite3_close_v2(db); }
+};
+
+class Database {
+ public:
+  Database(const std::string& path, int flags) {
+    sqlite3* db = nullptr;
+    const int status = sqlite3_open_v2(path.c_str(), &db, flags | SQLITE_OPEN_NOMUTEX, nullptr);
+    db_.reset(db);
+    if (status != SQLITE_OK) {
+      throw LogFailure{db != nullptr ? sqlite3_errmsg(db) : sqlite3_errstr(status)};
+    }
+    sqlite3_busy_timeout(db, kBusyTimeoutMs);
+    sqlite3_extended_result_codes(db, 1);
+    Execute("PRAGMA foreign_keys = ON");
+  }
+
+  sqlite3* Get() const { return db_.get(); }
+  void Execute(const char* sql) {
+    if (sqlite3_exec(db_.get(), sql, nullptr, nullptr, nullptr) != SQLITE_OK) Fail();
+  }
+  [[noreturn]] void Fail() const { throw LogFailure{sqlite3_errmsg(db_.get())}; }
+
+ private:
+  std::unique_ptr<sqlite3, DatabaseClose> db_;
+};
+
+class Statement {
+ public:
+  Statement(Database& db, const char* sql) : db_(db) {
+    if (sqlite3_prepare_v2(db.Get(), sql, -1, &statement_, nullptr) != SQLITE_OK) db.Fail();
+  }
+  ~Statement() { sqlite3_finalize(statement_); }
+  Statement(const Statement&) = delete;
+  Statement& operator=(const Statement&) = delete;
+
+  Statement& Bind(int index, std::string_view text) {
+    Check(sqlite3_bind_text(statement_, index, text.data(), static_cast<int>(text.size()),
+                            SQLITE_TRANSIENT));
+    return *this;
+  }
+  Statement& Bind(int index, std::int64_t value) {
+    Check(sqlite3_bind_int64(statement_, index, value));
+    return *this;
+  }
+  // True while a row is there to read.
+  bool Step() {
+    const int status = sqlite3_step(statement_);
+    if (status == SQLITE_ROW) return true;
+    if (status != SQLITE_DONE) db_.Fail();
+    return false;
+  }
+  // Runs a statement that gives no rows, ready to be bound and run again.
+  void Run() {
+    Step();
+    Reset();
+  }
+  void Reset() { sqlite3_reset(statement_); }
+  std::int64_t Integer(int column) const { return sqlite3_column_int64(statement_, column); }
+  std::string Text(int column) const {
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement_, column));
+    return text != nullptr
+               ? std::string(text,
+                             static_cast<std::size_t>(sqlite3_column_bytes(statement_, column)))
+               : std::string();
+  }
+
+ private:
+  void Check(int status) {
+    if (status != SQLITE_OK) db_.Fail();
+  }
+  Database& db_;
+  sqlite3_stmt* statement_ = nullptr;
+};
+
+// A commit appends to the write-ahead log (the log's "-wal" companion) and waits for no flush to
+// disk; a kill still leaves the log as before the run or as after it, and a power cut may lose the
+// last runs' records but never damages the database. The pages go back into the database, with
+// the flushes, only once the write-ahead log holds more than kCheckpointPages, not at the end of
+// every run; then it is emptied, so each run that opens the log has little of it to read again.
+constexpr int kCheckpointPages = 32;
+
+void WriteAhead(Database& db) {
+  db.Execute("PRAGMA journal_mode = WAL");
+  db.Execute("PRAGMA synchronous = NORMAL");
+  sqlite3_db_config(db.Get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+}
+
+// Commits, then empties a write-ahead log grown too long. A checkpoint that cannot be made now
+// (another run reads) is made by a later run.
+void CommitAndTrim(Database& db) {
+  int frames = 0;
+  sqlite3_wal_hook(
+      db.Get(),
+      [](void* count, sqlite3*, const char*, int pages) {
+        *static_cast<int*>(count) = pages;
+        return SQLITE_OK;
+      },
+      &frames);
+  db.Execute("COMMIT");
+  if (frames > kCheckpointPages) {
+    sqlite3_wal_checkpoint_v2(db.Get(), nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
+  }
+}
+
+int UserVersion(Database& db) {
+  Statement version(db, "PRAGMA user_version");
+  return version.Step() ? static_cast<int>(version.Integer(0)) : 0;
+}
+
+// Creates the tables in a new log; refuses a log of a later schema.
+void PrepareSchema(Database& db) {
+  const int version = UserVersion(db);
+  if (version == kBattleLogVersion) return;
+  if (version != 0) {
+    throw LogFailure{"the battle log is of schema version " + std::to_string(version) +
+                     ", this program knows " + std::to_string(kBattleLogVersion)};
+  }
+  db.Execute(kSchema);
+  db.Execute(("PRAGMA user_version = " + std::to_string(kBattleLogVersion)).c_str());
+}
+
+std::string FileNameUtf8(const std::string& name) {
+  return LooksLikeUtf8(name) || Utf8ToCp1251(name) == name ? name : Cp1251ToUtf8(name);
+}
+
+// True when a and b name one race: the report lookup's comparison, letter case aside.
+bool SameName(std::string_view a, std::string_view b) {
+  LineList one;
+  one.Append(std::string(a) + "=");
+  return one.IndexOfName(b) == 0;
+}
+
+void Record(Database& db, const std::vector<LoggedReport>& reports, const std::string& read_at) {
+  Statement forget(db, "DELETE FROM reports WHERE sha256 = ?1");
+  Statement report(db,
+                   "INSERT INTO reports (game, turn, owner, file_name, sha256, read_at) "
+                   "VALUES (?1, ?2, ?3, ?4, ?5, ?6)");
+  Statement event(db,
+                  "INSERT INTO fire_events (report_id, shooter, target, kind, counted, lines) "
+                  "VALUES (?1, ?2, ?3, ?4, ?5, ?6)");
+  Statement line(db, "INSERT INTO evidence_lines (event_id, line, text) VALUES (?1, ?2, ?3)");
+  for (const LoggedReport& logged : reports) {
+    forget.Bind(1, logged.sha256).Run();
+    report.Bind(1, Cp1251ToUtf8(logged.game))
+        .Bind(2, std::int64_t{logged.turn})
+        .Bind(3, Cp1251ToUtf8(logged.owner))
+        .Bind(4, FileNameUtf8(logged.file_name))
+        .Bind(5, logged.sha256)
+        .Bind(6, read_at)
+        .Run();
+    const std::int64_t report_id = sqlite3_last_insert_rowid(db.Get());
+    for (const LoggedFire& fire : logged.fires) {
+      event.Bind(1, report_id)
+          .Bind(2, Cp1251ToUtf8(fire.shooter))
+          .Bind(3, Cp1251ToUtf8(fire.target))
+          .Bind(4, FireKindName(fire.kind))
+          .Bind(5, std::int64_t{fire.counted})
+          .Bind(6, fire.lines)
+          .Run();
+      const std::int64_t event_id = sqlite3_last_insert_rowid(db.Get());
+      for (const EvidenceLine& evidence : fire.evidence) {
+        line.Bind(1, event_id).Bind(2, evidence.line).Bind(3, Cp1251ToUtf8(evidence.text)).Run();
+      }
+    }
+  }
+}
+
+}  // namespace
+
+void RecordReports(const std::string& app_folder, const std::vector<LoggedReport>& reports,
+                   const std::string& read_at) {
+  const std::string path = BattleLogPath(app_folder);
+  try {
+    Database db(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+    WriteAhead(db);
+    // The write lock at once: a transaction that starts reading and later wants to write
+    // could not wait for another writer.
+    db.Execute("BEGIN IMMEDIATE");
+    PrepareSchema(db);
+    Record(db, reports, read_at);
+    CommitAndTrim(db);  // a failure rolls back as the connection closes
+  } catch (const LogFailure& failure) {
+    throw FileError("Unable to write to " + path + ": " + failure.reason);
+  }
+}
+
+LoggedFireOfPair FindLoggedFire(const std::string& app_folder, std::string_view game,
+                                std::int32_t turn, std::string_view shooter,
+                                std::string_view target) {
+  const std::string path = BattleLogPath(app_folder);
+  LoggedFireOfPair found;
+  std::error_code missing;
+  if (!std::filesystem::exists(path, missing)) return found;  // no run has written one yet
+  try {
+    Database db(path, SQLITE_OPEN_READONLY);
+    if (UserVersion(db) == 0) return found;  // created by no run yet
+    Statement reports(db, "SELECT 1 FROM reports WHERE game = ?1 AND turn = ?2 LIMIT 1");
+    reports.Bind(1, Cp1251ToUtf8(game)).Bind(2, std::int64_t{turn});
+    found.turn_logged = reports.Step();
+    Statement events(
+        db,
+        "SELECT e.id, e.shooter, e.target, e.kind, e.counted, e.lines, r.file_name, r.sha256, "
+        "r.owner FROM fire_events e JOIN reports r ON r.id = e.report_id "
+        "WHERE r.game = ?1 AND r.turn = ?2 "
+        "ORDER BY r.file_name, r.id, e.kind = 'bombing', e.counted DESC");
+    events.Bind(1, Cp1251ToUtf8(game)).Bind(2, std::int64_t{turn});
+    Statement lines(db, "SELECT line, text FROM evidence_lines WHERE event_id = ?1 ORDER BY line");
+    while (events.Step()) {
+      const std::string event_shooter = Utf8ToCp1251(events.Text(1));
+      const std::string event_target = Utf8ToCp1251(events.Text(2));
+      if (!SameName(event_shooter, shooter) || !SameName(event_target, target)) continue;
+      if (found.sources.empty()) {
+        found.shooter = event_shooter;
+        found.target = event_target;
+      }
+      FireSource source;
+      source.kind = events.Text(3) == "bombing" ? FireKind::kBombing : FireKind::kBattle;
+      source.counted = events.Integer(4) != 0;
+      source.lines = events.Integer(5);
+      source.report = Utf8ToCp1251(events.Text(6));
+      source.sha256 = events.Text(7);
+      source.owner = Utf8ToCp1251(events.Text(8));
+      lines.Bind(1, events.Integer(0));
+      while (lines.Step()) {
+        source.evidence.push_back({lines.Integer(0), Utf8ToCp1251(lines.Text(1))});
+      }
+      lines.Reset();
+      found.sources.push_back(std::move(source));
+    }
+  } catch (const LogFailure& failure) {
+    throw FileError("Unable to read " + path + ": " + failure.reason);
+  }
+  return found;
+}
+
+std::string UtcTimestamp() {
+  const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
+  std::tm utc{};
+  gmtime_r(&now, &utc);
+  char text[32];
+  std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%SZ", &utc);
+  return text;
+}

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/fire_source.h"
+
+// The battle log: what the reports of every run that wrote a table said, in the SQLite database
+// of the program folder (BattleLogPath). Texts are handed in and out as cp1251 and stored as
+// UTF-8; the schema is described in README.md.
+
+// PRAGMA user_version of the schema this program writes.
+inline constexpr int kBattleLogVersion = 1;
+
+// One shooter's fire on one target of one kind in one report.
+struct LoggedFire {
+  std::string shooter, target;  // as the roster writes them
+  FireKind kind = FireKind::kBattle;
+  bool counted = true;
+  std::int64_t lines = 0;
+  std::vector<EvidenceLine> evidence;  // the first three lines
+};
+
+struct LoggedReport {
+  std::string game;  // GameName
+  std::int32_t turn = 0;
+  std::string owner;      // OwnerName; empty for a full report
+  std::string file_name;  // without folder, as on disk (UTF-8; other bytes taken as cp1251)
+  std::string sha256;     // of the file's bytes, lower-case hex
+  std::vector<LoggedFire> fires;
+};
+
+// Records reports in the log of app_folder (created when missing), all in one transaction; a
+// report replaces every earlier record of the same SHA-256. read_at is when they were read
+// (UTC, e.g. "2026-12-20T08:40:00Z"). Waits while another run writes. Throws FileError
+// "Unable to write to <path>: <reason>"; the log is then as it was.
+void RecordReports(const std::string& app_folder, const std::vector<LoggedReport>& reports,
+                   const std::string& read_at);
+
+// What the log knows of shooter's fire on target in one turn of a game.
+struct LoggedFireOfPair {
+  std::string shooter, target;      // as the log's first matching event writes them, or empty
+  std::vector<FireSource> sources;  // by report file name, then battle before bombing
+  bool turn_logged = false;         // some report of that game and turn is logged
+};
+
+// The logged fire of shooter on target (names compared without regard to letter case, the
+// game exactly) in the given turn. No log gives nothing. Throws FileError
+// "Unable to read <path>: <reason>".
+LoggedFireOfPair FindLoggedFire(const std::string& app_folder, std::string_view game,
+                                std::int32_t turn, std::string_view shooter,
+                                std::string_view target);
+
+// The current time as read_at text.
+std::string UtcTimestamp();

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <nlohmann/json.hpp>
+
+#include "core/fire_source.h"
+
+// One fire source as JSON, its texts in UTF-8: {"report", "sha256", "owner", "kind" ("battle"
+// or "bombing"), "counted" (a boolean), "lines" (an integer), "evidence": [{"line", "text"}]}.
+nlohmann::json FireSourceJson(const FireSource& source);
+
+// "battle" or "bombing".
+const char* FireKindName(FireKind kind);

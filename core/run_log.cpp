@@ -1,0 +1,68 @@
+#include "core/run_log.h"
+
+#include <string_view>
+
+#include "core/program_folder.h"
+#include "lib/file_error.h"
+#include "lib/files.h"
+#include "lib/report_header.h"
+
+namespace {
+
+// The part of a matrix row before its first "=": the race's name as the roster writes it.
+std::string RowName(std::string_view row) { return std::string(row.substr(0, row.find('='))); }
+
+}  // namespace
+
+void RunLog::Begin(const std::string& path) {
+  path_ = path;
+  digest_.reset();  // stops the hashing of a report left out
+  digest_ = std::make_unique<ReportDigest>(path);
+  evidence_ = FireEvidence();
+}
+
+void RunLog::End(Views& views) {
+  const LineList& report = views.ReportView();
+  const LineList& table = views.TableView();
+  LoggedReport logged;
+  logged.game = views.FieldText(Views::Field::kGame);
+  logged.turn = views.Turn();
+  ReportHeader header;
+  if (ReadReportHeader(report, header)) logged.owner = header.OwnerName;
+  logged.file_name = FileNameOf(path_);
+  for (const FireEvidence::Cell& cell : evidence_.Cells()) {
+    LoggedFire fire;
+    fire.shooter = RowName(table.Get(cell.shooter));
+    fire.target = RowName(table.Get(cell.target));
+    fire.kind = cell.kind;
+    fire.counted = cell.counted;
+    fire.lines = cell.lines;
+    for (std::int64_t i = 0; i < cell.lines && i < std::int64_t{FireEvidence::kKeptLines}; ++i) {
+      const std::int64_t line = cell.first[static_cast<std::size_t>(i)];
+      fire.evidence.push_back({line, std::string(report.Get(static_cast<std::size_t>(line - 1)))});
+    }
+    logged.fires.push_back(std::move(fire));
+  }
+  // A pipe's digest is of the text loaded, which the next report replaces.
+  if (!digest_->Reads()) {
+    digest_->Finish(report, logged.sha256);
+    digest_.reset();
+  }
+  digests_.push_back(std::move(digest_));
+  reports_.push_back(std::move(logged));
+}
+
+std::string RunLog::Record(const std::string& app_folder) {
+  if (reports_.empty()) return {};
+  for (std::size_t i = 0; i < reports_.size(); ++i) {
+    if (digests_[i] && !digests_[i]->Finish(LineList(), reports_[i].sha256)) {
+      return "Unable to write to " + BattleLogPath(app_folder) + ": " + reports_[i].sha256;
+    }
+  }
+  try {
+    RecordReports(app_folder, reports_, UtcTimestamp());
+  } catch (const FileError& error) {
+    return error.what();
+  }
+  return {};
+}

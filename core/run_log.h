@@ -1,0 +1,36 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/battle_log.h"
+#include "core/fire_evidence.h"
+#include "core/report_digest.h"
+#include "core/views.h"
+
+// What a run gathers for the battle log, report by report, and records once its documents are
+// saved.
+class RunLog {
+ public:
+  // Before a report is loaded: its digest starts (and an unfinished one of a report the run
+  // did not take is dropped).
+  void Begin(const std::string& path);
+  // The evidence for the scan of the report begun.
+  FireEvidence& Evidence() { return evidence_; }
+  // After the scan of the report begun, with it still in the report view and the matrix in the
+  // table view: its fire named as the matrix rows are, its evidence lines taken from the view.
+  void End(Views& views);
+  // Records the reports ended in the log of app_folder. Empty on success, else the message
+  // ("Unable to write to <path>: <reason>"); never throws a FileError.
+  std::string Record(const std::string& app_folder);
+
+ private:
+  std::string path_;
+  std::unique_ptr<ReportDigest> digest_;
+  FireEvidence evidence_;
+  std::vector<LoggedReport> reports_;
+  // Per report ended, the digest still at work (null when done): waited for only in Record,
+  // after the documents are saved, so that a small run does not wait for it.
+  std::vector<std::unique_ptr<ReportDigest>> digests_;
+};

@@ -1,0 +1,194 @@
+#include "core/battle_log.h"
+
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <chrono>
+#include <filesystem>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "lib/cp1251.h"
+#include "lib/file_error.h"
+#include "tests/support/scratch_folder.h"
+
+namespace {
+
+constexpr char kReadAt[] = "2026-12-20T08:00:00Z";
+
+LoggedReport Report(std::string file_name, std::string sha256, std::string owner = "Vega") {
+  LoggedReport report;
+  report.game = "Nebula";
+  report.turn = 12;
+  report.owner = std::move(owner);
+  report.file_name = std::move(file_name);
+  report.sha256 = std::move(sha256);
+  report.fires = {
+      {"Vega", "Lyra", FireKind::kBattle, true, 4, {{31, " Vega fires on Lyra : hit"}}},
+      {Utf8ToCp1251("Ящеры"),
+       Utf8ToCp1251("Кентавры"),
+       FireKind::kBombing,
+       false,
+       2,
+       {{44, Utf8ToCp1251(" Ящеры Кентавры DAMAGED")}, {50, " second"}}},
+  };
+  return report;
+}
+
+// Answers of a query on the log, each row's columns joined by "|".
+std::vector<std::string> Query(const std::string& path, const std::string& sql) {
+  sqlite3* db = nullptr;
+  std::vector<std::string> rows;
+  EXPECT_EQ(sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr), SQLITE_OK);
+  sqlite3_exec(db, "PRAGMA foreign_keys = ON", nullptr, nullptr, nullptr);
+  char* error = nullptr;
+  sqlite3_exec(
+      db, sql.c_str(),
+      [](void* out, int columns, char** values, char**) {
+        std::string row;
+        for (int i = 0; i < columns; ++i)
+          row += (i ? "|" : "") + std::string(values[i] ? values[i] : "NULL");
+        static_cast<std::vector<std::string>*>(out)->push_back(row);
+        return 0;
+      },
+      &rows, &error);
+  EXPECT_EQ(error, nullptr) << error;
+  sqlite3_free(error);
+  sqlite3_close(db);
+  return rows;
+}
+
+using Rows = std::vector<std::string>;
+
+TEST(BattleLogTest, RecordsReportsEventsAndLinesInUtf8) {
+  ScratchFolder folder;
+  RecordReports(folder.Path(), {Report("vega.rep", "aa"), Report("lyra.rep", "bb", "")}, kReadAt);
+  const std::string log = folder / "tumult1.sqlite";
+  EXPECT_EQ(
+      Query(log, "SELECT game, turn, owner, file_name, sha256, read_at FROM reports ORDER BY id"),
+      (Rows{"Nebula|12|Vega|vega.rep|aa|" + std::string(kReadAt),
+            "Nebula|12||lyra.rep|bb|" + std::string(kReadAt)}));
+  EXPECT_EQ(Query(log,
+                  "SELECT shooter, target, kind, counted, lines FROM fire_events e JOIN reports r "
+                  "ON r.id = e.report_id WHERE r.sha256 = 'aa' ORDER BY e.id"),
+            (Rows{"Vega|Lyra|battle|1|4", "Ящеры|Кентавры|bombing|0|2"}));
+  EXPECT_EQ(Query(log, "SELECT line, text FROM evidence_lines ORDER BY event_id, line LIMIT 3"),
+            (Rows{"31| Vega fires on Lyra : hit", "44| Ящеры Кентавры DAMAGED", "50| second"}));
+  EXPECT_EQ(Query(log, "PRAGMA user_version"), Rows{std::to_string(kBattleLogVersion)});
+}
+
+TEST(BattleLogTest, TheSameBytesReadAgainReplaceTheirRecord) {
+  ScratchFolder folder;
+  RecordReports(folder.Path(), {Report("vega.rep", "aa"), Report("lyra.rep", "bb")}, kReadAt);
+  LoggedReport again = Report("vega-copy.rep", "aa");
+  again.fires.resize(1);
+  RecordReports(folder.Path(), {again}, "2026-12-21T00:00:00Z");
+  const std::string log = folder / "tumult1.sqlite";
+  EXPECT_EQ(Query(log, "SELECT file_name, read_at FROM reports ORDER BY file_name"),
+            (Rows{"lyra.rep|" + std::string(kReadAt), "vega-copy.rep|2026-12-21T00:00:00Z"}));
+  // The replaced record's events and lines went with it.
+  EXPECT_EQ(Query(log, "SELECT COUNT(*) FROM fire_events"), Rows{"3"});
+  EXPECT_EQ(Query(log, "SELECT COUNT(*) FROM evidence_lines"), Rows{"4"});
+}
+
+TEST(BattleLogTest, DeletingAReportDeletesItsEventsAndLines) {
+  ScratchFolder folder;
+  RecordReports(folder.Path(), {Report("vega.rep", "aa"), Report("lyra.rep", "bb")}, kReadAt);
+  const std::string log = folder / "tumult1.sqlite";
+  Query(log, "DELETE FROM reports WHERE sha256 = 'aa'");
+  EXPECT_EQ(Query(log,
+                  "SELECT COUNT(*) FROM fire_events WHERE report_id NOT IN (SELECT id FROM "
+                  "reports)"),
+            Rows{"0"});
+  EXPECT_EQ(Query(log, "SELECT COUNT(*) FROM fire_events"), Rows{"2"});
+  EXPECT_EQ(Query(log, "SELECT COUNT(*) FROM evidence_lines"), Rows{"3"});
+}
+
+TEST(BattleLogTest, FindsTheFireOfAPairInAnyLetterCase) {
+  ScratchFolder folder;
+  LoggedReport other_turn = Report("t13.rep", "cc");
+  other_turn.turn = 13;
+  LoggedReport other_game = Report("orion.rep", "dd");
+  other_game.game = "nebula";  // game names count letter case
+  RecordReports(folder.Path(),
+                {Report("b.rep", "bb", ""), Report("a.rep", "aa"), other_turn, other_game},
+                kReadAt);
+  const LoggedFireOfPair found =
+      FindLoggedFire(folder.Path(), "Nebula", 12, Utf8ToCp1251("ящеры"), Utf8ToCp1251("КЕНТАВРЫ"));
+  EXPECT_TRUE(found.turn_logged);
+  EXPECT_EQ(Cp1251ToUtf8(found.shooter), "Ящеры");
+  EXPECT_EQ(Cp1251ToUtf8(found.target), "Кентавры");
+  ASSERT_EQ(found.sources.size(), 2u);
+  EXPECT_EQ(found.sources[0].report, "a.rep");
+  EXPECT_EQ(found.sources[0].owner, "Vega");
+  EXPECT_EQ(found.sources[0].sha256, "aa");
+  EXPECT_EQ(found.sources[1].report, "b.rep");
+  EXPECT_EQ(found.sources[1].owner, "");
+  EXPECT_EQ(found.sources[0].kind, FireKind::kBombing);
+  EXPECT_FALSE(found.sources[0].counted);
+  EXPECT_EQ(found.sources[0].lines, 2);
+  ASSERT_EQ(found.sources[0].evidence.size(), 2u);
+  EXPECT_EQ(found.sources[0].evidence[1].line, 50);
+  EXPECT_EQ(Cp1251ToUtf8(found.sources[0].evidence[0].text), " Ящеры Кентавры DAMAGED");
+
+  EXPECT_TRUE(FindLoggedFire(folder.Path(), "Nebula", 12, "Lyra", "Vega").sources.empty());
+  EXPECT_FALSE(FindLoggedFire(folder.Path(), "Nebula", 14, "Vega", "Lyra").turn_logged);
+  EXPECT_FALSE(FindLoggedFire(folder.Path() + "none/", "Nebula", 12, "Vega", "Lyra").turn_logged);
+}
+
+TEST(BattleLogTest, AWriterWaitsForAnotherAndBothComplete) {
+  ScratchFolder folder;
+  RecordReports(folder.Path(), {Report("first.rep", "00")}, kReadAt);
+  const std::string log = folder / "tumult1.sqlite";
+  sqlite3* holder = nullptr;
+  ASSERT_EQ(sqlite3_open(log.c_str(), &holder), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(holder, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+  std::thread release([holder] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    sqlite3_exec(holder, "COMMIT", nullptr, nullptr, nullptr);
+  });
+  std::vector<std::thread> writers;
+  std::vector<std::string> failures(4);
+  for (int w = 0; w < 4; ++w) {
+    writers.emplace_back([&, w] {
+      try {
+        for (int i = 0; i < 10; ++i) {
+          const std::string sha = std::to_string(w) + "-" + std::to_string(i);
+          RecordReports(folder.Path(), {Report(sha + ".rep", sha)}, kReadAt);
+        }
+      } catch (const FileError& error) {
+        failures[static_cast<std::size_t>(w)] = error.what();
+      }
+    });
+  }
+  for (std::thread& writer : writers) writer.join();
+  release.join();
+  sqlite3_close(holder);
+  EXPECT_EQ(failures, std::vector<std::string>(4)) << "a writer gave up";
+  EXPECT_EQ(Query(log, "SELECT COUNT(*) FROM reports"), Rows{"41"});
+}
+
+TEST(BattleLogTest, AnUnwritableLogSaysWhereAndWhy) {
+  ScratchFolder folder;
+  std::filesystem::create_directory(folder / "tumult1.sqlite");
+  try {
+    RecordReports(folder.Path(), {Report("vega.rep", "aa")}, kReadAt);
+    FAIL() << "no error";
+  } catch (const FileError& error) {
+    const std::string prefix = "Unable to write to " + (folder / "tumult1.sqlite") + ": ";
+    EXPECT_EQ(std::string(error.what()).substr(0, prefix.size()), prefix) << error.what();
+    EXPECT_GT(std::string(error.what()).size(), prefix.size()) << "no reason given";
+  }
+}
+
+TEST(BattleLogTest, ALogOfALaterSchemaIsLeftAlone) {
+  ScratchFolder folder;
+  RecordReports(folder.Path(), {Report("vega.rep", "aa")}, kReadAt);
+  const std::string log = folder / "tumult1.sqlite";
+  Query(log, "PRAGMA user_version = " + std::to_string(kBattleLogVersion + 1));
+  EXPECT_THROW(RecordReports(folder.Path(), {Report("lyra.rep", "bb")}, kReadAt), FileError);
+  EXPECT_EQ(Query(log, "SELECT COUNT(*) FROM reports"), Rows{"1"});
+}
+
+}  // namespace
