@@ -16,3 +16,5 @@ enum ExitStatus { kExitWritten = 0, kExitNoDocument = 1, kExitUsage = 2, kExitFi
 int RunTableCommand(const CliOptions& options, const std::vector<std::string>& args);
 int RunMergeCommand(const CliOptions& options, const std::vector<std::string>& args);
 int RunDiffCommand(const CliOptions& options, const std::vector<std::string>& args);
+int RunGraphCommand(const CliOptions& options, const std::vector<std::string>& args);
+int RunExportCommand(const CliOptions& options, const std::vector<std::string>& args);

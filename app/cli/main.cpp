@@ -53,8 +53,10 @@ int main(int argc, char** argv) {
   const std::string& command = args[i];
   const std::vector<std::string> command_args(args.begin() + static_cast<std::ptrdiff_t>(i) + 1,
                                               args.end());
+  const bool takes_no_options = command == "table" || command == "merge" || command == "diff";
   for (const std::string& arg : command_args) {
-    if (IsOption(arg)) return UsageError("options come before the command: " + arg);
+    if (takes_no_options && IsOption(arg))
+      return UsageError("options come before the command: " + arg);
   }
 
   try {
@@ -62,6 +64,8 @@ int main(int argc, char** argv) {
     if (command == "table") return RunTableCommand(options, command_args);
     if (command == "merge") return RunMergeCommand(options, command_args);
     if (command == "diff") return RunDiffCommand(options, command_args);
+    if (command == "graph") return RunGraphCommand(options, command_args);
+    if (command == "export") return RunExportCommand(options, command_args);
     return UsageError("unknown command " + command);
   } catch (const FileError& error) {
     PrintError(error.what());
