@@ -74,10 +74,9 @@ TEST(WarLayoutTest, NamesStayClearOfEveryRace) {
   for (std::size_t i = 0; i < layout.labels.size(); ++i) {
     for (const NodeShape& node : layout.nodes) {
       const double r = node.radius;
-      const Quad around = {Point{node.centre.x - r, node.centre.y - r},
-                           Point{node.centre.x + r, node.centre.y - r},
-                           Point{node.centre.x + r, node.centre.y + r},
-                           Point{node.centre.x - r, node.centre.y + r}};
+      const Quad around = {
+          Point{node.centre.x - r, node.centre.y - r}, Point{node.centre.x + r, node.centre.y - r},
+          Point{node.centre.x + r, node.centre.y + r}, Point{node.centre.x - r, node.centre.y + r}};
       ASSERT_FALSE(QuadsOverlap(layout.labels[i].box, around)) << "name " << i;
     }
   }
@@ -95,8 +94,7 @@ TEST(WarLayoutTest, CountCrossingsAgreesWithThePlainCount) {
     const WarPicture picture = Generated(races, races * 2, seed);
     std::vector<int> order = TableOrder(picture.races.size());
     std::shuffle(order.begin(), order.end(), std::mt19937(seed));
-    EXPECT_EQ(CountCrossings(picture, order), CrossingsOneByOne(picture, order))
-        << "seed " << seed;
+    EXPECT_EQ(CountCrossings(picture, order), CrossingsOneByOne(picture, order)) << "seed " << seed;
   }
 }
 
@@ -112,9 +110,8 @@ TEST(WarLayoutTest, OrderCrossesNoMoreThanTheTableOrder) {
 
 TEST(WarLayoutTest, WarringPairsApartInTheTableComeTogether) {
   // 0-4, 1-5, 2-6, 3-7: in table order every chord crosses every other.
-  const GameTurn turn = MakeTurn(
-      3, {"a", "b", "c", "d", "e", "f", "g", "h"},
-      {{"a", "e"}, {"b", "f"}, {"c", "g"}, {"d", "h"}});
+  const GameTurn turn = MakeTurn(3, {"a", "b", "c", "d", "e", "f", "g", "h"},
+                                 {{"a", "e"}, {"b", "f"}, {"c", "g"}, {"d", "h"}});
   const WarPicture picture = BuildWarPicture("X", turn, nullptr);
   ASSERT_EQ(CountCrossings(picture, TableOrder(8)), 6);
   EXPECT_EQ(CountCrossings(picture, LayOutWarPicture(picture).order), 0);
@@ -131,17 +128,17 @@ TEST(WarLayoutTest, BlocsStandTogether) {
   for (const std::vector<int>& bloc : picture.blocs) {
     std::vector<int> places;
     for (const int race : bloc) {
-      places.push_back(static_cast<int>(
-          std::find(layout.order.begin(), layout.order.end(), race) - layout.order.begin()));
+      places.push_back(static_cast<int>(std::find(layout.order.begin(), layout.order.end(), race) -
+                                        layout.order.begin()));
     }
     std::sort(places.begin(), places.end());
     EXPECT_EQ(places.back() - places.front() + 1, static_cast<int>(bloc.size()))
         << "bloc of " << bloc.size();
     EXPECT_EQ(layout.nodes[bloc[0]].fill, layout.nodes[bloc[1]].fill) << "one colour a bloc";
   }
-  const bool legend_line =
-      std::any_of(layout.legend.begin(), layout.legend.end(),
-                  [](const LegendItem& item) { return item.text == "blocs inferred from turns 1-5"; });
+  const bool legend_line = std::any_of(
+      layout.legend.begin(), layout.legend.end(),
+      [](const LegendItem& item) { return item.text == "blocs inferred from turns 1-5"; });
   EXPECT_TRUE(legend_line);
 }
 
