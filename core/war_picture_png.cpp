@@ -1,11 +1,15 @@
 #include "core/war_picture_png.h"
 
+#include "core/png_encoding.h"
+
 #include <cairo.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <numbers>
 #include <stdexcept>
+#include <vector>
 
 namespace {
 
@@ -27,13 +31,11 @@ void Stroke(cairo_t* cr, const LineStyle& style) {
   cairo_stroke(cr);
 }
 
-void FillHead(cairo_t* cr, const Head& head, const std::string& colour) {
+void AddHead(cairo_t* cr, const Head& head) {
   cairo_move_to(cr, head[0].x, head[0].y);
   cairo_line_to(cr, head[1].x, head[1].y);
   cairo_line_to(cr, head[2].x, head[2].y);
   cairo_close_path(cr);
-  SetColour(cr, colour);
-  cairo_fill(cr);
 }
 
 // Text with its baseline through at, turned by angle degrees, aligned there as the SVG's
@@ -55,15 +57,44 @@ void Text(cairo_t* cr, const std::string& text, Point at, double angle, TextAlig
 void Draw(cairo_t* cr, const WarLayout& layout) {
   cairo_set_source_rgb(cr, 1, 1, 1);
   cairo_paint(cr);
+  // One path a style, stroked once: a stroke per line would composite each line's whole
+  // bounding box, which for 254 races took most of the time.
+  std::vector<const LineStyle*> styles;
   for (const EdgeShape& edge : layout.edges) {
-    cairo_move_to(cr, edge.from.x, edge.from.y);
-    cairo_curve_to(cr, edge.control1.x, edge.control1.y, edge.control2.x, edge.control2.y,
-                   edge.to.x, edge.to.y);
-    Stroke(cr, edge.style);
-    for (const Head& head : edge.heads) FillHead(cr, head, edge.style.colour);
+    const auto same = [&edge](const LineStyle* style) {
+      return style->colour == edge.style.colour && style->width == edge.style.width &&
+             style->dashed == edge.style.dashed;
+    };
+    if (std::none_of(styles.begin(), styles.end(), same)) styles.push_back(&edge.style);
+  }
+  for (const LineStyle* style : styles) {
+    const auto of_style = [style](const EdgeShape& edge) {
+      return edge.style.colour == style->colour && edge.style.width == style->width &&
+             edge.style.dashed == style->dashed;
+    };
+    for (const EdgeShape& edge : layout.edges) {
+      if (!of_style(edge)) continue;
+      cairo_move_to(cr, edge.from.x, edge.from.y);
+      cairo_curve_to(cr, edge.control1.x, edge.control1.y, edge.control2.x, edge.control2.y,
+                     edge.to.x, edge.to.y);
+    }
+    Stroke(cr, *style);
+    for (const EdgeShape& edge : layout.edges) {
+      if (!of_style(edge)) continue;
+      for (const Head& head : edge.heads) AddHead(cr, head);
+    }
+    SetColour(cr, style->colour);
+    cairo_fill(cr);
   }
   cairo_select_font_face(cr, layout.font_family.c_str(), CAIRO_FONT_SLANT_NORMAL,
                          CAIRO_FONT_WEIGHT_NORMAL);
+  // Names turned to every angle defeat the glyph cache; without hinting each glyph is drawn
+  // from its outline alone, without running the font's hinting program every time.
+  cairo_font_options_t* options = cairo_font_options_create();
+  cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
+  cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
+  cairo_set_font_options(cr, options);
+  cairo_font_options_destroy(options);
   cairo_set_font_size(cr, layout.font_size);
   for (std::size_t i = 0; i < layout.nodes.size(); ++i) {
     const NodeShape& node = layout.nodes[i];
@@ -81,7 +112,9 @@ void Draw(cairo_t* cr, const WarLayout& layout) {
       cairo_move_to(cr, item.at.x, item.at.y);
       cairo_line_to(cr, item.line_to.x, item.line_to.y);
       Stroke(cr, item.style);
-      for (const Head& head : item.heads) FillHead(cr, head, item.style.colour);
+      for (const Head& head : item.heads) AddHead(cr, head);
+      SetColour(cr, item.style.colour);
+      cairo_fill(cr);
     } else if (item.sample == LegendItem::Sample::kSwatch) {
       cairo_new_sub_path(cr);
       cairo_arc(cr, item.at.x, item.at.y, item.swatch_radius, 0, 2 * std::numbers::pi);
@@ -93,11 +126,6 @@ void Draw(cairo_t* cr, const WarLayout& layout) {
   }
   cairo_set_font_size(cr, layout.title_size);
   Text(cr, layout.title, layout.title_anchor, 0, TextAlign::kStart);
-}
-
-cairo_status_t AppendBytes(void* closure, const unsigned char* data, unsigned int length) {
-  static_cast<std::string*>(closure)->append(reinterpret_cast<const char*>(data), length);
-  return CAIRO_STATUS_SUCCESS;
 }
 
 void Check(cairo_status_t status) {
@@ -120,7 +148,7 @@ std::string WarPicturePng(const WarLayout& layout) {
   Draw(cr.get(), layout);
   Check(cairo_status(cr.get()));
   cairo_surface_flush(surface.get());
-  std::string png;
-  Check(cairo_surface_write_to_png_stream(surface.get(), AppendBytes, &png));
-  return png;
+  return EncodePng(
+      cairo_image_surface_get_data(surface.get()), cairo_image_surface_get_width(surface.get()),
+      cairo_image_surface_get_height(surface.get()), cairo_image_surface_get_stride(surface.get()));
 }
