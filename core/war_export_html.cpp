@@ -23,6 +23,7 @@ td.ongoing { background: #d9d9d9; color: #111; }
 td.mutual { font-weight: bold; text-decoration: underline; }
 .graph svg { max-width: 100%; height: auto; }
 .began { color: #a01010; } .ended { color: #666; }
+ul.changes { columns: 18em; }
 details { margin: 0.2em 0; } pre { white-space: pre-wrap; word-break: break-all; margin: 0.2em 0; }
 @media (max-width: 600px) { body { margin: 0.5em; font-size: 15px; } table.wars { font-size: 10px; } }
 </style>
@@ -187,7 +188,6 @@ std::string WarExportHtml(const WarPicture& picture, const WarLayout& layout,
           (picture.previous_turn ? ", compared with turn " + std::to_string(*picture.previous_turn)
                                  : std::string()) +
           ".</p>\n";
-  Changes(html, picture, names);
   if (!extras.news.empty()) {
     html += "<h2>News</h2>\n<ul class=\"news\">\n";
     for (const std::string& sentence : extras.news) {
@@ -196,9 +196,10 @@ std::string WarExportHtml(const WarPicture& picture, const WarLayout& layout,
     html += "</ul>\n";
   }
   if (extras.blocs != nullptr) Blocs(html, *extras.blocs);
-  Table(html, picture, names);
   html += "<h2>Graph</h2>\n<div class=\"graph scroll\">\n" + WarPictureSvg(picture, layout, false) +
           "</div>\n";
+  Table(html, picture, names);
+  Changes(html, picture, names);
   Evidence(html, picture, names, extras);
   if (extras.history != nullptr) History(html, picture, *extras.history);
   html += "</body>\n</html>\n";

@@ -410,11 +410,13 @@ WarLayout LayOutWarPicture(const WarPicture& picture) {
     }
     if (!level) circle.radius = std::max(140.0, radial_radius);
   }
-  const double outer = circle.radius + circle.node_radius + circle.label_gap + widest + 12;
-  const double half = std::max(outer, 240.0);
+  // Level names stand beside the races left and right, above and below them only a line high.
+  const double reach = circle.radius + circle.node_radius + circle.label_gap + 12;
+  const double half_width = std::max(reach + widest, 240.0);
+  const double half_height = std::max(reach + (level ? font * 1.3 : widest), 180.0);
   const double title_height = 44;
-  circle.centre = {half, title_height + half};
-  layout.width = 2 * half;
+  circle.centre = {half_width, title_height + half_height};
+  layout.width = 2 * half_width;
 
   if (!level) {
     labels = RadialLabels(names, angles, circle, font);
@@ -445,8 +447,8 @@ WarLayout LayOutWarPicture(const WarPicture& picture) {
 
   layout.title = Cp1251ToUtf8(picture.game) + ", turn " + std::to_string(picture.turn);
   layout.title_anchor = {16, 28};
-  layout.legend = Legend(picture, title_height + 2 * half, font);
+  layout.legend = Legend(picture, title_height + 2 * half_height, font);
   layout.height =
-      title_height + 2 * half + font * 1.8 * static_cast<double>(layout.legend.size()) + 16;
+      title_height + 2 * half_height + font * 1.8 * static_cast<double>(layout.legend.size()) + 16;
   return layout;
 }

@@ -37,7 +37,7 @@ def make(folder, game, turn, races, wars, seed):
     rng = random.Random(seed)
     syllables = ["ка", "ро", "ли", "за", "ве", "ga", "lo", "ri", "ta", "ne", "us", "or"]
     names = []
-    while len(names) < races + 1:
+    while len(names) < races:
         name = "".join(rng.choice(syllables) for _ in range(rng.randint(1, 5))).capitalize()
         if name not in names:
             names.append(name)
@@ -75,8 +75,9 @@ def read_table(path):
         if "Game" in line:
             words = [w for w in re.split("[ :=]+", line.strip()) if w]
             game, turn = words[1], int(words[3])
-    start = next(i for i, line in enumerate(lines) if "-" * 11 in line) + 1
-    end = next(i for i in range(start, len(lines)) if "=" * 11 in lines[i])
+    # Rules shorter than the 11-character markers (one race of a short name) leave no body.
+    start = next((i + 1 for i, line in enumerate(lines) if "-" * 11 in line), len(lines))
+    end = next((i for i in range(start, len(lines)) if "=" * 11 in lines[i]), len(lines))
     rows = [line.split() for line in lines[start:end]]
     names = [row[1] for row in rows]
     columns = [name.replace("_RIP", "") for name in names]
