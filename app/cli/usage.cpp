@@ -11,6 +11,8 @@ constexpr char kSynopsis[] =
     "Usage: tumult1-cli [OPTIONS] table REPORT [OUT]\n"
     "       tumult1-cli [OPTIONS] merge [FOLDER]\n"
     "       tumult1-cli [OPTIONS] diff TABLE\n"
+    "       tumult1-cli [OPTIONS] graph TABLE OUT\n"
+    "       tumult1-cli [OPTIONS] export TABLE OUT\n"
     "       tumult1-cli -h | --help | --version\n";
 
 constexpr char kDetails[] =
@@ -23,6 +25,9 @@ constexpr char kDetails[] =
     "  merge [FOLDER]      every file of FOLDER (default: <app dir>/JoinRep/) of the first\n"
     "                      file's game and turn, merged into one war table\n"
     "  diff TABLE          the races whose marks changed since the previous turn's table\n"
+    "  graph TABLE OUT     the war picture of a saved table; OUT's extension picks the\n"
+    "                      format: .svg, .png or .dot\n"
+    "  export TABLE OUT    the table and its picture as .csv, .json or .html (one page)\n"
     "\n"
     "Options (before the command):\n"
     "  --app-dir DIR   the program folder, given with or without its trailing /;\n"
@@ -39,8 +44,9 @@ constexpr char kDetails[] =
     "<game>/t<turn-1>_<turn>(<game>).txt, a difference; tumult1.txt, a copy of the last\n"
     "table; tumult1.ini, the last game's figures; JoinRep/, the default merge folder.\n"
     "\n"
-    "Exit status: 0 a document was written (stdout: its path); 1 no document;\n"
-    "2 a usage error; 3 a file-system error (its message on stderr).\n";
+    "Exit status: 0 a document was written (stdout: its path); 1 no document (graph,\n"
+    "export: TABLE is no war table); 2 a usage error (an unknown extension of OUT\n"
+    "included); 3 a file-system error (its message on stderr).\n";
 
 }  // namespace
 
