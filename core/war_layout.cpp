@@ -448,6 +448,9 @@ WarLayout LayOutWarPicture(const WarPicture& picture) {
   layout.title = Cp1251ToUtf8(picture.game) + ", turn " + std::to_string(picture.turn);
   layout.title_anchor = {16, 28};
   layout.legend = Legend(picture, title_height + 2 * half_height, font);
+  for (const LegendItem& item : layout.legend) {
+    layout.width = std::max(layout.width, item.text_anchor.x + TextWidth(item.text, font) + 16);
+  }
   layout.height =
       title_height + 2 * half_height + font * 1.8 * static_cast<double>(layout.legend.size()) + 16;
   return layout;

@@ -51,6 +51,14 @@ python3 "$tables" make "$alone" Orion 8 8 20 6
 rm "$alone/t8(Orion).txt"
 check_all "$alone" "$alone/t9(Orion).txt" -
 
+# Names that markup, CSV and DOT must escape come back as the table writes them.
+odd="$work/odd"
+mkdir -p "$odd"
+python3 -c 'import sys; sys.path.insert(0, sys.argv[1]); import war_tables as w
+w.write_table(sys.argv[2] + "/t5(Odd).txt", "Odd", 5, [("A<b&c", "WW-"), ("q\"u,o\x27te", "W-W"), ("Орки\\", "--W")])' \
+  "$(dirname "$tables")" "$odd"
+check_all "$odd" "$odd/t5(Odd).txt" -
+
 # Exit statuses.
 table="$work/game8/t9(Orion).txt"
 printf 'no table here\r\n' >"$work/plain.txt"

@@ -142,14 +142,17 @@ def check_dot(expected, path):
     text = open(path, encoding="utf-8").read()
     same("digraph", text.startswith("digraph "), True)
     quoted = r'"((?:[^"\\]|\\.)*)"'
-    nodes = re.findall(r"^\s*" + quoted + r";$", text, re.M)
+    def unquoted(name):  # the writer escapes quotes and backslashes, as labels read them
+        return re.sub(r"\\(.)", r"\1", name)
+
+    nodes = [unquoted(n) for n in re.findall(r"^\s*" + quoted + r";$", text, re.M)]
     same("races", sorted(nodes), sorted(expected.names))
     edges = []
     for shooter, target, attributes in re.findall(r"^\s*%s -> %s \[(.*)\];$" % (quoted, quoted), text, re.M):
         classes = re.search(r'class="([^"]*)"', attributes).group(1).split()
         mutual = "true" if "mutual" in classes else "false"
         same("dir=both on mutual lines", "dir=both" in attributes, mutual == "true")
-        edges.append(expected.line_key(shooter, target, classes[1], mutual))
+        edges.append(expected.line_key(unquoted(shooter), unquoted(target), classes[1], mutual))
     same("edges", sorted(map(repr, edges)), sorted(map(repr, expected.lines)))
 
 
