@@ -73,10 +73,9 @@ std::vector<std::vector<int>> Units(const WarPicture& picture) {
   return units;
 }
 
-// The units walked breadth first along the wars, each component from its first unit and
-// neighbours in table order: races at war come to stand near each other.
-std::vector<int> WalkedOrder(const WarPicture& picture,
-                             const std::vector<std::vector<int>>& units) {
+// The units at war with each unit, each list ascending.
+std::vector<std::vector<int>> UnitNeighbours(const WarPicture& picture,
+                                             const std::vector<std::vector<int>>& units) {
   std::vector<int> unit_of(picture.races.size());
   for (std::size_t u = 0; u < units.size(); ++u) {
     for (const int race : units[u]) unit_of[race] = static_cast<int>(u);
@@ -92,9 +91,15 @@ std::vector<int> WalkedOrder(const WarPicture& picture,
     std::sort(list.begin(), list.end());
     list.erase(std::unique(list.begin(), list.end()), list.end());
   }
-  std::vector<bool> seen(units.size(), false);
+  return neighbours;
+}
+
+// The units walked breadth first along the wars, each component from its first unit and
+// neighbours in table order: races at war come to stand near each other.
+std::vector<int> WalkedUnits(const std::vector<std::vector<int>>& neighbours) {
+  std::vector<bool> seen(neighbours.size(), false);
   std::vector<int> order;
-  for (std::size_t start = 0; start < units.size(); ++start) {
+  for (std::size_t start = 0; start < neighbours.size(); ++start) {
     if (seen[start]) continue;
     std::queue<int> queue;
     queue.push(static_cast<int>(start));
@@ -102,7 +107,7 @@ std::vector<int> WalkedOrder(const WarPicture& picture,
     while (!queue.empty()) {
       const int u = queue.front();
       queue.pop();
-      order.insert(order.end(), units[u].begin(), units[u].end());
+      order.push_back(u);
       for (const int v : neighbours[u]) {
         if (!seen[v]) {
           seen[v] = true;
@@ -114,10 +119,67 @@ std::vector<int> WalkedOrder(const WarPicture& picture,
   return order;
 }
 
-std::vector<int> TableOrder(const std::vector<std::vector<int>>& units) {
+// One step of smoothing: every unit at war moves to the mean place, on the circle, of the
+// units it is at war with; the others keep theirs. Ties keep the earlier order.
+std::vector<int> SmoothedUnits(const std::vector<int>& order,
+                               const std::vector<std::vector<int>>& neighbours) {
+  const std::size_t m = order.size();
+  std::vector<double> place(m);
+  for (std::size_t k = 0; k < m; ++k) place[order[k]] = static_cast<double>(k);
+  std::vector<double> key(m);
+  for (std::size_t u = 0; u < m; ++u) {
+    double x = 0, y = 0;
+    for (const int v : neighbours[u]) {
+      x += std::cos(2 * kPi * place[v] / static_cast<double>(m));
+      y += std::sin(2 * kPi * place[v] / static_cast<double>(m));
+    }
+    key[u] = place[u];
+    if (std::hypot(x, y) > 1e-9) {
+      const double turn = std::atan2(y, x) / (2 * kPi);
+      key[u] = (turn < 0 ? turn + 1 : turn) * static_cast<double>(m);
+    }
+  }
+  std::vector<int> smoothed = order;
+  std::stable_sort(smoothed.begin(), smoothed.end(),
+                   [&key](int a, int b) { return key[a] < key[b]; });
+  return smoothed;
+}
+
+std::vector<int> RacesOf(const std::vector<int>& unit_order,
+                         const std::vector<std::vector<int>>& units) {
   std::vector<int> order;
-  for (const auto& unit : units) order.insert(order.end(), unit.begin(), unit.end());
+  for (const int u : unit_order) order.insert(order.end(), units[u].begin(), units[u].end());
   return order;
+}
+
+// start smoothed for as long as each step crosses fewer lines; crossings receives the count.
+std::vector<int> Refined(std::vector<int> start, const WarPicture& picture,
+                         const std::vector<std::vector<int>>& units,
+                         const std::vector<std::vector<int>>& neighbours, long long& crossings) {
+  crossings = CountCrossings(picture, RacesOf(start, units));
+  for (int step = 0; step < 8 && crossings > 0; ++step) {
+    std::vector<int> smoothed = SmoothedUnits(start, neighbours);
+    const long long count = CountCrossings(picture, RacesOf(smoothed, units));
+    if (count >= crossings) break;
+    start = std::move(smoothed);
+    crossings = count;
+  }
+  return start;
+}
+
+// The circle's order: of the table's order and the walk along the wars, each refined, the one
+// that crosses fewer lines (the table's on a tie).
+std::vector<int> CircleOrder(const WarPicture& picture) {
+  const std::vector<std::vector<int>> units = Units(picture);
+  const std::vector<std::vector<int>> neighbours = UnitNeighbours(picture, units);
+  std::vector<int> table(units.size());
+  for (std::size_t u = 0; u < units.size(); ++u) table[u] = static_cast<int>(u);
+  long long table_crossings = 0, walked_crossings = 0;
+  const std::vector<int> from_table =
+      Refined(std::move(table), picture, units, neighbours, table_crossings);
+  const std::vector<int> from_walk =
+      Refined(WalkedUnits(neighbours), picture, units, neighbours, walked_crossings);
+  return RacesOf(walked_crossings < table_crossings ? from_walk : from_table, units);
 }
 
 // The corners of the rectangle along direction from start, length long and height high,
@@ -374,11 +436,7 @@ WarLayout LayOutWarPicture(const WarPicture& picture) {
   layout.font_size = n > 100 ? 10 : 12;
   const double font = layout.font_size;
 
-  const std::vector<std::vector<int>> units = Units(picture);
-  const std::vector<int> table_order = TableOrder(units);
-  const std::vector<int> walked = WalkedOrder(picture, units);
-  layout.order =
-      CountCrossings(picture, walked) < CountCrossings(picture, table_order) ? walked : table_order;
+  layout.order = CircleOrder(picture);
 
   std::vector<std::string> names(n);
   double widest = 0;

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numeric>
 #include <random>
 #include <set>
 #include <string>
@@ -115,6 +116,33 @@ TEST(WarLayoutTest, WarringPairsApartInTheTableComeTogether) {
   const WarPicture picture = BuildWarPicture("X", turn, nullptr);
   ASSERT_EQ(CountCrossings(picture, TableOrder(8)), 6);
   EXPECT_EQ(CountCrossings(picture, LayOutWarPicture(picture).order), 0);
+}
+
+TEST(WarLayoutTest, ClustersScatteredOverTheRosterComeTogether) {
+  // 20 groups of 6 races at war among themselves, their members drawn across the roster, and a
+  // few wars between groups: the circle should cross at most a tenth of the table order's lines.
+  for (unsigned seed = 1; seed <= 4; ++seed) {
+    std::mt19937 random(seed);
+    std::vector<std::string> names;
+    for (int i = 0; i < 120; ++i) names.push_back("r" + std::to_string(1000 + i));
+    std::vector<int> members(120);
+    std::iota(members.begin(), members.end(), 0);
+    std::shuffle(members.begin(), members.end(), random);
+    std::vector<std::pair<std::string, std::string>> fire;
+    for (int group = 0; group < 20; ++group) {
+      for (int k = 0; k < 10; ++k) {
+        fire.emplace_back(names[members[group * 6 + random() % 6]],
+                          names[members[group * 6 + random() % 6]]);
+      }
+    }
+    for (int k = 0; k < 15; ++k) fire.emplace_back(names[random() % 120], names[random() % 120]);
+    std::sort(fire.begin(), fire.end());
+    fire.erase(std::unique(fire.begin(), fire.end()), fire.end());
+    const WarPicture picture = BuildWarPicture("X", MakeTurn(3, names, fire), nullptr);
+    const long long table = CountCrossings(picture, TableOrder(120));
+    EXPECT_LT(CountCrossings(picture, LayOutWarPicture(picture).order) * 10, table)
+        << "seed " << seed;
+  }
 }
 
 TEST(WarLayoutTest, BlocsStandTogether) {
