@@ -19,17 +19,15 @@ namespace {
 constexpr int kRaces = 254;
 constexpr int kWars = 1500;
 
-// Turn 9 and turn 8 of a 254-race game in a scratch folder, made once: wars mostly between
-// neighbours in the roster, a third of them changed between the turns.
-const std::string& TablePath() {
-  static const std::string path = [] {
-    std::string folder =
+// Turn 9 and turn 8 of a 254-race game in a scratch folder removed at exit: wars mostly between
+// neighbours in the roster, a third of them gone in turn 9.
+class GameFolder {
+ public:
+  GameFolder() {
+    std::string pattern =
         (std::filesystem::temp_directory_path() / "tumult-picture.XXXXXX").string();
-    if (mkdtemp(folder.data()) == nullptr) std::abort();
-    std::atexit([] {
-      std::error_code ignored;
-      std::filesystem::remove_all(FolderOf(TablePath()), ignored);
-    });
+    if (mkdtemp(pattern.data()) == nullptr) std::abort();
+    folder_ = pattern + "/";
     std::mt19937 random(254);
     for (const int turn : {8, 9}) {
       SavedTable table;
@@ -45,19 +43,32 @@ const std::string& TablePath() {
         if (turn == 9 && k % 3 == 0) continue;
         table.rows[shooter].marks[target] = 'W';
       }
-      WriteFileWhole(folder + "/t" + std::to_string(turn) + "(Orion).txt",
+      WriteFileWhole(folder_ + "t" + std::to_string(turn) + "(Orion).txt",
                      FileText(WarTableLines(table)));
     }
-    return folder + "/t9(Orion).txt";
-  }();
-  return path;
+  }
+  ~GameFolder() {
+    std::error_code ignored;
+    std::filesystem::remove_all(folder_, ignored);
+  }
+  const std::string& Folder() const { return folder_; }
+  std::string Table() const { return folder_ + "t9(Orion).txt"; }
+
+ private:
+  std::string folder_;
+};
+
+const GameFolder& Game() {
+  static const GameFolder game;
+  return game;
 }
 
 void WriteOutput(benchmark::State& state, WarOutput output, const char* name) {
-  const std::string out = FolderOf(TablePath()) + name;
+  const std::string table = Game().Table();
+  const std::string out = Game().Folder() + name;
   for (auto _ : state) {
     WarPicture picture;
-    if (!ReadWarPicture(TablePath(), picture)) state.SkipWithError("no war table");
+    if (!ReadWarPicture(table, picture)) state.SkipWithError("no war table");
     WriteFileWhole(out, WarOutputBytes(output, picture));
   }
 }
