@@ -12,9 +12,12 @@ set(TUMULT_CORE_SOURCES
   headless_views.cpp
   keyword_scan.cpp
   mark_explanation.cpp
+  markup_text.cpp
   matrix_index.cpp
   maximal_cliques.cpp
   merge_folder_list.cpp
+  png_encoding.cpp
+  previous_table.cpp
   program_folder.cpp
   recent_game_turns.cpp
   report_digest.cpp
@@ -27,6 +30,16 @@ set(TUMULT_CORE_SOURCES
   turn_news.cpp
   turn_news_output.cpp
   views.cpp
+  war_export_csv.cpp
+  war_export_html.cpp
+  war_export_json.cpp
   war_history.cpp
   war_history_output.cpp
-  war_matrix.cpp)
+  war_layout.cpp
+  war_matrix.cpp
+  war_output.cpp
+  war_picture.cpp
+  war_picture_dot.cpp
+  war_picture_png.cpp
+  war_picture_svg.cpp
+  war_table_picture.cpp)

@@ -18,6 +18,8 @@ constexpr NamedCommand kCommands[] = {
     {"explain", RunExplainCommand},
     {"alliances", RunAlliancesCommand},
     {"news", RunNewsCommand},
+    {"graph", RunGraphCommand},
+    {"export", RunExportCommand},
 };
 // clang-format on
 

@@ -24,6 +24,8 @@ int RunHistoryCommand(const CliOptions& options, const std::vector<std::string>&
 int RunAlliancesCommand(const CliOptions& options, const std::vector<std::string>& args);
 int RunNewsCommand(const CliOptions& options, const std::vector<std::string>& args);
 int RunExplainCommand(const CliOptions& options, const std::vector<std::string>& args);
+int RunGraphCommand(const CliOptions& options, const std::vector<std::string>& args);
+int RunExportCommand(const CliOptions& options, const std::vector<std::string>& args);
 
 using CommandFunction = int (*)(const CliOptions&, const std::vector<std::string>&);
 // The command named name, or null when there is none.

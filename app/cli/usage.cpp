@@ -17,6 +17,8 @@ constexpr char kSynopsis[] =
     "       tumult1-cli [OPTIONS] alliances GAME [--turns K] [--json]\n"
     "       tumult1-cli [OPTIONS] news GAME [--turn N] [--against RACE] [--json]\n"
     "       tumult1-cli [OPTIONS] explain GAME TURN SHOOTER TARGET [--json]\n"
+    "       tumult1-cli [OPTIONS] graph TABLE OUT\n"
+    "       tumult1-cli [OPTIONS] export TABLE OUT\n"
     "       tumult1-cli -h | --help | --version\n";
 
 // The help below the synopsis; the program folder's names come from program_folder.h.
@@ -45,6 +47,9 @@ std::string Details() {
          "                      every report of that turn read here that show SHOOTER firing on\n"
          "                      (or bombing) TARGET, from the battle log; names in any letter\n"
          "                      case; --json: one JSON document instead of text\n"
+         "  graph TABLE OUT     the war picture of a saved table; OUT's extension picks the\n"
+         "                      format: .svg, .png or .dot\n"
+         "  export TABLE OUT    the table and its picture as .csv, .json or .html (one page)\n"
          "  alliances GAME      the blocs inferred from the battles of the game's last saved\n"
          "                      turns: races that never fired on each other but on common\n"
          "                      enemies, one line a bloc (\"no blocs\" when there are none)\n"
@@ -77,8 +82,9 @@ std::string Details() {
          "Exit status: 0 a document was written (stdout: its path), or history, explain,\n"
          "alliances and news printed; 1 no document (history, alliances, news: no saved table\n"
          "of the game; news: no such turn or none before it; news --against: no war on RACE\n"
-         "began; explain: the mark is not W and no report read here has that fire); 2 a usage\n"
-         "error; 3 a file-system error (its message on stderr), also when the table was saved\n"
+         "began; explain: the mark is not W and no report read here has that fire; graph,\n"
+         "export: TABLE is no war table); 2 a usage error (an unknown extension of OUT\n"
+         "included); 3 a file-system error (its message on stderr), also when the table was saved\n"
          "but the battle log could not be written.\n";
 }
 

@@ -1,0 +1,7 @@
+#include "app/cli/commands.h"
+#include "app/cli/war_file_command.h"
+
+// graph TABLE OUT: the war picture of a saved table as SVG, PNG or DOT.
+int RunGraphCommand(const CliOptions&, const std::vector<std::string>& args) {
+  return RunWarFileCommand("graph", true, args);
+}

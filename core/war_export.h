@@ -1,0 +1,20 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "core/blocs.h"
+#include "core/fire_source.h"
+#include "core/war_history.h"
+
+// What the JSON and HTML exports tell besides the table itself; each part may be missing.
+struct WarExportExtras {
+  // The logged evidence of shooter's fire on target (names as the table writes them, cp1251);
+  // none given: no report is known.
+  std::function<std::vector<FireSource>(const std::string& shooter, const std::string& target)>
+      sources;
+  const GameHistory* history = nullptr;  // the game's war periods
+  const BlocReading* blocs = nullptr;    // the blocs inferred up to this turn
+  std::vector<std::string> news;         // the turn's news, one sentence each, cp1251
+};

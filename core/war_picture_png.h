@@ -1,0 +1,10 @@
+#pragma once
+
+#include <string>
+
+#include "core/war_layout.h"
+
+// The picture drawn from its layout as the bytes of a PNG file, by Cairo on an image in memory
+// (no display needed), names in DejaVu Sans. Throws std::runtime_error when Cairo fails (out of
+// memory).
+std::string WarPicturePng(const WarLayout& layout);

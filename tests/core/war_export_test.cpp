@@ -1,0 +1,200 @@
+#include <cairo.h>
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <regex>
+#include <string>
+
+#include "core/war_export_csv.h"
+#include "core/war_export_html.h"
+#include "core/war_export_json.h"
+#include "core/war_layout.h"
+#include "core/war_picture_png.h"
+#include "tests/core/game_turn_fixture.h"
+
+namespace {
+
+const std::string kOrki = Utf8ToCp1251("Орки");
+
+// Turn 8 against turn 7: Vega and Orki fire on each other (Vega's arrow going on), Lyra on
+// itself (new), Deneb fired on Vega in turn 7 and no longer; Zeta is out of the game.
+WarPicture Picture(const BlocReading* blocs = nullptr) {
+  const GameTurn previous =
+      MakeTurn(7, {"Deneb", "Vega", kOrki}, {{"Vega", kOrki}, {"Deneb", "Vega"}});
+  const GameTurn current = MakeTurn(8, {"Deneb", "Lyra", "Vega", "Zeta_RIP", kOrki},
+                                    {{"Vega", kOrki}, {kOrki, "Vega"}, {"Lyra", "Lyra"}});
+  return BuildWarPicture("Nebula", current, &previous, blocs);
+}
+
+WarExportExtras Extras(const GameHistory& history, const BlocReading* blocs) {
+  WarExportExtras extras;
+  extras.sources = [](const std::string& shooter, const std::string& target) {
+    std::vector<FireSource> sources;
+    if (shooter == "Vega" && target == kOrki) {
+      FireSource source;
+      source.report = "vega_t8.rep";
+      source.sha256 = "9f2c";
+      source.owner = "Vega";
+      source.lines = 14;
+      source.evidence = {{88, "Vega Ship-3 fires on " + kOrki + " : <hit> & run"}};
+      sources.push_back(source);
+    }
+    return sources;
+  };
+  extras.history = &history;
+  extras.blocs = blocs;
+  extras.news = {"Lyra " + Utf8ToCp1251("открыла огонь по") + " Lyra"};
+  return extras;
+}
+
+GameHistory History() {
+  GameHistory history;
+  history.game = "Nebula";
+  history.turns = {5, 7, 8};
+  history.pairs = {{"Vega", kOrki, {{5, 8, 3, true}}},
+                   {"Deneb", "Vega", {{7, 7, 1, false}}},
+                   {"Altair", "Vega", {{5, 5, 1, false}}}};  // no line of this turn
+  return history;
+}
+
+TEST(WarExportJsonTest, TellsTheTableItsWarsAndWhatIsKnownOfThem) {
+  const GameHistory history = History();
+  BlocReading blocs;
+  blocs.turns = {4, 8};
+  blocs.blocs = {{{"Vega", "Lyra"}, {kOrki}}};
+  const nlohmann::json doc =
+      nlohmann::json::parse(WarExportJson(Picture(), Extras(history, &blocs)));
+  EXPECT_EQ(doc["schema"], 1);
+  EXPECT_EQ(doc["game"], "Nebula");
+  EXPECT_EQ(doc["turn"], 8);
+  EXPECT_EQ(doc["races"], nlohmann::json({"Deneb", "Lyra", "Vega", "Zeta_RIP", "Орки"}));
+  const nlohmann::json wars = doc["wars"];
+  ASSERT_EQ(wars.size(), 3u);
+  const struct {
+    const char *shooter, *target, *state;
+    bool mutual;
+    std::size_t sources;
+  } expected[] = {{"Lyra", "Lyra", "new", false, 0},
+                  {"Vega", "Орки", "ongoing", true, 1},
+                  {"Орки", "Vega", "new", true, 0}};
+  for (std::size_t i = 0; i < 3; ++i) {
+    EXPECT_EQ(wars[i]["shooter"], expected[i].shooter) << i;
+    EXPECT_EQ(wars[i]["target"], expected[i].target) << i;
+    EXPECT_EQ(wars[i]["state"], expected[i].state) << i;
+    EXPECT_EQ(wars[i]["mutual"], expected[i].mutual) << i;
+    EXPECT_EQ(wars[i]["sources"].size(), expected[i].sources) << i;
+  }
+  const nlohmann::json source = wars[1]["sources"][0];
+  EXPECT_EQ(source["report"], "vega_t8.rep");
+  EXPECT_EQ(source["kind"], "battle");
+  EXPECT_EQ(source["counted"], true);
+  EXPECT_EQ(source["lines"], 14);
+  EXPECT_EQ(source["evidence"][0]["line"], 88);
+  EXPECT_EQ(source["evidence"][0]["text"], "Vega Ship-3 fires on Орки : <hit> & run");
+  EXPECT_EQ(doc["ended"], nlohmann::json::parse(R"([{"shooter": "Deneb", "target": "Vega"}])"));
+  ASSERT_EQ(doc["history"].size(), 2u) << "the pairs of this turn's lines only";
+  EXPECT_EQ(doc["history"][0]["periods"][0],
+            nlohmann::json::parse(R"({"from": 5, "to": 8, "turns": 3, "ongoing": true})"));
+  EXPECT_EQ(doc["history"][1]["shooter"], "Deneb");
+  EXPECT_EQ(doc["blocs"],
+            nlohmann::json::parse(R"([{"races": ["Vega", "Lyra"], "enemies": ["Орки"]}])"));
+}
+
+TEST(WarExportJsonTest, NothingKnownBesideTheTable) {
+  const nlohmann::json doc = nlohmann::json::parse(WarExportJson(Picture(), {}));
+  EXPECT_TRUE(doc["history"].empty());
+  EXPECT_FALSE(doc.contains("blocs")) << "no blocs inferred is not \"no blocs\"";
+  for (const auto& war : doc["wars"]) EXPECT_TRUE(war["sources"].empty());
+}
+
+TEST(WarExportCsvTest, QuotesEveryField) {
+  const GameTurn turn = MakeTurn(3, {"A\"b", "c,d"}, {{"c,d", "A\"b"}});
+  EXPECT_EQ(WarExportCsv(BuildWarPicture("X", turn, nullptr)),
+            "\"\",\"A\"\"b\",\"c,d\"\r\n\"A\"\"b\",\"\",\"\"\r\n\"c,d\",\"W\",\"\"\r\n");
+}
+
+TEST(WarExportHtmlTest, OnePageWithEverythingInside) {
+  const GameHistory history = History();
+  BlocReading blocs;
+  blocs.turns = {4, 8};
+  blocs.blocs = {{{"Vega", "Lyra"}, {kOrki}}};
+  const WarPicture picture = Picture();
+  const std::string page =
+      WarExportHtml(picture, LayOutWarPicture(picture), Extras(history, &blocs));
+  EXPECT_FALSE(std::regex_search(page, std::regex(R"((src|href)\s*=\s*"(?!data:))")))
+      << "nothing loaded from outside";
+  EXPECT_NE(page.find("<meta name=\"viewport\""), std::string::npos) << "phone width";
+  EXPECT_NE(page.find("<svg xmlns"), std::string::npos) << "the graph inline";
+  EXPECT_EQ(page.find("<?xml"), std::string::npos) << "no XML declaration inside the page";
+  EXPECT_NE(page.find("<th scope=\"col\">Орки</th>"), std::string::npos) << "names as headings";
+  EXPECT_NE(page.find("<td class=\"ongoing mutual\" title=\"Vega ↔ Орки\">W</td>"),
+            std::string::npos);
+  EXPECT_NE(page.find("88: Vega Ship-3 fires on Орки : &lt;hit&gt; &amp; run"), std::string::npos)
+      << "evidence escaped";
+  EXPECT_NE(page.find("<li class=\"ended\">Deneb → Vega: ended</li>"), std::string::npos);
+  EXPECT_NE(page.find("Vega → Орки: turns 5-8 (3 seen), ongoing"), std::string::npos);
+  EXPECT_NE(page.find("Vega and Lyra against Орки (inferred from turns 4-8)"), std::string::npos);
+  EXPECT_NE(page.find("Lyra открыла огонь по Lyra"), std::string::npos) << "news";
+
+  const std::string bare = WarExportHtml(picture, LayOutWarPicture(picture), {});
+  EXPECT_EQ(bare.find("<h2>Blocs</h2>"), std::string::npos);
+  EXPECT_EQ(bare.find("<h2>News</h2>"), std::string::npos);
+  EXPECT_NE(bare.find("the mark comes from the table alone"), std::string::npos);
+}
+
+struct PngReader {
+  std::string bytes;
+  std::size_t at = 0;
+  static cairo_status_t Read(void* closure, unsigned char* data, unsigned int length) {
+    auto* reader = static_cast<PngReader*>(closure);
+    if (reader->bytes.size() - reader->at < length) return CAIRO_STATUS_READ_ERROR;
+    std::memcpy(data, reader->bytes.data() + reader->at, length);
+    reader->at += length;
+    return CAIRO_STATUS_SUCCESS;
+  }
+};
+
+TEST(WarPicturePngTest, DecodesToThePictureOfTheLayout) {
+  for (const int races : {2, 254}) {
+    const WarPicture picture = BuildWarPicture("X", GeneratedTurn(8, races, races * 2, 4), nullptr);
+    const WarLayout layout = LayOutWarPicture(picture);
+    PngReader reader{WarPicturePng(layout)};
+    cairo_surface_t* image = cairo_image_surface_create_from_png_stream(PngReader::Read, &reader);
+    ASSERT_EQ(cairo_surface_status(image), CAIRO_STATUS_SUCCESS) << races;
+    const int width = cairo_image_surface_get_width(image);
+    const int height = cairo_image_surface_get_height(image);
+    EXPECT_GE(width, 400) << races;
+    EXPECT_GE(height, 400) << races;
+    EXPECT_EQ(width, static_cast<int>(std::ceil(layout.width))) << races;
+    const auto* pixels = cairo_image_surface_get_data(image);
+    const int stride = cairo_image_surface_get_stride(image);
+    const auto pixel = [&](int px, int py) {
+      std::uint32_t value;
+      std::memcpy(&value, pixels + py * stride + px * 4, 4);
+      return value & 0xFFFFFF;
+    };
+    // Every war is new: red somewhere along the first line's curve (races may stand on parts
+    // of it), white in the corner.
+    const EdgeShape& edge = layout.edges.front();
+    bool red = false;
+    for (double t = 0.05; t < 1; t += 0.05) {
+      const double u = 1 - t;
+      const double x = u * u * u * edge.from.x + 3 * u * u * t * edge.control1.x +
+                       3 * u * t * t * edge.control2.x + t * t * t * edge.to.x;
+      const double y = u * u * u * edge.from.y + 3 * u * u * t * edge.control1.y +
+                       3 * u * t * t * edge.control2.y + t * t * t * edge.to.y;
+      const std::uint32_t p = pixel(static_cast<int>(x), static_cast<int>(y));
+      const int r = static_cast<int>(p >> 16), g = static_cast<int>((p >> 8) & 0xFF),
+                b = static_cast<int>(p & 0xFF);
+      red = red || (r > g + 60 && r > b + 60);
+    }
+    EXPECT_TRUE(red) << races << " races: the first line";
+    EXPECT_EQ(pixel(width - 2, 2), 0xFFFFFFu) << races;
+    cairo_surface_destroy(image);
+  }
+}
+
+}  // namespace

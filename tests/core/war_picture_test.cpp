@@ -1,0 +1,107 @@
+#include "core/war_picture.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "tests/core/game_turn_fixture.h"
+
+namespace {
+
+using Names = std::vector<std::string>;
+using Fire = std::vector<std::pair<std::string, std::string>>;
+
+// A line as names, state and mutual, to compare with what a case expects.
+using LineFact = std::tuple<std::string, std::string, std::string, bool>;
+
+std::vector<LineFact> Lines(const WarPicture& picture) {
+  std::vector<LineFact> facts;
+  for (const WarLine& line : picture.lines) {
+    facts.emplace_back(picture.races[line.shooter], picture.races[line.target],
+                       WarStateName(line.state), line.mutual);
+  }
+  return facts;
+}
+
+TEST(BuildWarPictureTest, LinesAgainstThePreviousTurn) {
+  const struct {
+    const char* what;
+    Names previous_names;
+    Fire previous_fire;
+    Names names;
+    Fire fire;
+    std::vector<LineFact> lines;
+  } cases[] = {
+      {"no previous table: every arrow new, a mutual pair one line, a loop its own",
+       {},
+       {},
+       {"A", "B", "C"},
+       {{"A", "B"}, {"B", "A"}, {"C", "C"}, {"C", "A"}},
+       {{"A", "B", "new", true}, {"C", "A", "new", false}, {"C", "C", "new", false}}},
+      {"one arrow of a mutual pair going on makes the line going on",
+       {"A", "B"},
+       {{"B", "A"}},
+       {"A", "B"},
+       {{"A", "B"}, {"B", "A"}},
+       {{"A", "B", "ongoing", true}}},
+      {"an arrow gone is an ended line of its own, beside the arrow back",
+       {"A", "B"},
+       {{"A", "B"}, {"B", "A"}},
+       {"A", "B"},
+       {{"B", "A"}},
+       {{"B", "A", "ongoing", false}, {"A", "B", "ended", false}}},
+      {"races matched by name when a race joins and sorts first",
+       {"B", "C"},
+       {{"B", "C"}},
+       {"A", "B", "C"},
+       {{"B", "C"}, {"A", "C"}},
+       {{"A", "C", "new", false}, {"B", "C", "ongoing", false}}},
+      {"a race gone from the table leaves no ended arrow",
+       {"A", "B", "C"},
+       {{"A", "C"}, {"C", "A"}},
+       {"A", "B"},
+       {},
+       {}},
+      {"a race out of the game (_RIP) is still the same race",
+       {"A", "B"},
+       {{"A", "B"}, {"B", "B"}},
+       {"A", "B_RIP"},
+       {{"A", "B"}},
+       {{"A", "B_RIP", "ongoing", false}, {"B_RIP", "B_RIP", "ended", false}}},
+  };
+  for (const auto& c : cases) {
+    const GameTurn current = MakeTurn(8, c.names, c.fire);
+    const GameTurn previous = MakeTurn(7, c.previous_names, c.previous_fire);
+    const WarPicture picture =
+        BuildWarPicture("X", current, c.previous_names.empty() ? nullptr : &previous);
+    EXPECT_EQ(Lines(picture), c.lines) << c.what;
+    EXPECT_EQ(picture.arrows.size(), c.fire.size()) << c.what << ": one arrow a W";
+  }
+}
+
+TEST(BuildWarPictureTest, ArrowsKeepBothDirectionsOfAMutualWar) {
+  const GameTurn previous = MakeTurn(4, {"A", "B"}, {{"A", "B"}});
+  const GameTurn current = MakeTurn(5, {"A", "B"}, {{"A", "B"}, {"B", "A"}});
+  const WarPicture picture = BuildWarPicture("X", current, &previous);
+  ASSERT_EQ(picture.arrows.size(), 2u);
+  EXPECT_EQ(picture.arrows[0].state, WarState::kOngoing) << "A on B";
+  EXPECT_EQ(picture.arrows[1].state, WarState::kNew) << "B on A";
+  EXPECT_TRUE(picture.arrows[0].mutual && picture.arrows[1].mutual);
+  EXPECT_EQ(picture.previous_turn, 4);
+  EXPECT_TRUE(picture.ended.empty());
+}
+
+TEST(BuildWarPictureTest, BlocsBecomeRacesOfTheTable) {
+  const GameTurn current = MakeTurn(5, {"A", "B_RIP", "C", "D"}, {});
+  BlocReading reading;
+  reading.turns = {3, 4, 5};
+  reading.blocs = {{{"D", "B"}, {"A"}}, {{"C", "Gone"}, {"A"}}, {{"A", "C", "D"}, {"B"}}};
+  const WarPicture picture = BuildWarPicture("X", current, nullptr, &reading);
+  const std::vector<std::vector<int>> expected = {{1, 3}, {0, 2, 3}};
+  EXPECT_EQ(picture.blocs, expected) << "a bloc left with one race of the table is dropped";
+  EXPECT_EQ(picture.bloc_turns, reading.turns);
+}
+
+}  // namespace

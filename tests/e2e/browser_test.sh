@@ -1,0 +1,36 @@
+#!/usr/bin/env bash
+# The exported page in a real browser: Debian's chromium, headless, renders the HTML export of
+# an 8-race and a 254-race table; the DOM it builds must hold the war table's cells and the
+# graph's war lines as the tables say (tests/e2e/war_tables.py), and the page must log nothing
+# to the console. A page that does log shows that the console is really heard.
+source "$(dirname "$0")/e2e_lib.sh"
+tables="$(dirname "$0")/war_tables.py"
+browser=$(command -v chromium) || { echo "FAIL: no chromium (tools/install-packages installs it)" >&2; exit 1; }
+
+# render PAGE DOM: the DOM chromium builds of PAGE; its log in DOM.log.
+render() {
+  local sandbox=()
+  [ "$(id -u)" -ne 0 ] || sandbox=(--no-sandbox)  # chromium refuses root without it
+  timeout 120 "$browser" --headless "${sandbox[@]}" --disable-gpu --no-first-run \
+    --user-data-dir="$work/profile" --enable-logging=stderr --v=0 \
+    --dump-dom "file://$1" >"$2" 2>"$2.log" || fail "chromium on $1: status $?"
+}
+
+printf '<!DOCTYPE html><html><body><script>console.error("heard")</script></body></html>' \
+  >"$work/noisy.html"
+render "$work/noisy.html" "$work/noisy.dom"
+grep -q ':CONSOLE.*"heard"' "$work/noisy.dom.log" || fail "the console of a page is not heard"
+
+for races in 8 254; do
+  folder="$work/game$races"
+  mkdir -p "$folder"
+  python3 "$tables" make "$folder" Orion 9 "$races" $((races * 3)) "$races"
+  cli export "$folder/t9(Orion).txt" "$folder/page.html"
+  expect_rc 0 "export of $races races"
+  render "$folder/page.html" "$folder/page.dom"
+  python3 "$tables" check dom "$folder/t9(Orion).txt" "$folder/t8(Orion).txt" "$folder/page.dom" ||
+    fail "the DOM of the $races-race page"
+  if grep ':CONSOLE' "$folder/page.dom.log" >&2; then fail "the $races-race page logs to the console"; fi
+done
+
+finish
