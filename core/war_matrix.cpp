@@ -7,6 +7,7 @@
 
 #include "core/keyword_scan.h"
 #include "core/matrix_index.h"
+#include "core/matrix_row.h"
 #include "core/report_file.h"
 #include "lib/astrum.h"
 #include "lib/str.h"
@@ -111,8 +112,8 @@ bool LoadReport(Views& views, const std::string& path) {
   }
   views.Yield();
 
-  // Every mark "-". SetWord appends " -" to a row whose only word is its name; a name that holds
-  // "=" splits into more words, and there SetWord itself must decide. Word numbers are not held
+  // Every mark "-", appended to a row whose only word is its name; a name that holds "=" splits
+  // into more words, and MatrixRow decides as SetWord word by word would. Word numbers are not held
   // to 255, so a roster of any size gets a row and a column for every race.
   const std::size_t rows = table.Count();
   std::string marks;
@@ -122,11 +123,7 @@ bool LoadReport(Views& views, const std::string& path) {
     if (row.find('=') == row.size() - 1) {
       table.Put(r, std::string(row) + marks);
     } else {
-      std::string built(row);
-      for (std::size_t m = 0; m < rows; ++m) {
-        built = SetWord(kSpaceEquals, built, static_cast<std::int32_t>(m + 2), "-");
-      }
-      table.Put(r, built);
+      table.Put(r, MatrixRow(row, rows));
     }
     views.Yield();
   }
