@@ -5,6 +5,7 @@
 
 #include "core/document_footer.h"
 #include "core/game_folder.h"
+#include "core/race_row_index.h"
 #include "core/table_reader.h"
 #include "core/war_matrix.h"
 #include "lib/char_set.h"
@@ -88,14 +89,16 @@ bool FindPreviousTable(Views& views, TableHeader& header, LineList& previous) {
 
 // The changed-race lines of the current rows against the previous ones, in current order.
 void AppendChangedRaces(const CurrentTable& current, const LineList& previous, LineList& document) {
+  const RaceRowIndex current_rows(current.rows);
+  const RaceRowIndex previous_rows(previous);
   for (std::size_t i = 0; i < current.rows.Count(); ++i) {
     std::int32_t number = 0;
     std::string name;
     ParseTableRow(current.rows[i], number, name);
     if (name.empty()) continue;
     // Both lookups find the first row of the name, so two rows sharing a name compare alike.
-    const std::string current_marks = FindRaceRow(current.rows, name);
-    const std::string previous_marks = FindRaceRow(previous, name);
+    const std::string current_marks = current_rows.Marks(name);
+    const std::string previous_marks = previous_rows.Marks(name);
     if (current_marks.empty() || previous_marks.empty() || current_marks == previous_marks) {
       continue;
     }

@@ -25,4 +25,28 @@ timeout 60 "$TUMULT_CLI" --app-dir "$home" table "$work/equals.rep" >"$work/stdo
   rc=$?
 expect_rc 0 "3,000 race names with \"=\""
 
+# saved_table FILE TURN COUNT: a saved table of game Big with COUNT rows; a row whose number is a
+# multiple of TURN holds a "W".
+saved_table() {
+  awk -v turn="$2" -v count="$3" 'BEGIN {
+    rule = sprintf("%255s", ""); dashes = rule; gsub(/ /, "=", rule); gsub(/ /, "-", dashes)
+    printf "Date=05.08.2001 21:14:07\r\n\r\nRaces = %d Planets = 60 Size = 150\r\n", count
+    printf "Game : Big Turn = %d\r\n\r\nWAR between Races\r\n%s\r\n N  Race   1 2 3\r\n%s\r\n",
+      turn, rule, dashes
+    for (i = 1; i <= count; ++i) printf "%3d R%-6d - %s -\r\n", i, i, i % turn ? "-" : "W"
+    printf "%s\r\n(author line)\r\n(home-page line)\r\n\r\n", rule
+  }' >"$1"
+}
+
+# Two tables of 40,000 rows compare in time linear in their size.
+mkdir -p "$work/big"
+saved_table "$work/big/t4(Big).txt" 4 40000
+saved_table "$work/big/t5(Big).txt" 5 40000
+rc=0
+timeout 20 "$TUMULT_CLI" --app-dir "$home" diff "$work/big/t5(Big).txt" >"$work/stdout" \
+  2>"$work/stderr" || rc=$?
+expect_rc 0 "a comparison of two 40,000-row tables"
+expect_eq "$(grep -ac '^[0-9]' "$home/Big/t4_5(Big).txt" || true)" 14000 \
+  "the changed rows of two 40,000-row tables"
+
 finish
