@@ -10,6 +10,9 @@
 
 namespace {
 
+// The byte-order mark some editors put in front of UTF-8: dropped before anything else.
+constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
+
 // The end of the step of text that starts at begin: kReportStepBytes on, moved back to the start
 // of a UTF-8 character it would cut (a lead has at most three continuation bytes 10xxxxxx).
 std::size_t StepEnd(std::string_view text, std::size_t begin) {
@@ -64,17 +67,23 @@ void LoadReportFile(LineList& lines, const std::string& path, const YieldFn& yie
                     ReportHold hold) {
   if (hold == ReportHold::kMapped) {
     if (std::shared_ptr<const FileMapping> mapping = FileMapping::Map(path)) {
-      if (!LooksLikeUtf8InSteps(mapping->Bytes(), yield)) {
+      std::string_view mapped = mapping->Bytes();
+      const bool marked = mapped.starts_with(kUtf8Mark);
+      if (marked) mapped.remove_prefix(kUtf8Mark.size());
+      if (LooksLikeUtf8InSteps(mapped, yield)) {
+        std::string bytes(mapped);
+        ToCp1251InSteps(bytes, yield);
+        lines.SetText(std::move(bytes));
+      } else if (marked) {
+        lines.SetText(std::string(mapped));
+      } else {
         lines.SetText(std::move(mapping));
-        return;
       }
-      std::string bytes(mapping->Bytes());
-      ToCp1251InSteps(bytes, yield);
-      lines.SetText(std::move(bytes));
       return;
     }
   }
   std::string bytes = ReadFileBytes(path, yield);
+  if (std::string_view(bytes).starts_with(kUtf8Mark)) bytes.erase(0, kUtf8Mark.size());
   if (LooksLikeUtf8InSteps(bytes, yield)) ToCp1251InSteps(bytes, yield);
   lines.SetText(std::move(bytes));
 }

@@ -15,7 +15,8 @@ inline constexpr std::size_t kReportStepBytes = kReadStepBytes;
 // copy but shows the file as it is now (see FileMapping). A UTF-8 report is always a copy.
 enum class ReportHold { kCopy, kMapped };
 
-// Loads a report into lines. A report saved again by a modern editor is UTF-8: a file that is
+// Loads a report into lines, a UTF-8 byte-order mark in front dropped first. A report saved
+// again by a modern editor is UTF-8: a file that is
 // valid UTF-8 and holds characters beyond ASCII is converted to cp1251 (a character cp1251
 // lacks becomes "?"); any other file is taken byte for byte. yield is called after every step of
 // kReportStepBytes, so a window stays answerable on a report of any size; lines change only at

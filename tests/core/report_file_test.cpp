@@ -32,6 +32,10 @@ TEST(LoadReportFileTest, Utf8IsConvertedAndEverythingElseTakenAsItIs) {
        "\xCE\xF0\xEA\xE8 fires"},
       {"a character cp1251 lacks becomes ?", "\xE2\x98\x85 \xD0\xAF\n", "? \xDF"},
       {"broken UTF-8 is read as cp1251", "\xD0\xAF \xD0\n", "\xD0\xAF \xD0"},
+      {"a byte-order mark before UTF-8 is dropped", "\xEF\xBB\xBF\xD0\xAF fires\n", "\xDF fires"},
+      {"a byte-order mark before cp1251 is dropped", "\xEF\xBB\xBF\xCE\xF0 fires\n",
+       "\xCE\xF0 fires"},
+      {"a byte-order mark before ASCII is dropped", "\xEF\xBB\xBFVega\n", "Vega"},
   };
   ScratchFolder folder;
   for (const ReportHold hold : kHolds) {
