@@ -25,29 +25,21 @@ std::size_t StepEnd(std::string_view text, std::size_t begin) {
   return end;
 }
 
-bool IsAscii(std::string_view text) {
-  unsigned char seen = 0;
-  for (const char c : text) seen |= static_cast<unsigned char>(c);
-  return seen < 0x80;
-}
-
-// LooksLikeUtf8 of the whole text, decided a step at a time. Steps end at character starts, so
-// valid UTF-8 is valid in every step, and the step holding the first fault fails on it.
-bool LooksLikeUtf8InSteps(std::string_view text, const YieldFn& yield) {
-  bool beyond_ascii = false;
+// ReadsAsUtf8 of the whole text, counted a step at a time. Steps end at character starts, so
+// each counts as it would within the whole. The count stops once the invalid bytes are so many
+// that the rest of the text cannot bring them under 1 in 100, as in any cp1251 report.
+bool ReadsAsUtf8InSteps(std::string_view text, const YieldFn& yield) {
+  Utf8Census census;
   for (std::size_t begin = 0; begin < text.size(); yield()) {
     const std::size_t end = StepEnd(text, begin);
-    const std::string_view step = text.substr(begin, end - begin);
-    if (LooksLikeUtf8(step))
-      beyond_ascii = true;
-    else if (!IsAscii(step))
-      return false;
+    CountUtf8(text.substr(begin, end - begin), census);
+    if (census.invalid * 100 >= census.non_ascii + (text.size() - end)) return false;
     begin = end;
   }
-  return beyond_ascii;
+  return ReadsAsUtf8(census);
 }
 
-// Utf8ToCp1251 of valid UTF-8 in place, a step at a time: each character gives one byte, so
+// Utf8ToCp1251 in place, a step at a time: each character or invalid byte gives one byte, so
 // the converted text never overtakes the part still to convert.
 void ToCp1251InSteps(std::string& text, const YieldFn& yield) {
   std::size_t written = 0;
@@ -70,7 +62,7 @@ void LoadReportFile(LineList& lines, const std::string& path, const YieldFn& yie
       std::string_view mapped = mapping->Bytes();
       const bool marked = mapped.starts_with(kUtf8Mark);
       if (marked) mapped.remove_prefix(kUtf8Mark.size());
-      if (LooksLikeUtf8InSteps(mapped, yield)) {
+      if (ReadsAsUtf8InSteps(mapped, yield)) {
         std::string bytes(mapped);
         ToCp1251InSteps(bytes, yield);
         lines.SetText(std::move(bytes));
@@ -84,7 +76,7 @@ void LoadReportFile(LineList& lines, const std::string& path, const YieldFn& yie
   }
   std::string bytes = ReadFileBytes(path, yield);
   if (std::string_view(bytes).starts_with(kUtf8Mark)) bytes.erase(0, kUtf8Mark.size());
-  if (LooksLikeUtf8InSteps(bytes, yield)) ToCp1251InSteps(bytes, yield);
+  if (ReadsAsUtf8InSteps(bytes, yield)) ToCp1251InSteps(bytes, yield);
   lines.SetText(std::move(bytes));
 }
 
