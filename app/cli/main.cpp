@@ -6,6 +6,7 @@
 
 #include "app/cli/commands.h"
 #include "app/cli/output.h"
+#include "app/cli/standard_output.h"
 #include "app/cli/usage.h"
 #include "core/build_config.h"
 #include "lib/app_folder.h"
@@ -19,6 +20,7 @@ bool IsOption(const std::string& arg) { return arg.size() > 1 && arg[0] == '-'; 
 
 // tumult1-cli [OPTIONS] COMMAND [ARGS]: options first, then one command of commands.h.
 int main(int argc, char** argv) {
+  HoldStandardStreams();
   const std::vector<std::string> args(argv + 1, argv + argc);
   CliOptions options;
   std::optional<std::string> app_dir;

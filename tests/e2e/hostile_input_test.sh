@@ -49,4 +49,22 @@ expect_rc 0 "a comparison of two 40,000-row tables"
 expect_eq "$(grep -ac '^[0-9]' "$home/Big/t4_5(Big).txt" || true)" 14000 \
   "the changed rows of two 40,000-row tables"
 
+expect_message() {
+  grep -qF -- "$1" "$work/stderr" || fail "$2: stderr lacks [$1]: $(cat "$work/stderr")"
+}
+
+report="$SAMPLES/nebula_t12.rep"
+
+# The path or the document on a stdout that takes nothing: exit 3 and the reason.
+for print in "" --print; do
+  rc=0
+  "$TUMULT_CLI" ${print:+"$print"} --app-dir "$home" table "$report" >/dev/full 2>"$work/stderr" || rc=$?
+  expect_rc 3 "stdout on /dev/full ($print)"
+  expect_message "Unable to write to standard output: No space left on device" "/dev/full ($print)"
+done
+rc=0
+"$TUMULT_CLI" --app-dir "$home" table "$report" >&- 2>"$work/stderr" || rc=$?
+expect_rc 3 "a closed stdout"
+expect_message "Unable to write to standard output: Bad file descriptor" "a closed stdout"
+
 finish
