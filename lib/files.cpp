@@ -41,6 +41,27 @@ int OpenTempBeside(const std::string& path, std::string& temp_path) {
   return -1;
 }
 
+// Writes bytes straight into the existing target, which is no regular file: a character device,
+// a FIFO or a socket gets them as a stream (a temporary file renamed over it would replace the
+// node, and its reader would wait on forever); a block device is refused.
+void WriteIntoNode(const std::string& path, const struct stat& target, std::string_view bytes,
+                   const std::string& message) {
+  if (!S_ISCHR(target.st_mode) && !S_ISFIFO(target.st_mode) && !S_ISSOCK(target.st_mode)) {
+    throw FileError(message + ": not a regular file");
+  }
+  // Not blocking on a FIFO without a reader: that is an error, not a wait without end.
+  const int fd = ::open(path.c_str(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  int error = fd < 0 ? errno : 0;
+  if (fd >= 0) {
+    const int flags = ::fcntl(fd, F_GETFL);
+    if (flags < 0 || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0 || !WriteAll(fd, bytes)) {
+      error = errno;
+    }
+    if (::close(fd) != 0 && error == 0) error = errno;
+  }
+  if (error != 0) throw FileError(message + ": " + std::strerror(error));
+}
+
 }  // namespace
 
 void WriteFileWhole(const std::string& path, std::string_view bytes) {
@@ -48,6 +69,11 @@ void WriteFileWhole(const std::string& path, std::string_view bytes) {
 }
 
 void WriteFileWhole(const std::string& path, std::string_view bytes, const std::string& message) {
+  struct stat target;
+  if (::stat(path.c_str(), &target) == 0 && !S_ISREG(target.st_mode) && !S_ISDIR(target.st_mode)) {
+    WriteIntoNode(path, target, bytes, message);
+    return;
+  }
   std::string temp_path;
   const int fd = OpenTempBeside(path, temp_path);
   if (fd < 0) throw FileError(message);

@@ -11,8 +11,10 @@
 // File primitives. Paths are file-system paths (UTF-8 on disk), "/" separated.
 
 // Writes bytes to path whole: a temporary file beside it, flushed, then renamed over the old one,
-// so a failed write leaves the earlier file as it was. Throws FileError with message on failure
-// (message defaults to "Unable to write to <path>").
+// so a failed write leaves the earlier file as it was. A character device, a FIFO or a socket
+// at path (links followed) is opened and written directly instead; a folder or a block device
+// is refused. Throws FileError with message on failure (message defaults to "Unable to
+// write to <path>").
 void WriteFileWhole(const std::string& path, std::string_view bytes);
 void WriteFileWhole(const std::string& path, std::string_view bytes, const std::string& message);
 // Files are read at most this many bytes at a time, with a yield after each read.

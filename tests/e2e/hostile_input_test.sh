@@ -67,4 +67,28 @@ rc=0
 expect_rc 3 "a closed stdout"
 expect_message "Unable to write to standard output: Bad file descriptor" "a closed stdout"
 
+# OUT a FIFO or stdout's pipe: the copy is written into it, the node stays. A folder is an error.
+mkfifo "$work/out.fifo"
+timeout 20 cat "$work/out.fifo" >"$work/fifo.copy" &
+reader=$!
+rc=0
+timeout 20 "$TUMULT_CLI" --app-dir "$home" table "$report" "$work/out.fifo" >"$work/stdout" \
+  2>"$work/stderr" || rc=$?
+expect_rc 0 "OUT a FIFO"
+wait "$reader" || fail "OUT a FIFO: its reader got no end"
+[ -p "$work/out.fifo" ] || fail "OUT a FIFO: the FIFO was replaced"
+cmp -s "$work/fifo.copy" "$home/Nebula/t12(Nebula).txt" || fail "OUT a FIFO: another copy"
+# A link of our own stands for /dev/stdout, so that a failing run replaces only the link.
+ln -s /proc/self/fd/1 "$work/stdout.link"
+rc=0
+timeout 20 "$TUMULT_CLI" --app-dir "$home" table "$report" "$work/stdout.link" 2>"$work/stderr" |
+  cat >"$work/stdout" || rc=$?
+expect_rc 0 "OUT /dev/stdout into a pipe"
+head -c 5 "$work/stdout" | grep -q '^Date=' || fail "OUT /dev/stdout: no table on stdout"
+mkdir "$work/out.folder"
+rc=0
+"$TUMULT_CLI" --app-dir "$home" table "$report" "$work/out.folder" >"$work/stdout" \
+  2>"$work/stderr" || rc=$?
+expect_rc 3 "OUT a folder"
+
 finish

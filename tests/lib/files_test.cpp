@@ -4,10 +4,13 @@
 #include "tests/lib/file_size_limit.h"
 #include "tests/lib/scratch_folder.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <set>
 #include <string>
@@ -93,6 +96,32 @@ TEST(WriteFileWholeTest, FailureThrowsTheMessageAndKeepsTheOldFile) {
   EXPECT_EQ(Slurp(old_file), "old content");
   EXPECT_EQ(Entries(scratch.Path()), (std::set<std::string>{"file.txt", "folder", "old.txt"}))
       << "no temporary file left behind";
+}
+
+TEST(WriteFileWholeTest, WritesIntoAFifoInsteadOfReplacingIt) {
+  ScratchFolder scratch;
+  const std::string fifo = scratch / "out.fifo";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+
+  try {
+    WriteFileWhole(fifo, "bytes");
+    ADD_FAILURE() << "no error without a reader";
+  } catch (const FileError& error) {
+    EXPECT_EQ(std::string(error.what()), "Unable to write to " + fifo + ": " + std::strerror(ENXIO))
+        << "without a reader";
+  }
+
+  const int reader = ::open(fifo.c_str(), O_RDONLY | O_NONBLOCK);
+  ASSERT_GE(reader, 0);
+  WriteFileWhole(fifo, "bytes");
+  char got[16] = {};
+  EXPECT_EQ(::read(reader, got, sizeof got), 5);
+  EXPECT_EQ(std::string(got), "bytes");
+  ::close(reader);
+  struct stat info;
+  ASSERT_EQ(::stat(fifo.c_str(), &info), 0);
+  EXPECT_TRUE(S_ISFIFO(info.st_mode)) << "still a FIFO";
+  EXPECT_EQ(Entries(scratch.Path()), (std::set<std::string>{"out.fifo"})) << "no temporary file";
 }
 
 TEST(ReadFileBytesTest, ReadsEveryByte) {
