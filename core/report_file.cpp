@@ -55,8 +55,8 @@ void ToCp1251InSteps(std::string& text, const YieldFn& yield) {
 
 }  // namespace
 
-void LoadReportFile(LineList& lines, const std::string& path, const YieldFn& yield,
-                    ReportHold hold) {
+void LoadReportFile(LineList& lines, const std::string& path, const YieldFn& yield, ReportHold hold,
+                    ReadableKinds kinds) {
   if (hold == ReportHold::kMapped) {
     if (std::shared_ptr<const FileMapping> mapping = FileMapping::Map(path)) {
       std::string_view mapped = mapping->Bytes();
@@ -74,14 +74,14 @@ void LoadReportFile(LineList& lines, const std::string& path, const YieldFn& yie
       return;
     }
   }
-  std::string bytes = ReadFileBytes(path, yield);
+  std::string bytes = ReadFileBytes(path, yield, kinds);
   if (std::string_view(bytes).starts_with(kUtf8Mark)) bytes.erase(0, kUtf8Mark.size());
   if (ReadsAsUtf8InSteps(bytes, yield)) ToCp1251InSteps(bytes, yield);
   lines.SetText(std::move(bytes));
 }
 
-void LoadReportView(Views& views, const std::string& path) {
+void LoadReportView(Views& views, const std::string& path, ReadableKinds kinds) {
   LoadReportFile(
       views.ReportView(), path, [&views] { views.Yield(); },
-      views.MapsReportFiles() ? ReportHold::kMapped : ReportHold::kCopy);
+      views.MapsReportFiles() ? ReportHold::kMapped : ReportHold::kCopy, kinds);
 }

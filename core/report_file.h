@@ -23,6 +23,7 @@ enum class ReportHold { kCopy, kMapped };
 // kReportStepBytes, so a window stays answerable on a report of any size; lines change only at
 // the end. Throws FileError.
 void LoadReportFile(LineList& lines, const std::string& path, const YieldFn& yield = NoYield(),
-                    ReportHold hold = ReportHold::kCopy);
+                    ReportHold hold = ReportHold::kCopy, ReadableKinds kinds = ReadableKinds::kAny);
 // LoadReportFile into the report view, yielding to the views and held as they ask.
-void LoadReportView(Views& views, const std::string& path);
+void LoadReportView(Views& views, const std::string& path,
+                    ReadableKinds kinds = ReadableKinds::kAny);

@@ -60,16 +60,17 @@ RunResult MergeRun(Views& views, const std::string& app_folder) {
     BusyRun busy(views);
     for (int k = 1; k <= files; ++k) {
       views.SelectMergeEntry(k - 1);
-      // Taken before the yield: a handler run then may read the list anew.
+      // Taken before the yield: a handler run then may read the list anew. A listed file may be
+      // replaced meanwhile: only a regular file is read, so a FIFO cannot stop the run.
       const std::string path = views.SelectedMergePath();
       views.SetGauge(Views::Gauge::kFile, 100 * k / files);
       views.Yield();
       if (path.empty()) continue;  // the entry left the list meanwhile
-      if (k == 1) started = LoadReport(views, path);
+      if (k == 1) started = LoadReport(views, path, ReadableKinds::kRegularOnly);
       if (!started) continue;
       bool accepted = k == 1;
       if (!accepted) {
-        LoadReportView(views, path);
+        LoadReportView(views, path, ReadableKinds::kRegularOnly);
         accepted = SameGameAndTurn(views);
       }
       if (accepted) ScanBattles(views);

@@ -66,7 +66,8 @@ bool FindPreviousTable(Views& views, TableHeader& header, LineList& previous) {
   for (int k = 0; k < views.MergeCount(); ++k) {
     views.SelectMergeEntry(k);
     views.Yield();
-    table.LoadFromFile(views.SelectedMergePath());
+    // A listed file that a FIFO replaced meanwhile is refused, not waited on.
+    table.SetText(ReadFileBytes(views.SelectedMergePath(), NoYield(), ReadableKinds::kRegularOnly));
     views.Yield();
     TableHeader candidate;
     const bool is_table = ReadTableHeader(table, candidate, yield);

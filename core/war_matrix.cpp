@@ -77,9 +77,9 @@ class ScanGauge {
 
 }  // namespace
 
-bool LoadReport(Views& views, const std::string& path) {
+bool LoadReport(Views& views, const std::string& path, ReadableKinds kinds) {
   const YieldFn yield = [&views] { views.Yield(); };
-  LoadReportView(views, path);
+  LoadReportView(views, path, kinds);
   LineList& report = views.ReportView();
   ReportHeader header;
   if (report.Empty() || !ReadReportHeader(report, header, yield)) return false;

@@ -97,20 +97,27 @@ void WriteFileWhole(const std::string& path, std::string_view bytes, const std::
   throw FileError("Unable to read " + path + ": " + std::strerror(error));
 }
 
-int OpenForReading(const std::string& path, struct stat& info) {
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+int OpenForReading(const std::string& path, struct stat& info, ReadableKinds kinds) {
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
   if (fd < 0) ThrowReadError(path, errno);
-  const int error = ::fstat(fd, &info) != 0 ? errno : (S_ISDIR(info.st_mode) ? EISDIR : 0);
+  const int flags = ::fcntl(fd, F_GETFL);
+  int error = flags < 0 || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0 ? errno : 0;
+  if (error == 0 && ::fstat(fd, &info) != 0) error = errno;
+  if (error == 0 && S_ISDIR(info.st_mode)) error = EISDIR;
   if (error != 0) {
     ::close(fd);
     ThrowReadError(path, error);
   }
+  if (kinds == ReadableKinds::kRegularOnly && !S_ISREG(info.st_mode)) {
+    ::close(fd);
+    throw FileError("Unable to read " + path + ": not a regular file");
+  }
   return fd;
 }
 
-std::string ReadFileBytes(const std::string& path, const YieldFn& yield) {
+std::string ReadFileBytes(const std::string& path, const YieldFn& yield, ReadableKinds kinds) {
   struct stat info;
-  const int fd = OpenForReading(path, info);
+  const int fd = OpenForReading(path, info, kinds);
   int error = 0;
 
   // Sized once from st_size, but read on to the end rather than trusting it: files under /proc
