@@ -94,6 +94,10 @@ bool LoadReport(Views& views, const std::string& path, ReadableKinds kinds) {
   LineList& races = views.RaceList();
   ExtractRoster(report, races, yield);
   views.Yield();
+  if (races.Count() > kMaxRaces) {
+    views.ShowMessage(TooManyRacesMessage(races.Count()));
+    return false;
+  }
 
   views.ShowTableView(false);
   views.ShowGauge(Views::Gauge::kLineScan, true);
@@ -129,6 +133,11 @@ bool LoadReport(Views& views, const std::string& path, ReadableKinds kinds) {
   }
   views.Yield();
   return true;
+}
+
+std::string TooManyRacesMessage(std::size_t races) {
+  return "The report lists " + std::to_string(races) + " races; a war table holds at most " +
+         std::to_string(kMaxRaces) + ": no war table written";
 }
 
 void ScanBattles(Views& views) {

@@ -24,6 +24,8 @@ int RunMergeCommand(const CliOptions& options, const std::vector<std::string>& a
     if (views.MergeCount() == 0) {
       PrintError(views.MergeFolder() + " holds no file matching " + views.MergeMask() +
                  ": no war table written");
+    } else if (!views.Messages().empty()) {
+      for (const std::string& message : views.Messages()) PrintError(message);
     } else {
       views.SelectMergeEntry(0);
       PrintError(FileNameOf(views.SelectedMergePath()) +

@@ -17,7 +17,8 @@ int RunTableCommand(const CliOptions& options, const std::vector<std::string>& a
   StartHeadless(views, options);
   const RunResult result = BatchRun(views, options.app_folder, args);
   if (!result.written) {
-    PrintError(args[0] + " is no turn report: no war table written");
+    if (views.Messages().empty()) PrintError(args[0] + " is no turn report: no war table written");
+    for (const std::string& message : views.Messages()) PrintError(args[0] + ": " + message);
     return kExitNoDocument;
   }
   PrintWritten(options, result.table_path, views.TableView());

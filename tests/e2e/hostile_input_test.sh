@@ -91,4 +91,13 @@ rc=0
   2>"$work/stderr" || rc=$?
 expect_rc 3 "OUT a folder"
 
+# A roster past the limit of 10,000 races is refused before its table is built.
+roster_report "$work/huge.rep" 10001 'R%d'
+rc=0
+timeout 60 "$TUMULT_CLI" --app-dir "$work/huge" table "$work/huge.rep" >"$work/stdout" 2>"$work/stderr" ||
+  rc=$?
+expect_rc 1 "a roster of 10,001 races"
+expect_message "The report lists 10001 races; a war table holds at most 10000" "10,001 races"
+expect_no_file "$work/huge/Hostile" "10,001 races"
+
 finish
