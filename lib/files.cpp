@@ -3,11 +3,13 @@
 #include "lib/file_error.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
+#include <csignal>
 #include <cstring>
 #include <random>
 
@@ -25,6 +27,48 @@ bool WriteAll(int fd, std::string_view bytes) {
   }
   return true;
 }
+
+// The temporary file being written, removed by a SIGTERM, SIGINT or SIGHUP before the signal
+// ends the process. A name too long for the buffer is left to the sweep of the next start.
+char pending_temp[8192];
+volatile std::sig_atomic_t temp_pending = 0;
+constexpr int kCleanedSignals[] = {SIGTERM, SIGINT, SIGHUP};
+
+void RemovePendingTempAndDie(int signal) {
+  if (temp_pending != 0) ::unlink(pending_temp);
+  std::signal(signal, SIG_DFL);
+  ::raise(signal);
+}
+
+// Installed once, for the signals whose default would end the process; one ignored stays so.
+void CleanTempOnSignals() {
+  static const bool installed = [] {
+    for (const int signal : kCleanedSignals) {
+      struct sigaction previous;
+      if (::sigaction(signal, nullptr, &previous) != 0 || previous.sa_handler != SIG_DFL) continue;
+      struct sigaction action {};
+      action.sa_handler = RemovePendingTempAndDie;
+      sigemptyset(&action.sa_mask);
+      ::sigaction(signal, &action, nullptr);
+    }
+    return true;
+  }();
+  (void)installed;
+}
+
+// Marks temp_path as the file to remove on a signal until Clear() or the end of the scope.
+class PendingTemp {
+ public:
+  explicit PendingTemp(const std::string& temp_path) {
+    CleanTempOnSignals();
+    if (temp_path.size() >= sizeof pending_temp) return;
+    std::memcpy(pending_temp, temp_path.c_str(), temp_path.size() + 1);
+    temp_pending = 1;
+  }
+  ~PendingTemp() { temp_pending = 0; }
+  PendingTemp(const PendingTemp&) = delete;
+  PendingTemp& operator=(const PendingTemp&) = delete;
+};
 
 // Opens a new, hidden file beside path, so a listing of the folder never offers a half-written
 // file; -1 when none can be made. Its short name does not grow with the target's, which may be
@@ -77,6 +121,7 @@ void WriteFileWhole(const std::string& path, std::string_view bytes, const std::
   std::string temp_path;
   const int fd = OpenTempBeside(path, temp_path);
   if (fd < 0) throw FileError(message);
+  const PendingTemp pending(temp_path);
 
   // A file that is replaced keeps its permissions.
   struct stat old_file;

@@ -11,7 +11,8 @@
 // File primitives. Paths are file-system paths (UTF-8 on disk), "/" separated.
 
 // Writes bytes to path whole: a temporary file beside it, flushed, then renamed over the old one,
-// so a failed write leaves the earlier file as it was. A character device, a FIFO or a socket
+// so a failed write leaves the earlier file as it was. A SIGTERM, SIGINT or SIGHUP meanwhile
+// removes the temporary file before it ends the process. A character device, a FIFO or a socket
 // at path (links followed) is opened and written directly instead; a folder or a block device
 // is refused. Throws FileError with message on failure (message defaults to "Unable to
 // write to <path>").

@@ -8,6 +8,7 @@
 #include "lib/file_error.h"
 #include "lib/files.h"
 #include "lib/ini_file.h"
+#include "lib/stale_temp_files.h"
 #include "ui/about.h"
 #include "ui/panel.h"
 #include "ui/pictures.h"
@@ -323,6 +324,7 @@ void TForm1::BuildControls() {
 
 void TForm1::FormCreate() {
   app_folder_ = DefaultAppFolder();
+  SweepStaleTempFiles(app_folder_);
   ForceFolders(app_folder_ + "JoinRep/");
   first_tick_ = true;
   try {

@@ -3,8 +3,10 @@
 #include <string>
 
 #include "lib/files.h"
+#include "lib/stale_temp_files.h"
 
 void StartHeadless(HeadlessViews& views, const CliOptions& options) {
+  SweepStaleTempFiles(options.app_folder);
   const std::string merge_folder = options.app_folder + "JoinRep/";
   ForceFolders(merge_folder);
   views.SetMergeFolder(merge_folder);

@@ -100,4 +100,36 @@ expect_rc 1 "a roster of 10,001 races"
 expect_message "The report lists 10001 races; a war table holds at most 10000" "10,001 races"
 expect_no_file "$work/huge/Hostile" "10,001 races"
 
+# Runs ended by SIGTERM, SIGINT or SIGHUP while they save leave no temporary file behind.
+roster_report "$work/wide.rep" 5000 'W%d'
+kill_home="$work/kill"
+start=$(date +%s%N)
+"$TUMULT_CLI" --app-dir "$kill_home" table "$work/wide.rep" >/dev/null
+duration=$((($(date +%s%N) - start) / 1000))
+signals=(TERM INT HUP)
+for ((round = 0; round < 12; round++)); do
+  # A background job of a script ignores SIGINT unless told otherwise.
+  env --default-signal=INT "$TUMULT_CLI" --app-dir "$kill_home" table "$work/wide.rep" \
+    >/dev/null 2>&1 &
+  pid=$!
+  # The later half of the run, where its files are saved.
+  sleep "$(printf '0.%06d' $((duration / 2 + RANDOM * duration / 2 / 32768)))"
+  kill -"${signals[round % 3]}" "$pid" 2>/dev/null || true
+  wait "$pid" 2>/dev/null || true
+done
+left=$(find "$kill_home" -name '.tumult1-*.tmp' | wc -l)
+expect_eq "$left" 0 "temporary files left by 12 killed runs"
+
+# At start, this program's temporary files older than an hour are swept; others stay.
+mkdir -p "$kill_home/Game"
+touch -d '2 hours ago' "$kill_home/.tumult1-11.tmp" "$kill_home/Game/.tumult1-12.tmp" \
+  "$kill_home/Game/.tumult1-x.tmp" "$kill_home/Game/other.tmp"
+touch "$kill_home/Game/.tumult1-13.tmp"
+cli --app-dir "$kill_home" table "$report"
+expect_no_file "$kill_home/.tumult1-11.tmp" "an old temporary file of the program folder"
+expect_no_file "$kill_home/Game/.tumult1-12.tmp" "an old temporary file of a game folder"
+for kept in .tumult1-13.tmp .tumult1-x.tmp other.tmp; do
+  expect_file "$kill_home/Game/$kept" "a file the sweep leaves alone"
+done
+
 finish
