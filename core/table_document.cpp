@@ -1,14 +1,19 @@
 #include "core/table_document.h"
 
+#include <unistd.h>
+
 #include <cstdint>
+#include <filesystem>
 #include <string>
 #include <string_view>
+#include <system_error>
 
 #include "core/build_config.h"
 #include "core/document_footer.h"
 #include "core/game_folder.h"
 #include "core/war_matrix.h"
 #include "lib/cp1251.h"
+#include "lib/file_error.h"
 #include "lib/files.h"
 #include "lib/ini_file.h"
 #include "lib/local_time.h"
@@ -100,10 +105,19 @@ std::string WriteWarTable(Views& views, const std::string& app_folder) {
 
   const std::string folder_name = GameFolderName(game);
   const std::string folder = app_folder + folder_name + "/";
+  // A game folder made for this save goes again when the save fails (a name too long for the
+  // disk, say), so no empty folder is left behind.
+  std::error_code unknown;
+  const bool folder_was_there = std::filesystem::is_directory(folder, unknown);
   ForceFolders(folder);
   const std::string table_path = folder + "t" + turn + "(" + folder_name + ").txt";
   const std::string text = table.Text();
-  WriteFileWhole(table_path, text);
+  try {
+    WriteFileWhole(table_path, text);
+  } catch (const FileError&) {
+    if (!folder_was_there) ::rmdir(folder.c_str());
+    throw;
+  }
   WriteFileWhole(app_folder + "tumult1.txt", text);
 
   // The settings in one write: the same file as a write per key, one rename instead of ten.

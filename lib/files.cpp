@@ -120,21 +120,22 @@ void WriteFileWhole(const std::string& path, std::string_view bytes, const std::
   }
   std::string temp_path;
   const int fd = OpenTempBeside(path, temp_path);
-  if (fd < 0) throw FileError(message);
+  if (fd < 0) throw FileError(message + ": " + std::strerror(errno));
   const PendingTemp pending(temp_path);
 
-  // A file that is replaced keeps its permissions.
+  // A file that is replaced keeps its permissions. The first failure gives the reason.
   struct stat old_file;
-  bool ok = true;
-  if (::stat(path.c_str(), &old_file) == 0 && S_ISREG(old_file.st_mode)) {
-    ok = ::fchmod(fd, old_file.st_mode & 07777) == 0;
+  int error = 0;
+  if (::stat(path.c_str(), &old_file) == 0 && S_ISREG(old_file.st_mode) &&
+      ::fchmod(fd, old_file.st_mode & 07777) != 0) {
+    error = errno;
   }
-  ok = ok && WriteAll(fd, bytes) && ::fsync(fd) == 0;
-  ok = (::close(fd) == 0) && ok;
-  ok = ok && ::rename(temp_path.c_str(), path.c_str()) == 0;
-  if (!ok) {
+  if (error == 0 && (!WriteAll(fd, bytes) || ::fsync(fd) != 0)) error = errno;
+  if (::close(fd) != 0 && error == 0) error = errno;
+  if (error == 0 && ::rename(temp_path.c_str(), path.c_str()) != 0) error = errno;
+  if (error != 0) {
     ::unlink(temp_path.c_str());
-    throw FileError(message);
+    throw FileError(message + ": " + std::strerror(error));
   }
 }
 

@@ -14,8 +14,8 @@
 // so a failed write leaves the earlier file as it was. A SIGTERM, SIGINT or SIGHUP meanwhile
 // removes the temporary file before it ends the process. A character device, a FIFO or a socket
 // at path (links followed) is opened and written directly instead; a folder or a block device
-// is refused. Throws FileError with message on failure (message defaults to "Unable to
-// write to <path>").
+// is refused. Throws FileError "<message>: <reason>" on failure (message defaults to "Unable
+// to write to <path>").
 void WriteFileWhole(const std::string& path, std::string_view bytes);
 void WriteFileWhole(const std::string& path, std::string_view bytes, const std::string& message);
 // Files are read at most this many bytes at a time, with a yield after each read.

@@ -132,4 +132,12 @@ for kept in .tumult1-13.tmp .tumult1-x.tmp other.tmp; do
   expect_file "$kill_home/Game/$kept" "a file the sweep leaves alone"
 done
 
+# A failed save says why, and leaves behind no folder that it made itself.
+long_name=$(head -c 250 /dev/zero | tr '\0' 'G')
+LC_ALL=C sed "s/Astrum PLUS Nebula Turn/Astrum PLUS $long_name Turn/" "$report" >"$work/longgame.rep"
+cli --app-dir "$work/long" table "$work/longgame.rep"
+expect_rc 3 "a game name too long for the disk"
+expect_message ": File name too long" "a game name too long for the disk"
+expect_no_file "$work/long/$long_name" "a game name too long for the disk"
+
 finish

@@ -69,18 +69,21 @@ TEST(WriteFileWholeTest, FailureThrowsTheMessageAndKeepsTheOldFile) {
   struct Case {
     const char* name;
     std::string path;
+    int reason;
   };
   const Case cases[] = {
-      {"folder missing", scratch / "missing/out.txt"},
-      {"folder is a file", scratch / "file.txt/out.txt"},
-      {"target is a folder", scratch / "folder"},
+      {"folder missing", scratch / "missing/out.txt", ENOENT},
+      {"folder is a file", scratch / "file.txt/out.txt", ENOTDIR},
+      {"target is a folder", scratch / "folder", EISDIR},
   };
   for (const Case& c : cases) {
     try {
       WriteFileWhole(c.path, "bytes");
       ADD_FAILURE() << c.name << ": no error";
     } catch (const FileError& error) {
-      EXPECT_EQ(std::string(error.what()), "Unable to write to " + c.path) << c.name;
+      EXPECT_EQ(std::string(error.what()),
+                "Unable to write to " + c.path + ": " + std::strerror(c.reason))
+          << c.name;
     }
   }
 
@@ -90,7 +93,7 @@ TEST(WriteFileWholeTest, FailureThrowsTheMessageAndKeepsTheOldFile) {
     WriteFileWhole(old_file, big, "Settings lost");
   } catch (const FileError& error) {
     thrown = true;
-    EXPECT_EQ(std::string(error.what()), "Settings lost");
+    EXPECT_EQ(std::string(error.what()), std::string("Settings lost: ") + std::strerror(EFBIG));
   }
   EXPECT_TRUE(thrown) << "write past the size limit";
   EXPECT_EQ(Slurp(old_file), "old content");
