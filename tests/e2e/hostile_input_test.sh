@@ -140,4 +140,19 @@ expect_rc 3 "a game name too long for the disk"
 expect_message ": File name too long" "a game name too long for the disk"
 expect_no_file "$work/long/$long_name" "a game name too long for the disk"
 
+# diff of something that is no plain file says what it is.
+mkfifo "$work/table.fifo"
+for input in /dev/zero "$work/table.fifo" "$work/missing.txt" "$work"; do
+  cli --app-dir "$home" diff "$input"
+  expect_rc 3 "diff $input"
+done
+cli --app-dir "$home" diff /dev/zero
+expect_message "Unable to read /dev/zero: not a regular file" "diff /dev/zero"
+cli --app-dir "$home" diff "$work/table.fifo"
+expect_message "Unable to read $work/table.fifo: not a regular file" "diff of a FIFO"
+cli --app-dir "$home" diff "$work/missing.txt"
+expect_message "Unable to read $work/missing.txt: no such file" "diff of a missing file"
+cli --app-dir "$home" diff "$work"
+expect_message "Unable to read $work: a folder, not a file" "diff of a folder"
+
 finish
