@@ -1,5 +1,6 @@
 #include <exception>
 #include <iostream>
+#include <new>
 #include <optional>
 #include <string>
 #include <vector>
@@ -67,6 +68,9 @@ int main(int argc, char** argv) {
     return UsageError("unknown command " + command);
   } catch (const FileError& error) {
     PrintError(error.what());
+    return kExitFileError;
+  } catch (const std::bad_alloc&) {
+    PrintError("out of memory: the report is too large for the memory this run may use");
     return kExitFileError;
   } catch (const std::exception& error) {
     // Nothing else should escape; if it does (memory, say), it is no usage error either.

@@ -155,4 +155,18 @@ expect_message "Unable to read $work/missing.txt: no such file" "diff of a missi
 cli --app-dir "$home" diff "$work"
 expect_message "Unable to read $work: a folder, not a file" "diff of a folder"
 
+# Out of memory: exit 3 and a message of its own. (AddressSanitizer cannot run under a limit of
+# address space, so a sanitized build skips this case.)
+if ! ldd "$TUMULT_CLI" | grep -q libasan; then
+  set +e
+  (
+    ulimit -v 150000
+    exec "$TUMULT_CLI" --app-dir "$work/memory" table "$work/wide.rep"
+  ) >"$work/stdout" 2>"$work/stderr"
+  rc=$?
+  set -e
+  expect_rc 3 "a table larger than the memory allowed"
+  expect_message "tumult1-cli: out of memory" "a table larger than the memory allowed"
+fi
+
 finish
