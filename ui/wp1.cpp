@@ -16,6 +16,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QFile>
 #include <QFileDialog>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -34,10 +35,23 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstdint>
+#include <filesystem>
 #include <initializer_list>
+#include <new>
+#include <system_error>
 #include <utility>
 
 namespace {
+
+// A last table larger than this is not shown at start: a roster of thousands of races makes a
+// table of gigabytes, which the window would fail to hold at every start.
+constexpr std::uintmax_t kLargestLastTableShown = std::uintmax_t{64} << 20;
+
+QString OutOfMemoryMessage() {
+  return QStringLiteral(
+      "Out of memory: the command was stopped. Nothing it had not saved is kept.");
+}
 
 const char8_t kFilterText[] =
     u8"Отчеты Ольмеры|*.REP|Отчеты КВЦ|ASTREP.*|Все файлы|*.*|Таблицы этой программы|t*.txt";
@@ -336,19 +350,35 @@ void TForm1::FormCreate() {
     views_->SelectFilter(1);
     views_->SetDialogFolder(app_folder_);
     const std::string last_table = app_folder_ + "tumult1.txt";
-    if (FileExists(last_table)) views_->TableView().LoadFromFile(last_table);
+    std::error_code unknown;
+    if (!FileExists(last_table)) {
+      // Nothing to show.
+    } else if (const std::uintmax_t size = std::filesystem::file_size(last_table, unknown);
+               !unknown && size > kLargestLastTableShown) {
+      const QString notice = QStringLiteral(
+                                 "The last table, %1 (%2 MB), is too large to show at "
+                                 "start: it was not loaded.")
+                                 .arg(QFile::decodeName(QByteArray::fromStdString(last_table)))
+                                 .arg(size >> 20);
+      QTimer::singleShot(0, this, [this, notice] { views_->ShowMessageText(notice, false); });
+    } else {
+      views_->TableView().LoadFromFile(last_table);
+    }
     const std::string ini = app_folder_ + "tumult1.ini";
     views_->SetFieldText(Views::Field::kGame, IniReadString(ini, "INFO", "Game", ""));
     views_->SetTurn(IniReadInteger(ini, "INFO", "NumTurn", -1));
     views_->SetFieldText(Views::Field::kRaces, IniReadString(ini, "INFO", "Races", ""));
     views_->SetFieldText(Views::Field::kPlanets, IniReadString(ini, "INFO", "Planets", ""));
     views_->SetFieldText(Views::Field::kSize, IniReadString(ini, "INFO", "Size", ""));
-    Timer1->start();
   } catch (const FileError& error) {
     // Shown once the window is up; the window opens as far as it got.
     const QString message = QString::fromUtf8(error.what());
     QTimer::singleShot(0, this, [this, message] { views_->ShowMessageText(message, true); });
+  } catch (const std::bad_alloc&) {
+    QTimer::singleShot(0, this, [this] { views_->ShowMessageText(OutOfMemoryMessage(), true); });
   }
+  // Whatever failed above, the command line's batch run still goes on.
+  Timer1->start();
 }
 
 bool TForm1::FormCloseQuery() const {
@@ -434,5 +464,7 @@ void TForm1::Guarded(const std::function<void()>& handler) {
     handler();
   } catch (const FileError& error) {
     views_->ShowMessageText(QString::fromUtf8(error.what()), true);
+  } catch (const std::bad_alloc&) {
+    views_->ShowMessageText(OutOfMemoryMessage(), true);
   }
 }

@@ -470,20 +470,34 @@ class MainWindowTest : public QObject {
     QVERIFY(QFile::exists(QString::fromStdString(home / "Nebula/t12(Nebula).txt")));
   }
 
-  void UnusableMergeFolderOpensTheDesignedWindow() {
+  void UnusableMergeFolderIsShownAndTheBatchRunGoesOn() {
     Home home;
     WriteFileWhole(home / "JoinRep", "a file where the folder should be");
     WriteFileWhole(home / "tumult1.txt", "Date=x\r\n");
     WriteFileWhole(home / "tumult1.ini", "[INFO]\r\nGame=Old\r\nNumTurn=3\r\n");
-    Window window({kNebula});
-    QTRY_COMPARE(window.Messages().size(), 1);
+    const std::string copy = home / "copy.txt";
+    Window window({kNebula, copy});
+    QTRY_VERIFY(!window.Messages().isEmpty());
     QVERIFY(window.Messages().first().contains(QStringLiteral("JoinRep")));
+    QTRY_VERIFY_WITH_TIMEOUT(window.Form().StartupDone(), 20000);
+    const std::string table = ReadFileBytes(home / "Nebula/t12(Nebula).txt");
+    QCOMPARE(ReadFileBytes(copy), table);
+    QCOMPARE(window.Table(), AsShown(table));
+    QCOMPARE(window.Get<QSpinBox>("SETurn")->value(), 12);
+  }
+
+  void LastTableTooLargeToShowIsLeftAtStart() {
+    Home home;
+    QFile last(QString::fromStdString(home / "tumult1.txt"));
+    QVERIFY(last.open(QIODevice::WriteOnly));
+    QVERIFY(last.resize(qint64{65} << 20));  // sparse: no disk spent
+    last.close();
+    Window window;
+    QTRY_COMPARE(window.Messages().size(), 1);
+    QVERIFY2(window.Messages().first().contains(QStringLiteral("too large to show")),
+             qPrintable(window.Messages().first()));
     QCOMPARE(window.Table(), QString());
-    QCOMPARE(window.Get<QLineEdit>("EditGame")->text(), QString());
-    QCOMPARE(window.Get<QSpinBox>("SETurn")->value(), -1);
-    QVERIFY(!window.Get<QTimer>("Timer1")->isActive());
-    QTest::qWait(600);
-    QVERIFY2(!QFile::exists(QString::fromStdString(home / "Nebula")), "no batch run");
+    QVERIFY(window.Get<QTimer>("Timer1")->isActive());
   }
 
   void ClosingIsNeverRefused() {
