@@ -27,13 +27,17 @@ std::size_t StepEnd(std::string_view text, std::size_t begin) {
 
 // ReadsAsUtf8 of the whole text, counted a step at a time. Steps end at character starts, so
 // each counts as it would within the whole. The count stops once the invalid bytes are so many
-// that the rest of the text cannot bring them under 1 in 100, as in any cp1251 report.
+// that the rest of the text cannot make it UTF-8, as in any cp1251 report within its first
+// kilobytes of Cyrillic.
 bool ReadsAsUtf8InSteps(std::string_view text, const YieldFn& yield) {
   Utf8Census census;
   for (std::size_t begin = 0; begin < text.size(); yield()) {
     const std::size_t end = StepEnd(text, begin);
     CountUtf8(text.substr(begin, end - begin), census);
-    if (census.invalid * 100 >= census.non_ascii + (text.size() - end)) return false;
+    if (census.invalid > kMostInvalidUtf8Bytes ||
+        census.invalid * 100 >= census.non_ascii + (text.size() - end)) {
+      return false;
+    }
     begin = end;
   }
   return ReadsAsUtf8(census);

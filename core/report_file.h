@@ -17,11 +17,10 @@ enum class ReportHold { kCopy, kMapped };
 
 // Loads a report into lines, a UTF-8 byte-order mark in front dropped first. A report saved
 // again by a modern editor is UTF-8: a file that reads as UTF-8 (ReadsAsUtf8: valid multi-byte
-// characters, fewer than 1 in 100 of the bytes beyond ASCII invalid) is converted to cp1251 (a
-// character cp1251 lacks, or an invalid byte, becomes "?"); any other file is taken byte for
-// byte. yield is called after every step of
-// kReportStepBytes, so a window stays answerable on a report of any size; lines change only at
-// the end. Throws FileError.
+// characters; invalid bytes fewer than 1 in 100 beyond ASCII and at most 1,000) is converted to
+// cp1251 (a character cp1251 lacks, or an invalid byte, becomes "?"); any other file is taken byte
+// for byte. yield is called after every step of kReportStepBytes, so a window stays answerable on a
+// report of any size; lines change only at the end. Throws FileError.
 void LoadReportFile(LineList& lines, const std::string& path, const YieldFn& yield = NoYield(),
                     ReportHold hold = ReportHold::kCopy, ReadableKinds kinds = ReadableKinds::kAny);
 // LoadReportFile into the report view, yielding to the views and held as they ask.

@@ -164,8 +164,8 @@ void CountUtf8(std::string_view text, Utf8Census& census) {
     char32_t code;
     const std::size_t length = DecodeUtf8(text, i, code);
     if (length == 0) {
-      ++census.invalid;
       ++census.non_ascii;  // an invalid byte below 0x80 cannot be: ASCII always decodes
+      if (++census.invalid > kMostInvalidUtf8Bytes) return;
       ++i;
       continue;
     }
@@ -178,5 +178,6 @@ void CountUtf8(std::string_view text, Utf8Census& census) {
 }
 
 bool ReadsAsUtf8(const Utf8Census& census) {
-  return census.multi_byte > 0 && census.invalid * 100 < census.non_ascii;
+  return census.multi_byte > 0 && census.invalid <= kMostInvalidUtf8Bytes &&
+         census.invalid * 100 < census.non_ascii;
 }

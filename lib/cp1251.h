@@ -20,9 +20,13 @@ struct Utf8Census {
   std::size_t non_ascii = 0;   // bytes from 0x80 up
   std::size_t invalid = 0;     // bytes that belong to no valid character
 };
+// The most invalid bytes a text that reads as UTF-8 may hold: "a few stray bytes".
+inline constexpr std::size_t kMostInvalidUtf8Bytes = 1000;
 // Adds what text holds to census; a character cut by the text's end counts as invalid bytes.
+// Stops once census holds more than kMostInvalidUtf8Bytes invalid bytes, as a cp1251 text soon
+// does: the text then no longer reads as UTF-8, whatever follows.
 void CountUtf8(std::string_view text, Utf8Census& census);
 // True when a text of that census reads as UTF-8 (Utf8ToCp1251 turning each invalid byte into
-// "?"): it holds a valid multi-byte character, and fewer than 1 in 100 of its bytes beyond ASCII
-// are invalid.
+// "?"): it holds a valid multi-byte character, and its invalid bytes are fewer than 1 in 100 of
+// its bytes beyond ASCII and no more than kMostInvalidUtf8Bytes.
 bool ReadsAsUtf8(const Utf8Census& census);

@@ -89,6 +89,9 @@ TEST(Cp1251Test, ReadsAsUtf8BelowOneInvalidByteInAHundred) {
   EXPECT_FALSE(ReadsAsUtf8({.multi_byte = 1, .non_ascii = 100, .invalid = 1}));
   EXPECT_TRUE(ReadsAsUtf8({.multi_byte = 1, .non_ascii = 2, .invalid = 0}));
   EXPECT_FALSE(ReadsAsUtf8({.multi_byte = 0, .non_ascii = 0, .invalid = 0})) << "ASCII only";
+  EXPECT_TRUE(ReadsAsUtf8({.multi_byte = 1, .non_ascii = 200000, .invalid = 1000}));
+  EXPECT_FALSE(ReadsAsUtf8({.multi_byte = 1, .non_ascii = 200000, .invalid = 1001}))
+      << "more than a few stray bytes";
 }
 
 }  // namespace
