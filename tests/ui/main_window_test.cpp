@@ -1,4 +1,5 @@
 #include "core/turn_difference.h"
+#include "core/war_matrix.h"
 #include "lib/cp1251.h"
 #include "lib/files.h"
 #include "lib/line_list.h"
@@ -484,6 +485,23 @@ class MainWindowTest : public QObject {
     QCOMPARE(ReadFileBytes(copy), table);
     QCOMPARE(window.Table(), AsShown(table));
     QCOMPARE(window.Get<QSpinBox>("SETurn")->value(), 12);
+  }
+
+  void RosterPastTheLimitIsRefusedWithTheCommandLinesMessage() {
+    Home home;
+    std::string report =
+        "\r\nVega Report for Astrum PLUS Huge Turn 3 Sun Aug 05 21:14:07 2001\r\n"
+        "\tAstrum PLUS version 2.5-b\r\nSize: 150   Planets: 60   Players: 10001\r\n\r\n"
+        "           Status of Players\r\n \r\n Name          Tech   Planets  Ships\r\n";
+    for (std::size_t i = 0; i <= kMaxRaces; ++i) {
+      report += " R" + std::to_string(i) + "   1.00   1   1\r\n";
+    }
+    report += " \r\n";
+    WriteFileWhole(home / "huge.rep", report);
+    Window window({home / "huge.rep"});
+    QTRY_VERIFY_WITH_TIMEOUT(window.Form().StartupDone(), 20000);
+    QCOMPARE(window.Messages(), QStringList{QString::fromStdString(TooManyRacesMessage(10001))});
+    QVERIFY2(!QFile::exists(QString::fromStdString(home / "Huge")), "no table written");
   }
 
   void LastTableTooLargeToShowIsLeftAtStart() {
