@@ -29,6 +29,7 @@
 
 #include <deque>
 #include <memory>
+#include <new>
 #include <optional>
 #include <string>
 #include <vector>
@@ -366,6 +367,20 @@ class MainWindowTest : public QObject {
     QCOMPARE(window.Get<QLineEdit>("EditGame")->text(), QString());
     QVERIFY(!QFile::exists(QString::fromStdString(home / "tumult1.txt")));
     QVERIFY(window.Messages().isEmpty());
+  }
+
+  void OutOfMemoryInAHandlerIsShownAndTheWindowStaysUsable() {
+    Home home;
+    Window window;
+    window.OnDialog([] { throw std::bad_alloc(); });
+    window.Get<QToolButton>("SpeedButton1")->click();
+    QCOMPARE(window.Messages().size(), 1);
+    QVERIFY2(window.Messages().first().startsWith(QStringLiteral("Out of memory")),
+             qPrintable(window.Messages().first()));
+    window.OnDialog(nullptr);
+    window.Answer(kNebula);
+    window.Get<QToolButton>("SpeedButton1")->click();
+    QVERIFY(QFile::exists(QString::fromStdString(home / "Nebula/t12(Nebula).txt")));
   }
 
   void MergeRunThroughTheProcessButton() {
