@@ -55,7 +55,8 @@ std::string Sha256Hex(std::string_view bytes) {
 }
 
 ReportDigest::ReportDigest(const std::string& path) : path_(path) {
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  // Never waits: a FIFO put in the report's place opens at once, and is no plain file.
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
   if (fd < 0) return;
   struct stat info;
   plain_file_ = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode);

@@ -10,6 +10,9 @@
 
 namespace {
 
+// The byte-order mark some editors put in front of UTF-8: dropped before anything else.
+constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
+
 // The end of the step of text that starts at begin: kReportStepBytes on, moved back to the start
 // of a UTF-8 character it would cut (a lead has at most three continuation bytes 10xxxxxx).
 std::size_t StepEnd(std::string_view text, std::size_t begin) {
@@ -22,29 +25,25 @@ std::size_t StepEnd(std::string_view text, std::size_t begin) {
   return end;
 }
 
-bool IsAscii(std::string_view text) {
-  unsigned char seen = 0;
-  for (const char c : text) seen |= static_cast<unsigned char>(c);
-  return seen < 0x80;
-}
-
-// LooksLikeUtf8 of the whole text, decided a step at a time. Steps end at character starts, so
-// valid UTF-8 is valid in every step, and the step holding the first fault fails on it.
-bool LooksLikeUtf8InSteps(std::string_view text, const YieldFn& yield) {
-  bool beyond_ascii = false;
+// ReadsAsUtf8 of the whole text, counted a step at a time. Steps end at character starts, so
+// each counts as it would within the whole. The count stops once the invalid bytes are so many
+// that the rest of the text cannot make it UTF-8, as in any cp1251 report within its first
+// kilobytes of Cyrillic.
+bool ReadsAsUtf8InSteps(std::string_view text, const YieldFn& yield) {
+  Utf8Census census;
   for (std::size_t begin = 0; begin < text.size(); yield()) {
     const std::size_t end = StepEnd(text, begin);
-    const std::string_view step = text.substr(begin, end - begin);
-    if (LooksLikeUtf8(step))
-      beyond_ascii = true;
-    else if (!IsAscii(step))
+    CountUtf8(text.substr(begin, end - begin), census);
+    if (census.invalid > kMostInvalidUtf8Bytes ||
+        census.invalid * 100 >= census.non_ascii + (text.size() - end)) {
       return false;
+    }
     begin = end;
   }
-  return beyond_ascii;
+  return ReadsAsUtf8(census);
 }
 
-// Utf8ToCp1251 of valid UTF-8 in place, a step at a time: each character gives one byte, so
+// Utf8ToCp1251 in place, a step at a time: each character or invalid byte gives one byte, so
 // the converted text never overtakes the part still to convert.
 void ToCp1251InSteps(std::string& text, const YieldFn& yield) {
   std::size_t written = 0;
@@ -60,26 +59,32 @@ void ToCp1251InSteps(std::string& text, const YieldFn& yield) {
 
 }  // namespace
 
-void LoadReportFile(LineList& lines, const std::string& path, const YieldFn& yield,
-                    ReportHold hold) {
+void LoadReportFile(LineList& lines, const std::string& path, const YieldFn& yield, ReportHold hold,
+                    ReadableKinds kinds) {
   if (hold == ReportHold::kMapped) {
     if (std::shared_ptr<const FileMapping> mapping = FileMapping::Map(path)) {
-      if (!LooksLikeUtf8InSteps(mapping->Bytes(), yield)) {
+      std::string_view mapped = mapping->Bytes();
+      const bool marked = mapped.starts_with(kUtf8Mark);
+      if (marked) mapped.remove_prefix(kUtf8Mark.size());
+      if (ReadsAsUtf8InSteps(mapped, yield)) {
+        std::string bytes(mapped);
+        ToCp1251InSteps(bytes, yield);
+        lines.SetText(std::move(bytes));
+      } else if (marked) {
+        lines.SetText(std::string(mapped));
+      } else {
         lines.SetText(std::move(mapping));
-        return;
       }
-      std::string bytes(mapping->Bytes());
-      ToCp1251InSteps(bytes, yield);
-      lines.SetText(std::move(bytes));
       return;
     }
   }
-  std::string bytes = ReadFileBytes(path, yield);
-  if (LooksLikeUtf8InSteps(bytes, yield)) ToCp1251InSteps(bytes, yield);
+  std::string bytes = ReadFileBytes(path, yield, kinds);
+  if (std::string_view(bytes).starts_with(kUtf8Mark)) bytes.erase(0, kUtf8Mark.size());
+  if (ReadsAsUtf8InSteps(bytes, yield)) ToCp1251InSteps(bytes, yield);
   lines.SetText(std::move(bytes));
 }
 
-void LoadReportView(Views& views, const std::string& path) {
+void LoadReportView(Views& views, const std::string& path, ReadableKinds kinds) {
   LoadReportFile(
-      views.ReportView(), path, [&views] { views.Yield(); }, views.ReportHolding());
+      views.ReportView(), path, [&views] { views.Yield(); }, views.ReportHolding(), kinds);
 }

@@ -12,12 +12,15 @@
 // Bytes of a report read, checked or converted between two calls of LoadReportFile's yield.
 inline constexpr std::size_t kReportStepBytes = kReadStepBytes;
 
-// Loads a report into lines. A report saved again by a modern editor is UTF-8: a file that is
-// valid UTF-8 and holds characters beyond ASCII is converted to cp1251 (a character cp1251
-// lacks becomes "?"); any other file is taken byte for byte. yield is called after every step of
-// kReportStepBytes, so a window stays answerable on a report of any size; lines change only at
-// the end; hold says how they hold the file (a UTF-8 report is always a copy). Throws FileError.
+// Loads a report into lines, a UTF-8 byte-order mark in front dropped first. A report saved
+// again by a modern editor is UTF-8: a file that reads as UTF-8 (ReadsAsUtf8: valid multi-byte
+// characters; invalid bytes fewer than 1 in 100 beyond ASCII and at most 1,000) is converted to
+// cp1251 (a character cp1251 lacks, or an invalid byte, becomes "?"); any other file is taken byte
+// for byte. yield is called after every step of kReportStepBytes, so a window stays answerable on a
+// report of any size; lines change only at the end; hold says how they hold the file (a UTF-8
+// report is always a copy). Throws FileError.
 void LoadReportFile(LineList& lines, const std::string& path, const YieldFn& yield = NoYield(),
-                    ReportHold hold = ReportHold::kCopy);
+                    ReportHold hold = ReportHold::kCopy, ReadableKinds kinds = ReadableKinds::kAny);
 // LoadReportFile into the report view, yielding to the views and held as they ask.
-void LoadReportView(Views& views, const std::string& path);
+void LoadReportView(Views& views, const std::string& path,
+                    ReadableKinds kinds = ReadableKinds::kAny);

@@ -8,6 +8,7 @@ enum class RunOutcome {
   kNotAReport,              // the report given is no turn report
   kEmptyMergeFolder,        // the merge folder holds no file matching the mask
   kFirstMergeFileNoReport,  // the merge folder's first file, which sets game and turn, is none
+  kTooManyRaces,            // the report's roster is past the table's limit; reason says so
   kNoPreviousTable,         // the comparison found no table to compare with; reason says why
   kCancelled,               // the open dialog was cancelled, or there was nothing to run
 };
@@ -16,11 +17,13 @@ enum class RunOutcome {
 struct RunResult {
   RunOutcome outcome = RunOutcome::kCancelled;
   std::string table_path;  // kWritten: the saved document
-  // kNotAReport: the report's path as given; kFirstMergeFileNoReport: the first file's path;
+  // kNotAReport, kTooManyRaces: the report's path as given; kFirstMergeFileNoReport: the first
+  // file's path;
   // kEmptyMergeFolder: the merge folder, with merge_mask the mask nothing matched.
   std::string subject;
   std::string merge_mask;
-  std::string reason;  // kNoPreviousTable: why, in plain words (file names in UTF-8)
+  // kNoPreviousTable: why, in plain words (file names in UTF-8); kTooManyRaces: the refusal.
+  std::string reason;
   // A mapped report file shrank (or its disk failed) while it was read: its lost part read as
   // zeros, so a written document may lack its end.
   bool report_cut_short = false;

@@ -53,6 +53,15 @@ bool SameGameAndTurn(Views& views) {
 // was losses.
 bool CutShortSince(std::uint64_t losses) { return FileMapping::PageLossCount() != losses; }
 
+// Why a report that LoadReport refused gave no table: too many races (the reason then set), or
+// otherwise the run's own "no report" outcome.
+RunOutcome RefusedOutcome(Views& views, RunOutcome no_report, RunResult& result) {
+  const std::size_t races = views.RaceList().Count();
+  if (races <= kMaxRaces) return no_report;
+  result.reason = TooManyRacesMessage(races);
+  return RunOutcome::kTooManyRaces;
+}
+
 RunResult MergeRun(Views& views, const std::string& app_folder) {
   RunResult result;
   const int files = views.MergeCount();
@@ -74,21 +83,22 @@ RunResult MergeRun(Views& views, const std::string& app_folder) {
     BusyRun busy(views);
     for (int k = 1; k <= files; ++k) {
       views.SelectMergeEntry(k - 1);
-      // Taken before the yield: a handler run then may read the list anew.
+      // Taken before the yield: a handler run then may read the list anew. A listed file may be
+      // replaced meanwhile: only a regular file is read, so a FIFO cannot stop the run.
       const std::string path = views.SelectedMergePath();
       views.SetGauge(Views::Gauge::kFile, 100 * k / files);
       views.Yield();
       if (path.empty()) continue;  // the entry left the list meanwhile
       if (k == 1) {
         log.Begin(path);
-        started = LoadReport(views, path);
+        started = LoadReport(views, path, ReadableKinds::kRegularOnly);
         result.subject = path;
       }
       if (!started) continue;
       bool accepted = k == 1;
       if (!accepted) {
         log.Begin(path);
-        LoadReportView(views, path);
+        LoadReportView(views, path, ReadableKinds::kRegularOnly);
         accepted = SameGameAndTurn(views);
       }
       if (accepted) {
@@ -101,7 +111,7 @@ RunResult MergeRun(Views& views, const std::string& app_folder) {
       result.outcome = RunOutcome::kWritten;
       result.log_failed = log.Record(app_folder);
     } else {
-      result.outcome = RunOutcome::kFirstMergeFileNoReport;
+      result.outcome = RefusedOutcome(views, RunOutcome::kFirstMergeFileNoReport, result);
     }
   }
   result.report_cut_short = CutShortSince(losses);
@@ -127,8 +137,8 @@ RunResult ProcessReport(Views& views, const std::string& app_folder, const std::
     result.outcome = RunOutcome::kWritten;
     result.log_failed = log.Record(app_folder);
   } else {
-    result.outcome = RunOutcome::kNotAReport;
     result.subject = path;
+    result.outcome = RefusedOutcome(views, RunOutcome::kNotAReport, result);
   }
   result.report_cut_short = CutShortSince(losses);
   return result;

@@ -14,11 +14,13 @@ set(TUMULT_CORE_SOURCES
   mark_explanation.cpp
   markup_text.cpp
   matrix_index.cpp
+  matrix_row.cpp
   maximal_cliques.cpp
   merge_folder_list.cpp
   png_encoding.cpp
   previous_table.cpp
   program_folder.cpp
+  race_row_index.cpp
   recent_game_turns.cpp
   report_digest.cpp
   report_file.cpp

@@ -8,6 +8,7 @@
 #include "core/document_layout.h"
 #include "core/program_folder.h"
 #include "lib/cp1251.h"
+#include "lib/file_error.h"
 #include "lib/files.h"
 #include "lib/ini_file.h"
 #include "lib/local_time.h"

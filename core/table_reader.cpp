@@ -23,13 +23,6 @@ std::string_view HeaderWord(std::string_view line, std::int32_t n) {
   return TrimmedSpaces(WordView(kSpaceColonEquals, line, n));
 }
 
-// The race name of a body row as a view into it; empty for a name holding "_RIP", which the
-// game writes behind a race that is out, so such a row never matches.
-std::string_view RowName(std::string_view row) {
-  const std::string_view name = TrimmedSpaces(WordView(kSpaceOnly, row, 2));
-  return Contains(name, "_RIP") ? std::string_view() : name;
-}
-
 }  // namespace
 
 bool ReadTableHeader(const LineList& document, TableHeader& header, const YieldFn& yield) {
@@ -103,6 +96,13 @@ void ExtractTableBody(LineList& document, std::string& rule, std::string& headin
   document.DeleteRange(body_end, remaining);
 }
 
+// The race name of a body row as a view into it; empty for a name holding "_RIP", which the
+// game writes behind a race that is out, so such a row never matches.
+std::string_view RowName(std::string_view row) {
+  const std::string_view name = TrimmedSpaces(WordView(kSpaceOnly, row, 2));
+  return Contains(name, "_RIP") ? std::string_view() : name;
+}
+
 void ParseTableRow(std::string_view row, std::int32_t& number, std::string& name) {
   number = ValueOf(WordView(kSpaceOnly, row, 1));
   name = RowName(row);
@@ -112,11 +112,12 @@ std::string FindRaceRow(const LineList& rows, std::string_view name) {
   for (std::size_t i = 0; i < rows.Count(); ++i) {
     const std::string_view row = rows[i];
     const std::string_view row_name = RowName(row);
-    if (row_name.empty() || row_name != name) continue;
-    // The marks are what follows the first occurrence of the name in the row, wherever that
-    // occurrence stands.
-    std::string_view marks = row.substr(row.find(name) + name.size());
-    return std::string(TrimmedSpaces(marks));
+    if (!row_name.empty() && row_name == name) return RowMarks(row, name);
   }
   return std::string();
+}
+
+std::string RowMarks(std::string_view row, std::string_view name) {
+  // What follows the first occurrence of the name in the row, wherever that occurrence stands.
+  return std::string(TrimmedSpaces(row.substr(row.find(name) + name.size())));
 }

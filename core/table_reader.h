@@ -24,7 +24,11 @@ bool ReadTableHeader(const LineList& document, TableHeader& header,
 // holding 11 "="); rule and heading are the last 11 "=" line above the body and the line below it.
 void ExtractTableBody(LineList& document, std::string& rule, std::string& heading,
                       const YieldFn& yield = NoYield());
+// Word 2 of a body row, its race's name; empty when it holds "_RIP".
+std::string_view RowName(std::string_view row);
 // Word 1 converted (failures taken as they come) and word 2 (empty when it holds "_RIP").
 void ParseTableRow(std::string_view row, std::int32_t& number, std::string& name);
 // The marks of the first row named name (exact bytes), blanks trimmed; empty when none.
 std::string FindRaceRow(const LineList& rows, std::string_view name);
+// The marks of row, named name: what follows the name's first occurrence, blanks trimmed.
+std::string RowMarks(std::string_view row, std::string_view name);

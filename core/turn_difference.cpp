@@ -8,6 +8,7 @@
 #include "core/column_names.h"
 #include "core/document_layout.h"
 #include "core/program_folder.h"
+#include "core/race_row_index.h"
 #include "core/table_reader.h"
 #include "lib/char_set.h"
 #include "lib/cp1251.h"
@@ -67,7 +68,8 @@ bool FindPreviousTable(Views& views, TableHeader& header, LineList& previous) {
   for (int k = 0; k < views.MergeCount(); ++k) {
     views.SelectMergeEntry(k);
     views.Yield();
-    table.LoadFromFile(views.SelectedMergePath());
+    // A listed file that a FIFO replaced meanwhile is refused, not waited on.
+    table.SetText(ReadFileBytes(views.SelectedMergePath(), NoYield(), ReadableKinds::kRegularOnly));
     views.Yield();
     TableHeader candidate;
     const bool is_table = ReadTableHeader(table, candidate, yield);
@@ -122,14 +124,16 @@ std::string AlignedMarks(std::string_view previous, const std::vector<std::ptrdi
 // race name rather than by position.
 void AppendChangedRaces(const CurrentTable& current, const LineList& previous, LineList& document) {
   const std::optional<std::vector<std::ptrdiff_t>> columns = ColumnsByName(current.rows, previous);
+  const RaceRowIndex current_rows(current.rows);
+  const RaceRowIndex previous_rows(previous);
   for (std::size_t i = 0; i < current.rows.Count(); ++i) {
     std::int32_t number = 0;
     std::string name;
     ParseTableRow(current.rows[i], number, name);
     if (name.empty()) continue;
     // Both lookups find the first row of the name, so two rows sharing a name compare alike.
-    const std::string current_marks = FindRaceRow(current.rows, name);
-    std::string previous_marks = FindRaceRow(previous, name);
+    const std::string current_marks = current_rows.Marks(name);
+    std::string previous_marks = previous_rows.Marks(name);
     if (current_marks.empty() || previous_marks.empty()) continue;
     if (columns) previous_marks = AlignedMarks(previous_marks, *columns, current_marks.size());
     if (current_marks == previous_marks) continue;

@@ -8,6 +8,7 @@
 #include "core/fire_evidence.h"
 #include "core/keyword_scan.h"
 #include "core/matrix_index.h"
+#include "core/matrix_row.h"
 #include "core/report_file.h"
 #include "lib/report_header.h"
 #include "lib/str.h"
@@ -90,9 +91,9 @@ class ScanGauge {
 
 }  // namespace
 
-bool LoadReport(Views& views, const std::string& path) {
+bool LoadReport(Views& views, const std::string& path, ReadableKinds kinds) {
   const YieldFn yield = [&views] { views.Yield(); };
-  LoadReportView(views, path);
+  LoadReportView(views, path, kinds);
   LineList& report = views.ReportView();
   ReportHeader header;
   if (report.Empty() || !ReadReportHeader(report, header, yield)) return false;
@@ -107,6 +108,10 @@ bool LoadReport(Views& views, const std::string& path) {
   LineList& races = views.RaceList();
   ExtractRoster(report, races, yield);
   views.Yield();
+  if (races.Count() > kMaxRaces) {
+    views.ShowMessage(TooManyRacesMessage(races.Count()));
+    return false;
+  }
 
   views.ShowTableView(false);
   views.ShowGauge(Views::Gauge::kLineScan, true);
@@ -125,8 +130,8 @@ bool LoadReport(Views& views, const std::string& path) {
   }
   views.Yield();
 
-  // Every mark "-". SetWord appends " -" to a row whose only word is its name; a name that holds
-  // "=" splits into more words, and there SetWord itself must decide. Word numbers are not held
+  // Every mark "-", appended to a row whose only word is its name; a name that holds "=" splits
+  // into more words, and MatrixRow decides as SetWord word by word would. Word numbers are not held
   // to 255, so a roster of any size gets a row and a column for every race.
   const std::size_t rows = table.Count();
   std::string marks;
@@ -136,16 +141,17 @@ bool LoadReport(Views& views, const std::string& path) {
     if (row.find('=') == row.size() - 1) {
       table.Put(r, std::string(row) + marks);
     } else {
-      std::string built(row);
-      for (std::size_t m = 0; m < rows; ++m) {
-        built = SetWord(kSpaceEquals, built, static_cast<std::int32_t>(m + 2), "-");
-      }
-      table.Put(r, built);
+      table.Put(r, MatrixRow(row, rows));
     }
     views.Yield();
   }
   views.Yield();
   return true;
+}
+
+std::string TooManyRacesMessage(std::size_t races) {
+  return "The report lists " + std::to_string(races) + " races; a war table holds at most " +
+         std::to_string(kMaxRaces) + ": no war table written";
 }
 
 namespace {

@@ -1,15 +1,25 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 #include "core/views.h"
+#include "lib/files.h"
+
+// The most races a war table is built for: its rows cost twice the square of the count in bytes
+// (10,000 races some 200 MB, the document as much again).
+inline constexpr std::size_t kMaxRaces = 10000;
+// The message that refuses a roster of races races, past kMaxRaces.
+std::string TooManyRacesMessage(std::size_t races);
 
 class FireEvidence;
 
 // Loads the file at path into the report view; when it is a report, fills the header fields, the
 // race list (sorted) and one matrix row per race ("Name= - - -") in the table view. False when it
-// is no report. Throws FileError when the file cannot be read.
-bool LoadReport(Views& views, const std::string& path);
+// is no report, or when its roster holds more than kMaxRaces races (TooManyRacesMessage then
+// shown in the views, before the rows are built). Throws FileError when the file cannot be read
+// (or, with kRegularOnly, is no regular file).
+bool LoadReport(Views& views, const std::string& path, ReadableKinds kinds = ReadableKinds::kAny);
 // Marks in the table view's matrix the battles (and, while the bombing switch is on, the
 // bombings) of the report now in the report view.
 void ScanBattles(Views& views);

@@ -149,3 +149,35 @@ bool LooksLikeUtf8(std::string_view text) {
   }
   return beyond_ascii;
 }
+
+void CountUtf8(std::string_view text, Utf8Census& census) {
+  constexpr std::uint64_t kHighBits = 0x8080808080808080ull;
+  for (std::size_t i = 0; i < text.size();) {
+    if (text.size() - i >= 8) {
+      std::uint64_t block;
+      std::memcpy(&block, text.data() + i, sizeof block);
+      if ((block & kHighBits) == 0) {
+        i += 8;
+        continue;
+      }
+    }
+    char32_t code;
+    const std::size_t length = DecodeUtf8(text, i, code);
+    if (length == 0) {
+      ++census.non_ascii;  // an invalid byte below 0x80 cannot be: ASCII always decodes
+      if (++census.invalid > kMostInvalidUtf8Bytes) return;
+      ++i;
+      continue;
+    }
+    if (length > 1) {
+      ++census.multi_byte;
+      census.non_ascii += length;
+    }
+    i += length;
+  }
+}
+
+bool ReadsAsUtf8(const Utf8Census& census) {
+  return census.multi_byte > 0 && census.invalid <= kMostInvalidUtf8Bytes &&
+         census.invalid * 100 < census.non_ascii;
+}

@@ -3,11 +3,13 @@
 #include "lib/file_error.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
+#include <csignal>
 #include <cstring>
 #include <random>
 
@@ -26,6 +28,48 @@ bool WriteAll(int fd, std::string_view bytes) {
   return true;
 }
 
+// The temporary file being written, removed by a SIGTERM, SIGINT or SIGHUP before the signal
+// ends the process. A name too long for the buffer is left to the sweep of the next start.
+char pending_temp[8192];
+volatile std::sig_atomic_t temp_pending = 0;
+constexpr int kCleanedSignals[] = {SIGTERM, SIGINT, SIGHUP};
+
+void RemovePendingTempAndDie(int signal) {
+  if (temp_pending != 0) ::unlink(pending_temp);
+  std::signal(signal, SIG_DFL);
+  ::raise(signal);
+}
+
+// Installed once, for the signals whose default would end the process; one ignored stays so.
+void CleanTempOnSignals() {
+  static const bool installed = [] {
+    for (const int signal : kCleanedSignals) {
+      struct sigaction previous;
+      if (::sigaction(signal, nullptr, &previous) != 0 || previous.sa_handler != SIG_DFL) continue;
+      struct sigaction action {};
+      action.sa_handler = RemovePendingTempAndDie;
+      sigemptyset(&action.sa_mask);
+      ::sigaction(signal, &action, nullptr);
+    }
+    return true;
+  }();
+  (void)installed;
+}
+
+// Marks temp_path as the file to remove on a signal until Clear() or the end of the scope.
+class PendingTemp {
+ public:
+  explicit PendingTemp(const std::string& temp_path) {
+    CleanTempOnSignals();
+    if (temp_path.size() >= sizeof pending_temp) return;
+    std::memcpy(pending_temp, temp_path.c_str(), temp_path.size() + 1);
+    temp_pending = 1;
+  }
+  ~PendingTemp() { temp_pending = 0; }
+  PendingTemp(const PendingTemp&) = delete;
+  PendingTemp& operator=(const PendingTemp&) = delete;
+};
+
 // Opens a new, hidden file beside path, so a listing of the folder never offers a half-written
 // file; -1 when none can be made. Its short name does not grow with the target's, which may be
 // as long as the disk allows.
@@ -41,6 +85,27 @@ int OpenTempBeside(const std::string& path, std::string& temp_path) {
   return -1;
 }
 
+// Writes bytes straight into the existing target, which is no regular file: a character device,
+// a FIFO or a socket gets them as a stream (a temporary file renamed over it would replace the
+// node, and its reader would wait on forever); a block device is refused.
+void WriteIntoNode(const std::string& path, const struct stat& target, std::string_view bytes,
+                   const std::string& message) {
+  if (!S_ISCHR(target.st_mode) && !S_ISFIFO(target.st_mode) && !S_ISSOCK(target.st_mode)) {
+    throw FileError(message + ": not a regular file");
+  }
+  // Not blocking on a FIFO without a reader: that is an error, not a wait without end.
+  const int fd = ::open(path.c_str(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  int error = fd < 0 ? errno : 0;
+  if (fd >= 0) {
+    const int flags = ::fcntl(fd, F_GETFL);
+    if (flags < 0 || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0 || !WriteAll(fd, bytes)) {
+      error = errno;
+    }
+    if (::close(fd) != 0 && error == 0) error = errno;
+  }
+  if (error != 0) throw FileError(message + ": " + std::strerror(error));
+}
+
 }  // namespace
 
 void WriteFileWhole(const std::string& path, std::string_view bytes) {
@@ -48,22 +113,29 @@ void WriteFileWhole(const std::string& path, std::string_view bytes) {
 }
 
 void WriteFileWhole(const std::string& path, std::string_view bytes, const std::string& message) {
+  struct stat target;
+  if (::stat(path.c_str(), &target) == 0 && !S_ISREG(target.st_mode) && !S_ISDIR(target.st_mode)) {
+    WriteIntoNode(path, target, bytes, message);
+    return;
+  }
   std::string temp_path;
   const int fd = OpenTempBeside(path, temp_path);
-  if (fd < 0) throw FileError(message);
+  if (fd < 0) throw FileError(message + ": " + std::strerror(errno));
+  const PendingTemp pending(temp_path);
 
-  // A file that is replaced keeps its permissions.
+  // A file that is replaced keeps its permissions. The first failure gives the reason.
   struct stat old_file;
-  bool ok = true;
-  if (::stat(path.c_str(), &old_file) == 0 && S_ISREG(old_file.st_mode)) {
-    ok = ::fchmod(fd, old_file.st_mode & 07777) == 0;
+  int error = 0;
+  if (::stat(path.c_str(), &old_file) == 0 && S_ISREG(old_file.st_mode) &&
+      ::fchmod(fd, old_file.st_mode & 07777) != 0) {
+    error = errno;
   }
-  ok = ok && WriteAll(fd, bytes) && ::fsync(fd) == 0;
-  ok = (::close(fd) == 0) && ok;
-  ok = ok && ::rename(temp_path.c_str(), path.c_str()) == 0;
-  if (!ok) {
+  if (error == 0 && (!WriteAll(fd, bytes) || ::fsync(fd) != 0)) error = errno;
+  if (::close(fd) != 0 && error == 0) error = errno;
+  if (error == 0 && ::rename(temp_path.c_str(), path.c_str()) != 0) error = errno;
+  if (error != 0) {
     ::unlink(temp_path.c_str());
-    throw FileError(message);
+    throw FileError(message + ": " + std::strerror(error));
   }
 }
 
@@ -71,20 +143,27 @@ void WriteFileWhole(const std::string& path, std::string_view bytes, const std::
   throw FileError("Unable to read " + path + ": " + std::strerror(error));
 }
 
-int OpenForReading(const std::string& path, struct stat& info) {
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+int OpenForReading(const std::string& path, struct stat& info, ReadableKinds kinds) {
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
   if (fd < 0) ThrowReadError(path, errno);
-  const int error = ::fstat(fd, &info) != 0 ? errno : (S_ISDIR(info.st_mode) ? EISDIR : 0);
+  const int flags = ::fcntl(fd, F_GETFL);
+  int error = flags < 0 || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0 ? errno : 0;
+  if (error == 0 && ::fstat(fd, &info) != 0) error = errno;
+  if (error == 0 && S_ISDIR(info.st_mode)) error = EISDIR;
   if (error != 0) {
     ::close(fd);
     ThrowReadError(path, error);
   }
+  if (kinds == ReadableKinds::kRegularOnly && !S_ISREG(info.st_mode)) {
+    ::close(fd);
+    throw FileError("Unable to read " + path + ": not a regular file");
+  }
   return fd;
 }
 
-std::string ReadFileBytes(const std::string& path, const YieldFn& yield) {
+std::string ReadFileBytes(const std::string& path, const YieldFn& yield, ReadableKinds kinds) {
   struct stat info;
-  const int fd = OpenForReading(path, info);
+  const int fd = OpenForReading(path, info, kinds);
   int error = 0;
 
   // Sized once from st_size, but read on to the end rather than trusting it: files under /proc

@@ -183,7 +183,7 @@ void IniWriteValues(const std::string& path, const std::vector<IniValue>& values
     ReadIniText(path, text);
   } catch (const FileError&) {
     // Writing over a file that cannot be read would lose its other values.
-    throw FileError(message);
+    throw FileError(message + ": it cannot be read");
   }
   for (const IniValue& value : values) {
     text = IniSetValue(text, value.section, value.key, value.value);

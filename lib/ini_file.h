@@ -14,8 +14,8 @@
 // missing.
 std::string IniReadString(const std::string& path, std::string_view section, std::string_view key,
                           std::string_view default_value);
-// Sets the key to value trimmed of spaces. Throws FileError "Unable to write to <path>" when the
-// file cannot be written; the earlier file then stays whole.
+// Sets the key to value trimmed of spaces. Throws FileError "Unable to write to <path>: <reason>"
+// when the file cannot be written; the earlier file then stays whole.
 void IniWriteString(const std::string& path, std::string_view section, std::string_view key,
                     std::string_view value);
 // The value converted by ParseInteger; default_value when missing or not a whole integer.
@@ -31,8 +31,8 @@ struct IniValue {
   std::string_view value;
 };
 // The same file as IniWriteString for each of values in turn would leave, with the file read
-// and written once. Throws FileError "Unable to write to <path>" when it cannot be written; the
-// earlier file then stays whole, none of values written.
+// and written once. Throws FileError "Unable to write to <path>: <reason>" when it cannot be
+// written; the earlier file then stays whole, none of values written.
 void IniWriteValues(const std::string& path, const std::vector<IniValue>& values);
 
 // The editor behind them, on the file's text (for tests and for the calls above).

@@ -13,5 +13,6 @@ set(TUMULT_LIB_SOURCES
   locale_env.cpp
   parse_integer.cpp
   report_header.cpp
+  stale_temp_files.cpp
   str.cpp
   word_fields.cpp)

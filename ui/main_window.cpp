@@ -5,6 +5,7 @@
 #include "core/runs.h"
 #include "core/turn_difference.h"
 #include "lib/app_folder.h"
+#include "lib/cp1251.h"
 #include "lib/file_error.h"
 #include "ui/about.h"
 
@@ -18,6 +19,15 @@
 
 #include <algorithm>
 #include <utility>
+
+namespace {
+
+QString OutOfMemoryMessage() {
+  return QStringLiteral(
+      "Не хватило памяти: команда остановлена. Что она не успела сохранить, потеряно.");
+}
+
+}  // namespace
 
 TForm1::TForm1(std::vector<std::string> args, QWidget* parent)
     : QMainWindow(parent), args_(std::move(args)) {
@@ -46,15 +56,22 @@ TForm1::~TForm1() = default;
 void TForm1::FormCreate() {
   app_folder_ = DefaultAppFolder();
   first_tick_ = true;
+  // A failure is shown once the window is up; the window opens as far as it got.
+  const auto show_later = [this](const QString& message, bool error) {
+    QTimer::singleShot(0, this,
+                       [this, message, error] { views_->ShowMessageText(message, error); });
+  };
   try {
     PrepareViews(*views_, app_folder_, MergeListAtStart::kRead);
-    RestoreLastRun(*views_, app_folder_);
-    Timer1->start();
+    const std::string notice = RestoreLastRun(*views_, app_folder_);
+    if (!notice.empty()) show_later(QString::fromUtf8(Cp1251ToUtf8(notice)), false);
   } catch (const FileError& error) {
-    // Shown once the window is up; the window opens as far as it got.
-    const QString message = QString::fromUtf8(error.what());
-    QTimer::singleShot(0, this, [this, message] { views_->ShowMessageText(message, true); });
+    show_later(QString::fromUtf8(error.what()), true);
+  } catch (const std::bad_alloc&) {
+    show_later(OutOfMemoryMessage(), true);
   }
+  // Whatever failed above, the command line's batch run still goes on.
+  Timer1->start();
 }
 
 bool TForm1::FormCloseQuery() const {
@@ -148,5 +165,7 @@ void TForm1::Guarded(const std::function<void()>& handler) {
     handler();
   } catch (const FileError& error) {
     views_->ShowMessageText(QString::fromUtf8(error.what()), true);
+  } catch (const std::bad_alloc&) {
+    views_->ShowMessageText(OutOfMemoryMessage(), true);
   }
 }

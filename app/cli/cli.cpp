@@ -2,6 +2,7 @@
 
 #include <exception>
 #include <iostream>
+#include <new>
 #include <optional>
 #include <string>
 #include <utility>
@@ -9,6 +10,7 @@
 
 #include "app/cli/command_args.h"
 #include "app/cli/output.h"
+#include "app/cli/standard_output.h"
 #include "app/cli/usage.h"
 #include "core/build_config.h"
 #include "lib/app_folder.h"
@@ -57,9 +59,15 @@ int RunCli(const std::vector<std::string>& args, CliOptions defaults) {
 
   try {
     options.app_folder = app_dir ? WithTrailingSlash(*app_dir) : DefaultAppFolder();
-    return run(options, command_args);
+    const int status = run(options, command_args);
+    // What a command printed must have arrived: a full disk or a closed pipe is a file error.
+    FlushStandardOutput();
+    return status;
   } catch (const FileError& error) {
     PrintError(error.what());
+    return kExitFileError;
+  } catch (const std::bad_alloc&) {
+    PrintError("out of memory: the report is too large for the memory this run may use");
     return kExitFileError;
   } catch (const std::exception& error) {
     // Nothing else should escape; if it does (memory, say), it is no usage error either.

@@ -13,6 +13,25 @@
 #include <system_error>
 #include <vector>
 
+namespace {
+
+// What stands at path instead of a plain file.
+std::string WhyNoTable(const std::string& path) {
+  std::error_code error;
+  switch (std::filesystem::status(path, error).type()) {
+    case std::filesystem::file_type::not_found:
+      return "no such file";
+    case std::filesystem::file_type::directory:
+      return "a folder, not a file";
+    case std::filesystem::file_type::none:
+      return error.message();
+    default:
+      return "not a regular file";
+  }
+}
+
+}  // namespace
+
 // diff TABLE: the comparison button, TABLE standing for the file chosen in the open dialog.
 int RunDiffCommand(const CliOptions& options, const std::vector<std::string>& command_args) {
   const CommandArgs split = SplitCommandArgs(command_args);
@@ -20,11 +39,12 @@ int RunDiffCommand(const CliOptions& options, const std::vector<std::string>& co
   const std::vector<std::string>& args = split.positionals;
   if (args.empty()) return UsageError("diff needs a TABLE");
   if (args.size() > 1) return UsageError("diff takes one TABLE only");
-  // The dialog lets the user choose only a file that exists; without this check a missing file
-  // would pass for a folder without tables. Like a missing REPORT, it is a file-system error.
+  // The dialog lets the user choose only a plain file that exists; without this check a missing
+  // file would pass for a folder without tables. Like a missing REPORT, it is a file-system error.
   std::error_code error;
   const std::string table = std::filesystem::absolute(args[0], error).string();
-  if (error || !FileExists(table)) throw FileError("Unable to read " + args[0] + ": no such file");
+  if (error || !FileExists(table))
+    throw FileError("Unable to read " + args[0] + ": " + WhyNoTable(table));
 
   HeadlessViews views;
   StartHeadless(views, options);

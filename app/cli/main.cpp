@@ -2,8 +2,10 @@
 #include <vector>
 
 #include "app/cli/cli.h"
+#include "app/cli/standard_output.h"
 
 int main(int argc, char** argv) {
+  HoldStandardStreams();
   CliOptions defaults;
   defaults.end_process_when_written = true;
   return RunCli(std::vector<std::string>(argv + 1, argv + argc), defaults);

@@ -30,6 +30,8 @@ constexpr OutcomeText kOutcomes[] = {
      [](const RunResult& r) {
        return FileNameOf(r.subject) + ", the first file, is no turn report" + kNoTable;
      }},
+    {RunOutcome::kTooManyRaces, kExitNoDocument,
+     [](const RunResult& r) { return r.subject + ": " + r.reason; }},
     {RunOutcome::kNoPreviousTable, kExitNoDocument,
      [](const RunResult&) { return ComparisonFailedMessage(); }},
     {RunOutcome::kCancelled, kExitNoDocument, nullptr},

@@ -3,6 +3,7 @@
 #include <iostream>
 #include <string>
 
+#include "app/cli/standard_output.h"
 #include "lib/cp1251.h"
 
 namespace {
@@ -17,11 +18,12 @@ std::string ForTerminal(std::string_view text) {
 void PrintWritten(const CliOptions& options, const std::string& path, const LineList& document) {
   if (!options.print) {
     std::cout << path << '\n';
-    return;
+  } else {
+    for (std::size_t i = 0; i < document.Count(); ++i) {
+      std::cout << Cp1251ToUtf8(document.Get(i)) << '\n';
+    }
   }
-  for (std::size_t i = 0; i < document.Count(); ++i) {
-    std::cout << Cp1251ToUtf8(document.Get(i)) << '\n';
-  }
+  FlushStandardOutput();
 }
 
 void PrintError(std::string_view message) {

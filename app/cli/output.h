@@ -8,7 +8,8 @@
 
 // What the commands print. The terminal gets UTF-8; the documents are cp1251.
 
-// The saved document's path on stdout, or with --print the document itself in UTF-8.
+// The saved document's path on stdout, or with --print the document itself in UTF-8; throws
+// FlushStandardOutput's FileError when it does not arrive.
 void PrintWritten(const CliOptions& options, const std::string& path, const LineList& document);
 // "tumult1-cli: " and message on stderr; a message that is not UTF-8 is taken as cp1251.
 void PrintError(std::string_view message);

@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <string_view>
 
 namespace {
 
@@ -17,6 +18,12 @@ constexpr ReportHold kHolds[] = {ReportHold::kCopy, ReportHold::kMapped};
 
 const char* HoldName(ReportHold hold) {
   return hold == ReportHold::kCopy ? ", copied" : ", mapped";
+}
+
+std::string Repeated(const std::string& text, int times) {
+  std::string repeated;
+  for (int i = 0; i < times; ++i) repeated += text;
+  return repeated;
 }
 
 TEST(LoadReportFileTest, Utf8IsConvertedAndEverythingElseTakenAsItIs) {
@@ -32,6 +39,14 @@ TEST(LoadReportFileTest, Utf8IsConvertedAndEverythingElseTakenAsItIs) {
        "\xCE\xF0\xEA\xE8 fires"},
       {"a character cp1251 lacks becomes ?", "\xE2\x98\x85 \xD0\xAF\n", "? \xDF"},
       {"broken UTF-8 is read as cp1251", "\xD0\xAF \xD0\n", "\xD0\xAF \xD0"},
+      {"UTF-8 with 1 stray byte in 100 beyond ASCII is read as cp1251",
+       Repeated("\xD0\xAF", 49) + "\xFF\n", Repeated("\xD0\xAF", 49) + "\xFF"},
+      {"UTF-8 with 1 stray byte in 101 beyond ASCII becomes ? there",
+       Repeated("\xD0\xAF", 50) + "\xFF\n", std::string(50, '\xDF') + "?"},
+      {"a byte-order mark before UTF-8 is dropped", "\xEF\xBB\xBF\xD0\xAF fires\n", "\xDF fires"},
+      {"a byte-order mark before cp1251 is dropped", "\xEF\xBB\xBF\xCE\xF0 fires\n",
+       "\xCE\xF0 fires"},
+      {"a byte-order mark before ASCII is dropped", "\xEF\xBB\xBFVega\n", "Vega"},
   };
   ScratchFolder folder;
   for (const ReportHold hold : kHolds) {
@@ -55,10 +70,16 @@ std::string Spanning(const std::string& filler,
   return text;
 }
 
+bool ReadsAsUtf8AtOnce(std::string_view bytes) {
+  Utf8Census census;
+  CountUtf8(bytes, census);
+  return ReadsAsUtf8(census);
+}
+
 // The lines a load gives, by its definition: the whole file checked and converted at once.
 LineList LoadedAtOnce(const std::string& bytes) {
   LineList lines;
-  lines.SetText(LooksLikeUtf8(bytes) ? Utf8ToCp1251(bytes) : bytes);
+  lines.SetText(ReadsAsUtf8AtOnce(bytes) ? Utf8ToCp1251(bytes) : bytes);
   return lines;
 }
 
@@ -82,9 +103,13 @@ TEST(LoadReportFileTest, StepByStepGivesTheLinesOfALoadAtOnce) {
                   t.replace(2 * step - 1, 2, "\xD0\xAF");
                 }),
        true},
-      {"UTF-8 broken only in the last step is taken as it is",
+      {"UTF-8 with a stray byte in the last step is converted",
        Spanning(cyrillic + " fires on Vega",
                 [step](std::string& t) { t[2 * step + 100] = '\xD0'; }),
+       true},
+      {"cp1251 with UTF-8 only in the last step is taken as it is",
+       Spanning("\xCE\xF0\xEA\xE8 fires on Vega",
+                [step](std::string& t) { t.replace(2 * step + 100, 2, "\xD0\xAF"); }),
        false},
       {"ASCII until a letter beyond it in the last step is converted",
        Spanning("Lyra fires on Vega",
@@ -102,7 +127,7 @@ TEST(LoadReportFileTest, StepByStepGivesTheLinesOfALoadAtOnce) {
   for (const ReportHold hold : kHolds) {
     for (const Case& c : cases) {
       const LineList expected = LoadedAtOnce(c.bytes);
-      ASSERT_EQ(LooksLikeUtf8(c.bytes), c.converted) << c.name << ": the case's own premise";
+      ASSERT_EQ(ReadsAsUtf8AtOnce(c.bytes), c.converted) << c.name << ": the case's own premise";
       LineList lines;
       int yields = 0;
       bool changed_early = false;

@@ -1,6 +1,7 @@
 #include "core/runs.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cstdint>
 #include <filesystem>
@@ -102,6 +103,41 @@ TEST(RunsTest, FileErrorInAMergePutsTheWindowBackAtRest) {
   EXPECT_TRUE(views.TableViewShown());
   EXPECT_FALSE(views.GaugeShown(Views::Gauge::kLineScan));
   EXPECT_FALSE(views.GaugeShown(Views::Gauge::kFile));
+}
+
+// Views that put a FIFO in the place of a listed file once the merge has listed it.
+class FifoSwapViews : public HeadlessViews {
+ public:
+  using HeadlessViews::HeadlessViews;
+  void Yield() override {
+    HeadlessViews::Yield();
+    if (SelectedMergeEntry() == 1 && !swapped.empty()) {
+      std::filesystem::remove(swapped);
+      ::mkfifo(swapped.c_str(), 0600);
+      fifo = swapped;
+      swapped.clear();
+    }
+  }
+  std::string swapped, fifo;
+};
+
+TEST(RunsTest, MergeRefusesAListedFileThatBecameAFifo) {
+  for (const auto files :
+       {ReportHold::kCopy, ReportHold::kMapped}) {
+    ScratchFolder folder;
+    FifoSwapViews views(files);
+    views.SetMergeFolder(folder.Path());
+    folder.Put("a.rep", ReportBytes(OfGameAndTurn("Orion", 4, {})));
+    views.swapped = folder.Put("b.rep", ReportBytes(OfGameAndTurn("Orion", 4, {})));
+    views.SetSwitch(Views::Switch::kMerge, true);
+    try {
+      SpeedButton1Click(views, folder.Path());
+      ADD_FAILURE() << "no error";
+    } catch (const FileError& error) {
+      EXPECT_EQ(std::string(error.what()), "Unable to read " + views.fifo + ": not a regular file");
+    }
+    EXPECT_FALSE(views.Busy());
+  }
 }
 
 // Views that note whether the busy cursor is up while the run yields.

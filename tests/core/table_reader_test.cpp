@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/race_row_index.h"
 #include "tests/support/war_table_fixture.h"
 
 namespace {
@@ -225,6 +226,17 @@ TEST(FindRaceRowTest, FindsTheFirstRowOfExactlyThatName) {
       {"Nobody", ""},     {"Alph", ""}, {"Beta", "W W -"}, {"", ""},
   };
   for (const auto& c : cases) EXPECT_EQ(FindRaceRow(rows, c.name), c.marks) << c.name;
+}
+
+TEST(RaceRowIndexTest, FindsWhatFindRaceRowFinds) {
+  const LineList rows =
+      ToLineList({"  1 Alpha - W -", "  2 Orcs_RIP W W W", "  3 alpha W - -", "  4 Alpha W W W",
+                  "  5 Lone  ", "  6 Beta  W W -  ", "", "  7", "  8 Alph W - W", "  9 Al Alpha -",
+                  " 10 Orcs - - W", " 11 \xdf\xf9 W - -", " 12 Beta - - -"});
+  const RaceRowIndex index(rows);
+  const char* const names[] = {"Alpha", "alpha", "ALPHA", "Orcs_RIP", "Orcs", "Lone",    "Nobody",
+                               "Alph",  "Al",    "Beta",  "",         "7",    "\xdf\xf9"};
+  for (const char* name : names) EXPECT_EQ(index.Marks(name), FindRaceRow(rows, name)) << name;
 }
 
 }  // namespace

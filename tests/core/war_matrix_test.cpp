@@ -171,6 +171,18 @@ TEST(WarMatrixTest, EmptyRosterGivesNoRowsAndWidthFour) {
   EXPECT_EQ(RaceNameWidth(scanned.views), 4);
 }
 
+TEST(WarMatrixTest, RosterPastTheLimitIsRefusedBeforeItsRows) {
+  std::vector<std::string> races;
+  for (std::size_t i = 0; i <= kMaxRaces; ++i) races.push_back("R" + std::to_string(i));
+  Scanned scanned;
+  LoadAndScan(scanned, RacesAndBody(races));
+  EXPECT_FALSE(scanned.loaded);
+  EXPECT_EQ(scanned.views.Messages(), std::vector<std::string>{TooManyRacesMessage(kMaxRaces + 1)});
+  EXPECT_EQ(scanned.views.TableView().Count(), 0u) << "no rows built";
+  EXPECT_EQ(TooManyRacesMessage(10001),
+            "The report lists 10001 races; a war table holds at most 10000: no war table written");
+}
+
 TEST(WarMatrixTest, GaugeRoundsHalvesToEven) {
   // 12 lines of header and roster would give other steps; the body makes the report 8 lines.
   ScratchFolder folder;

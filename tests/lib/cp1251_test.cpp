@@ -63,4 +63,35 @@ TEST(Cp1251Test, LooksLikeUtf8) {
   for (const Case& c : cases) EXPECT_EQ(LooksLikeUtf8(c.text), c.utf8) << c.text;
 }
 
+TEST(Cp1251Test, Utf8CensusCountsCharactersAndInvalidBytes) {
+  const struct {
+    const char* name;
+    std::string text;
+    std::size_t multi_byte, non_ascii, invalid;
+  } cases[] = {
+      {"ASCII", "Vega fires on Lyra", 0, 0, 0},
+      {"two, three and four bytes", "\xD0\xAF \xE2\x98\x85 \xF0\x9F\x98\x80", 3, 9, 0},
+      {"cp1251 letters", "\xCE\xF0\xEA\xE8", 0, 4, 4},
+      {"a character cut at the end", "\xD0\xAF\xE2\x98", 1, 4, 2},
+      {"an overlong form", "\xC0\xAF", 0, 2, 2},
+  };
+  for (const auto& c : cases) {
+    Utf8Census census;
+    CountUtf8(c.text, census);
+    EXPECT_EQ(census.multi_byte, c.multi_byte) << c.name;
+    EXPECT_EQ(census.non_ascii, c.non_ascii) << c.name;
+    EXPECT_EQ(census.invalid, c.invalid) << c.name;
+  }
+}
+
+TEST(Cp1251Test, ReadsAsUtf8BelowOneInvalidByteInAHundred) {
+  EXPECT_TRUE(ReadsAsUtf8({.multi_byte = 1, .non_ascii = 101, .invalid = 1}));
+  EXPECT_FALSE(ReadsAsUtf8({.multi_byte = 1, .non_ascii = 100, .invalid = 1}));
+  EXPECT_TRUE(ReadsAsUtf8({.multi_byte = 1, .non_ascii = 2, .invalid = 0}));
+  EXPECT_FALSE(ReadsAsUtf8({.multi_byte = 0, .non_ascii = 0, .invalid = 0})) << "ASCII only";
+  EXPECT_TRUE(ReadsAsUtf8({.multi_byte = 1, .non_ascii = 200000, .invalid = 1000}));
+  EXPECT_FALSE(ReadsAsUtf8({.multi_byte = 1, .non_ascii = 200000, .invalid = 1001}))
+      << "more than a few stray bytes";
+}
+
 }  // namespace

@@ -4,10 +4,13 @@
 #include "tests/support/file_size_limit.h"
 #include "tests/support/scratch_folder.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <set>
 #include <string>
@@ -66,18 +69,21 @@ TEST(WriteFileWholeTest, FailureThrowsTheMessageAndKeepsTheOldFile) {
   struct Case {
     const char* name;
     std::string path;
+    int reason;
   };
   const Case cases[] = {
-      {"folder missing", scratch / "missing/out.txt"},
-      {"folder is a file", scratch / "file.txt/out.txt"},
-      {"target is a folder", scratch / "folder"},
+      {"folder missing", scratch / "missing/out.txt", ENOENT},
+      {"folder is a file", scratch / "file.txt/out.txt", ENOTDIR},
+      {"target is a folder", scratch / "folder", EISDIR},
   };
   for (const Case& c : cases) {
     try {
       WriteFileWhole(c.path, "bytes");
       ADD_FAILURE() << c.name << ": no error";
     } catch (const FileError& error) {
-      EXPECT_EQ(std::string(error.what()), "Unable to write to " + c.path) << c.name;
+      EXPECT_EQ(std::string(error.what()),
+                "Unable to write to " + c.path + ": " + std::strerror(c.reason))
+          << c.name;
     }
   }
 
@@ -87,12 +93,38 @@ TEST(WriteFileWholeTest, FailureThrowsTheMessageAndKeepsTheOldFile) {
     WriteFileWhole(old_file, big, "Settings lost");
   } catch (const FileError& error) {
     thrown = true;
-    EXPECT_EQ(std::string(error.what()), "Settings lost");
+    EXPECT_EQ(std::string(error.what()), std::string("Settings lost: ") + std::strerror(EFBIG));
   }
   EXPECT_TRUE(thrown) << "write past the size limit";
   EXPECT_EQ(Slurp(old_file), "old content");
   EXPECT_EQ(Entries(scratch.Path()), (std::set<std::string>{"file.txt", "folder", "old.txt"}))
       << "no temporary file left behind";
+}
+
+TEST(WriteFileWholeTest, WritesIntoAFifoInsteadOfReplacingIt) {
+  ScratchFolder scratch;
+  const std::string fifo = scratch / "out.fifo";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+
+  try {
+    WriteFileWhole(fifo, "bytes");
+    ADD_FAILURE() << "no error without a reader";
+  } catch (const FileError& error) {
+    EXPECT_EQ(std::string(error.what()), "Unable to write to " + fifo + ": " + std::strerror(ENXIO))
+        << "without a reader";
+  }
+
+  const int reader = ::open(fifo.c_str(), O_RDONLY | O_NONBLOCK);
+  ASSERT_GE(reader, 0);
+  WriteFileWhole(fifo, "bytes");
+  char got[16] = {};
+  EXPECT_EQ(::read(reader, got, sizeof got), 5);
+  EXPECT_EQ(std::string(got), "bytes");
+  ::close(reader);
+  struct stat info;
+  ASSERT_EQ(::stat(fifo.c_str(), &info), 0);
+  EXPECT_TRUE(S_ISFIFO(info.st_mode)) << "still a FIFO";
+  EXPECT_EQ(Entries(scratch.Path()), (std::set<std::string>{"out.fifo"})) << "no temporary file";
 }
 
 TEST(ReadFileBytesTest, ReadsEveryByte) {

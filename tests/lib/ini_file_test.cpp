@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -172,7 +174,8 @@ TEST(IniFileTest, FailedBatchWritesNothing) {
     IniWriteValues(path, {{"INFO", "Game", "Vega"}, {"INFO", "Races", "12"}});
     ADD_FAILURE() << "no error";
   } catch (const FileError& error) {
-    EXPECT_EQ(std::string(error.what()), "Unable to write to " + path);
+    EXPECT_EQ(std::string(error.what()),
+              "Unable to write to " + path + ": " + std::strerror(EFBIG));
   }
   EXPECT_EQ(Slurp(path), old_text);
 }
@@ -180,12 +183,17 @@ TEST(IniFileTest, FailedBatchWritesNothing) {
 TEST(IniFileTest, FailedWriteThrowsAndKeepsTheOldFile) {
   ScratchFolder scratch;
   scratch.Put("file.txt", "x");
-  for (const std::string& path : {scratch / "file.txt/tumult1.ini", scratch / "none/tumult1.ini"}) {
+  const struct {
+    std::string path;
+    std::string reason;
+  } cases[] = {{scratch / "file.txt/tumult1.ini", std::strerror(ENOTDIR)},
+               {scratch / "none/tumult1.ini", std::strerror(ENOENT)}};
+  for (const auto& c : cases) {
     try {
-      IniWriteString(path, "INFO", "Game", "Orion");
-      ADD_FAILURE() << path << ": no error";
+      IniWriteString(c.path, "INFO", "Game", "Orion");
+      ADD_FAILURE() << c.path << ": no error";
     } catch (const FileError& error) {
-      EXPECT_EQ(std::string(error.what()), "Unable to write to " + path);
+      EXPECT_EQ(std::string(error.what()), "Unable to write to " + c.path + ": " + c.reason);
     }
   }
 
@@ -197,7 +205,8 @@ TEST(IniFileTest, FailedWriteThrowsAndKeepsTheOldFile) {
     IniWriteString(path, "INFO", "Races", "12");
   } catch (const FileError& error) {
     thrown = true;
-    EXPECT_EQ(std::string(error.what()), "Unable to write to " + path);
+    EXPECT_EQ(std::string(error.what()),
+              "Unable to write to " + path + ": " + std::strerror(EFBIG));
   }
   EXPECT_TRUE(thrown) << "write past the size limit";
   EXPECT_EQ(Slurp(path), old_text);

@@ -1,5 +1,6 @@
 #include "ui/main_window.h"
 #include "core/turn_difference.h"
+#include "core/war_matrix.h"
 #include "lib/cp1251.h"
 #include "lib/files.h"
 #include "lib/line_list.h"
@@ -28,6 +29,7 @@
 
 #include <deque>
 #include <memory>
+#include <new>
 #include <optional>
 #include <string>
 #include <vector>
@@ -367,6 +369,20 @@ class MainWindowTest : public QObject {
     QVERIFY(window.Messages().isEmpty());
   }
 
+  void OutOfMemoryInAHandlerIsShownAndTheWindowStaysUsable() {
+    Home home;
+    Window window;
+    window.OnDialog([] { throw std::bad_alloc(); });
+    window.Get<QToolButton>("SpeedButton1")->click();
+    QCOMPARE(window.Messages().size(), 1);
+    QVERIFY2(window.Messages().first().startsWith(QStringLiteral("Не хватило памяти")),
+             qPrintable(window.Messages().first()));
+    window.OnDialog(nullptr);
+    window.Answer(kNebula);
+    window.Get<QToolButton>("SpeedButton1")->click();
+    QVERIFY(QFile::exists(QString::fromStdString(home / "Nebula/t12(Nebula).txt")));
+  }
+
   void MergeRunThroughTheProcessButton() {
     Home home;
     QVERIFY(QDir().mkpath(QString::fromStdString(home / "JoinRep")));
@@ -484,20 +500,51 @@ class MainWindowTest : public QObject {
     QVERIFY(!window.Form().CommandRunning());
   }
 
-  void UnusableMergeFolderOpensTheDesignedWindow() {
+  void UnusableMergeFolderIsShownAndTheBatchRunGoesOn() {
     Home home;
     WriteFileWhole(home / "JoinRep", "a file where the folder should be");
     WriteFileWhole(home / "tumult1.txt", "Date=x\r\n");
     WriteFileWhole(home / "tumult1.ini", "[INFO]\r\nGame=Old\r\nNumTurn=3\r\n");
-    Window window({kNebula});
-    QTRY_COMPARE(window.Messages().size(), 1);
+    const std::string copy = home / "copy.txt";
+    Window window({kNebula, copy});
+    QTRY_VERIFY(!window.Messages().isEmpty());
     QVERIFY(window.Messages().first().contains(QStringLiteral("JoinRep")));
+    QTRY_VERIFY_WITH_TIMEOUT(window.Form().StartupDone(), 20000);
+    const std::string table = ReadFileBytes(home / "Nebula/t12(Nebula).txt");
+    QCOMPARE(ReadFileBytes(copy), table);
+    QCOMPARE(window.Table(), AsShown(table));
+    QCOMPARE(window.Get<QSpinBox>("SETurn")->value(), 12);
+  }
+
+  void RosterPastTheLimitIsRefusedWithTheCommandLinesMessage() {
+    Home home;
+    std::string report =
+        "\r\nVega Report for Astrum PLUS Huge Turn 3 Sun Aug 05 21:14:07 2001\r\n"
+        "\tAstrum PLUS version 2.5-b\r\nSize: 150   Planets: 60   Players: 10001\r\n\r\n"
+        "           Status of Players\r\n \r\n Name          Tech   Planets  Ships\r\n";
+    for (std::size_t i = 0; i <= kMaxRaces; ++i) {
+      report += " R" + std::to_string(i) + "   1.00   1   1\r\n";
+    }
+    report += " \r\n";
+    WriteFileWhole(home / "huge.rep", report);
+    Window window({home / "huge.rep"});
+    QTRY_VERIFY_WITH_TIMEOUT(window.Form().StartupDone(), 20000);
+    QCOMPARE(window.Messages(), QStringList{QString::fromStdString(TooManyRacesMessage(10001))});
+    QVERIFY2(!QFile::exists(QString::fromStdString(home / "Huge")), "no table written");
+  }
+
+  void LastTableTooLargeToShowIsLeftAtStart() {
+    Home home;
+    QFile last(QString::fromStdString(home / "tumult1.txt"));
+    QVERIFY(last.open(QIODevice::WriteOnly));
+    QVERIFY(last.resize(qint64{65} << 20));  // sparse: no disk spent
+    last.close();
+    Window window;
+    QTRY_COMPARE(window.Messages().size(), 1);
+    QVERIFY2(window.Messages().first().contains(QStringLiteral("слишком велика, чтобы показать")),
+             qPrintable(window.Messages().first()));
     QCOMPARE(window.Table(), QString());
-    QCOMPARE(window.Get<QLineEdit>("EditGame")->text(), QString());
-    QCOMPARE(window.Get<QSpinBox>("SETurn")->value(), -1);
-    QVERIFY(!window.Get<QTimer>("Timer1")->isActive());
-    QTest::qWait(600);
-    QVERIFY2(!QFile::exists(QString::fromStdString(home / "Nebula")), "no batch run");
+    QVERIFY(window.Get<QTimer>("Timer1")->isActive());
   }
 
   void ClosingIsNeverRefused() {

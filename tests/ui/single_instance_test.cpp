@@ -12,6 +12,7 @@
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -36,6 +37,8 @@ class SingleInstanceTest : public QObject {
     // Locks of this test stay apart from any copy the user is running.
     qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime_.path()));
     qputenv("TUMULT1_HOME", QFile::encodeName(home_.path()));
+    qputenv("HOME", QFile::encodeName(user_home_.path()));
+    qunsetenv("XDG_CACHE_HOME");
   }
 
   void cleanup() {
@@ -57,11 +60,60 @@ class SingleInstanceTest : public QObject {
   void LockFileIsNamedAfterTheExecutable() {
     QCOMPARE(SingleInstanceLockPath(QStringLiteral("tumult1")),
              runtime_.filePath(QStringLiteral("tumult1.lock")));
+  }
+
+  // Without a usable $XDG_RUNTIME_DIR the lock goes to a private folder of the user's own, never
+  // to a shared one where another user could plant or hold it.
+  void LockFolderWithoutAUsableRuntimeFolder() {
+    const QString private_lock = user_home_.filePath(QStringLiteral(".cache/tumult1/tumult1.lock"));
+    QTemporaryDir shared, foreign;
+    QVERIFY(QFile::setPermissions(shared.path(), QFile::Permissions(0x7777)));
+    QVERIFY(chown(QFile::encodeName(foreign.path()).constData(), 65534, 65534) == 0);
+    const struct {
+      const char* name;
+      QByteArray runtime;  // empty: unset
+    } cases[] = {
+        {"unset", QByteArray()},
+        {"missing", QFile::encodeName(runtime_.filePath(QStringLiteral("missing")))},
+        {"relative", "run/user"},
+        {"writable by all", QFile::encodeName(shared.path())},
+        {"another user's", QFile::encodeName(foreign.path())},
+    };
+    for (const auto& c : cases) {
+      if (c.runtime.isEmpty()) {
+        qunsetenv("XDG_RUNTIME_DIR");
+      } else {
+        qputenv("XDG_RUNTIME_DIR", c.runtime);
+      }
+      QString problem;
+      const QString path = SingleInstanceLockPath(QStringLiteral("tumult1"), &problem);
+      qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime_.path()));
+      QVERIFY2(path == private_lock, c.name);
+      QVERIFY2(problem.isEmpty(), c.name);
+    }
+    struct stat info;
+    QCOMPARE(lstat(QFile::encodeName(user_home_.filePath(QStringLiteral(".cache/tumult1"))), &info),
+             0);
+    QCOMPARE(info.st_mode & 0777, 0700u);
+  }
+
+  void PrivateFolderThatOthersCanWriteRefusesWithTheReason() {
+    QTemporaryDir home;
+    QVERIFY(QDir(home.path()).mkpath(QStringLiteral(".cache/tumult1")));
+    const QString folder = home.filePath(QStringLiteral(".cache/tumult1"));
+    QVERIFY(QFile::setPermissions(folder, QFile::Permissions(0x7770)));
+    qputenv("HOME", QFile::encodeName(home.path()));
     qunsetenv("XDG_RUNTIME_DIR");
-    const QString without_runtime = SingleInstanceLockPath(QStringLiteral("tumult1"));
+    QString problem;
+    const QString path = SingleInstanceLockPath(QStringLiteral("tumult1"), &problem);
+    const bool may_run = CheckSingleInstance(false, QStringLiteral("/opt/x/tumult1"));
     qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime_.path()));
-    QCOMPARE(without_runtime,
-             QDir(QDir::tempPath()).filePath(QStringLiteral("tumult1-%1.lock").arg(getuid())));
+    qputenv("HOME", QFile::encodeName(user_home_.path()));
+    QVERIFY(path.isEmpty());
+    QCOMPARE(problem, folder + QStringLiteral(" can be written by other users"));
+    QVERIFY(!may_run);
+    QCOMPARE(LockFailedMessage(problem),
+             QString::fromUtf8(u8"Ошибка выделения памяти\n") + problem);
   }
 
   void OneRunningCopyPerExecutableName() {
@@ -93,10 +145,9 @@ class SingleInstanceTest : public QObject {
   }
 
   void UnopenableLockFileRefuses() {
-    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime_.filePath(QStringLiteral("missing"))));
-    const bool may_run = CheckSingleInstance(false, QStringLiteral("/opt/x/tumult1"));
-    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime_.path()));
-    QVERIFY(!may_run);
+    // A folder squats on the lock file's name.
+    QVERIFY(QDir(runtime_.path()).mkpath(QStringLiteral("tumult1-squatted.lock")));
+    QVERIFY(!CheckSingleInstance(false, QStringLiteral("/opt/x/tumult1-squatted")));
   }
 
  private:
@@ -110,7 +161,7 @@ class SingleInstanceTest : public QObject {
     return *processes_.back();
   }
 
-  QTemporaryDir runtime_, home_, other_;
+  QTemporaryDir runtime_, home_, other_, user_home_;
   std::vector<std::unique_ptr<QProcess>> processes_;
 };
 
