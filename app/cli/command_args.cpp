@@ -5,9 +5,9 @@
 
 bool IsOption(const std::string& arg) { return arg.size() > 1 && arg[0] == '-'; }
 
-CommandArgs SplitCommandArgs(const std::vector<std::string>& args, const CommandOptionSpec& spec) {
+CommandArgs SplitCommandArgs(const std::vector<std::string>& args, const CommandOptionSpec& known) {
   CommandArgs split;
-  const bool takes_options = !spec.flags.empty() || !spec.valued.empty();
+  const bool takes_options = !known.flags.empty() || !known.valued.empty();
   bool options_ended = false;
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& arg = args[i];
@@ -15,9 +15,9 @@ CommandArgs SplitCommandArgs(const std::vector<std::string>& args, const Command
       split.positionals.push_back(arg);
     } else if (takes_options && arg == "--") {
       options_ended = true;
-    } else if (spec.flags.contains(arg)) {
+    } else if (known.flags.contains(arg)) {
       split.flags.insert(arg);
-    } else if (spec.valued.contains(arg)) {
+    } else if (known.valued.contains(arg)) {
       if (i + 1 >= args.size() || args[i + 1].empty()) {
         split.error = arg + " needs a value";
         return split;

@@ -12,7 +12,7 @@ const CommandOptionSpec kHistoryLike{{"--json"}, {"--since"}};
 struct SplitCase {
   const char* name;
   std::vector<std::string> args;
-  CommandOptionSpec spec;
+  CommandOptionSpec known;
   std::vector<std::string> positionals;
   std::string error;
 };
@@ -51,7 +51,7 @@ TEST(CommandArgsTest, SplitsPositionalsFromOptionsAndNamesTheFirstBadOne) {
        "options come before the command: --"},
   };
   for (const SplitCase& c : cases) {
-    const CommandArgs split = SplitCommandArgs(c.args, c.spec);
+    const CommandArgs split = SplitCommandArgs(c.args, c.known);
     EXPECT_EQ(split.positionals, c.positionals) << c.name;
     EXPECT_EQ(split.error, c.error) << c.name;
   }
