@@ -24,11 +24,12 @@ struct CommandArgs {
   bool Has(const std::string& flag) const { return flags.contains(flag); }
 };
 
-// Splits args by the options the command knows. For a command with options, "--" ends them: every later argument is a
-// positional, so a game named "-x" can be given. An argument of two or more characters starting
-// with "-" is an option; one that known does not name is a usage error ("options come before the
-// command: ARG" for a command without options of its own, "unknown option ARG" otherwise), as is a
-// valued option without a value ("OPTION needs a value"). The first error found is the one given.
+// Splits args by the options the command knows. For a command with options, "--" ends them:
+// every later argument is a positional, so a game named "-x" can be given. An argument of two or
+// more characters starting with "-" is an option; one that known does not name is a usage error
+// ("options come before the command: ARG" for a command without options of its own, "unknown
+// option ARG" otherwise), as is a valued option without a value ("OPTION needs a value"). The
+// first error found is the one given.
 CommandArgs SplitCommandArgs(const std::vector<std::string>& args,
                              const CommandOptionSpec& known = {});
 
