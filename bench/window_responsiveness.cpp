@@ -182,7 +182,8 @@ std::string Stage(const QProgressBar& gauge, bool gauge_seen) {
 // Watches form's command, which start() sets going, from its start to its end.
 RunFigures WatchCommand(TForm1& form, std::vector<int> pages, const std::function<void()>& start) {
   RunFigures figures;
-  form.WorkingViews().SetMessageHook([&figures](const QString& text) { figures.messages << text; });
+  form.WorkingViews().SetMessageHook(
+      [&figures](const QString& text, const QString&) { figures.messages << text; });
   auto* gauge = Control<QProgressBar>(form, "Gauge1");
   PageSwitcher switcher(Control<QTabWidget>(form, "TN1"), std::move(pages));
   bool started = false, ended = false, gauge_seen = false;

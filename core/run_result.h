@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 // How a run ended: a document written, or why none was.
 enum class RunOutcome {
@@ -12,6 +13,12 @@ enum class RunOutcome {
   kCancelled,               // the open dialog was cancelled, or there was nothing to run
 };
 
+// A file of the merge folder that a merge run read but did not merge, and why (UTF-8).
+struct PassedOver {
+  std::string path;
+  std::string reason;
+};
+
 // The outcome of a run (the process button, the batch run, the comparison) and what it is about.
 struct RunResult {
   RunOutcome outcome = RunOutcome::kCancelled;
@@ -21,6 +28,8 @@ struct RunResult {
   std::string subject;
   std::string merge_mask;
   std::string reason;  // kNoPreviousTable: why, in plain words (file names in UTF-8)
+  // A merge run: the files of the list it passed over, in list order.
+  std::vector<PassedOver> passed_over;
   // A mapped report file shrank (or its disk failed) while it was read: its lost part read as
   // zeros, so a written document may lack its end.
   bool report_cut_short = false;

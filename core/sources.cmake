@@ -15,6 +15,7 @@ set(TUMULT_CORE_SOURCES
   matrix_index.cpp
   maximal_cliques.cpp
   merge_folder_list.cpp
+  outcome_text.cpp
   program_folder.cpp
   recent_game_turns.cpp
   report_digest.cpp

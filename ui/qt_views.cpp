@@ -159,18 +159,20 @@ bool QtViews::ShowOpenDialog() {
 
 void QtViews::ShowTablePage() { w_.pages->setCurrentIndex(0); }
 
-void QtViews::ShowMessage(const std::string& text) { ShowMessageText(FromCp1251(text)); }
+void QtViews::ShowMessage(const std::string& text, const std::string& detail) {
+  ShowMessageText(FromCp1251(text), false, QString::fromStdString(detail));
+}
 
-void QtViews::ShowMessageText(const QString& text, bool is_error) {
+void QtViews::ShowMessageText(const QString& text, bool is_error, const QString& detail) {
   Refresh();
   if (message_hook_) {
-    message_hook_(text);
+    message_hook_(text, detail);
     return;
   }
-  if (is_error)
-    QMessageBox::critical(w_.window, QString(), text);
-  else
-    QMessageBox::information(w_.window, QString(), text);
+  QMessageBox box(is_error ? QMessageBox::Critical : QMessageBox::Information, QString(), text,
+                  QMessageBox::Ok, w_.window);
+  box.setInformativeText(detail);
+  box.exec();
 }
 
 void QtViews::Yield() {

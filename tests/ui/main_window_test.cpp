@@ -67,7 +67,10 @@ class Window {
  public:
   explicit Window(std::vector<std::string> args = {})
       : form_(std::make_unique<TForm1>(std::move(args))) {
-    form_->WorkingViews().SetMessageHook([this](const QString& text) { messages_ << text; });
+    form_->WorkingViews().SetMessageHook([this](const QString& text, const QString& detail) {
+      messages_ << text;
+      details_ << detail;
+    });
     form_->WorkingViews().SetOpenDialogHook([this]() -> std::optional<std::string> {
       ++dialog_calls_;
       filters_seen_ << form_->WorkingViews().SelectedFilter();
@@ -97,6 +100,7 @@ class Window {
   int Rows(const char* view) { return Get<QListView>(view)->model()->rowCount(); }
 
   const QStringList& Messages() const { return messages_; }
+  const QStringList& Details() const { return details_; }
   int DialogCalls() const { return dialog_calls_; }
   const QList<int>& FiltersSeen() const { return filters_seen_; }
 
@@ -104,7 +108,7 @@ class Window {
   std::unique_ptr<TForm1> form_;
   std::deque<std::optional<std::string>> answers_;
   std::function<void()> on_dialog_;
-  QStringList messages_;
+  QStringList messages_, details_;
   int dialog_calls_ = 0;
   QList<int> filters_seen_;
 };
