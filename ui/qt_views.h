@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/run_result.h"
 #include "core/views.h"
 #include "lib/line_list.h"
 
@@ -80,6 +81,8 @@ class QtViews : public Views {
   // freezes the window nor pays an event-loop pass per line.
   void Yield() override;
 
+  // Greys the merge list's entries that a merge passed over, each with its reason as tooltip.
+  void MarkPassedOver(const std::vector<PassedOver>& files);
   // Shows every visible widget's list anew where it changed.
   void Refresh();
   // A message already in Unicode, shown like ShowMessage; an error gets the error icon.

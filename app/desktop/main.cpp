@@ -22,7 +22,8 @@ int main(int argc, char* argv[]) {
   // The window speaks Russian, so Qt's own dialogs and buttons do too (English when missing).
   InstallQtRussianTranslations(app);
   if (!CheckSingleInstance(true)) return 0;
-  QApplication::setApplicationDisplayName(QStringLiteral("Tumultor"));
+  // No display name: the window system would append it to every caption. The desktop shows the
+  // program as "Tumultor" by its desktop entry.
   QApplication::setDesktopFileName(QStringLiteral("tumult1"));
   QApplication::setWindowIcon(ProgramPicture());
 
