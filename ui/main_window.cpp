@@ -14,6 +14,7 @@
 #include <QKeyEvent>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QSplitter>
 #include <QTabWidget>
 #include <QTimer>
@@ -173,9 +174,12 @@ void TForm1::ShowLogFailure(const RunResult& result) {
 void TForm1::RunCommand(const std::function<void()>& command) {
   if (command_running_) return;
   command_running_ = true;
+  // The table view hides during a scan, which would send the focus on down the line.
+  const QPointer<QWidget> focused = focusWidget();
   Guarded(command);
   command_running_ = false;
   views_->Refresh();
+  if (focused && focused->isVisible() && focused->isEnabled()) focused->setFocus();
 }
 
 void TForm1::Guarded(const std::function<void()>& handler) {

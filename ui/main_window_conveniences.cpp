@@ -109,10 +109,10 @@ void TForm1::BuildConveniences() {
   Notice->setTextFormat(Qt::PlainText);
   auto* bottom = static_cast<QHBoxLayout*>(Panel2->layout());
   int at = bottom->indexOf(CheckBox2) + 1;
-  bottom->insertSpacing(at++, 8);
+  bottom->insertSpacing(at++, 4);
   bottom->insertWidget(at++, CopyButton, 0, Qt::AlignVCenter);
   bottom->insertWidget(at++, FolderButton, 0, Qt::AlignVCenter);
-  bottom->insertSpacing(at++, 8);
+  Notice->setIndent(4);
   bottom->insertWidget(at++, Notice, 1, Qt::AlignVCenter);
   connect(CopyButton, &QToolButton::clicked, this, [this] { CopyTable(); });
   connect(FolderButton, &QToolButton::clicked, this, [this] { OpenGameFolder(); });

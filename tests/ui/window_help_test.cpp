@@ -176,6 +176,7 @@ class WindowHelpTest : public QObject {
                qPrintable(item->text()));
     }
     QVERIFY(window.Messages().isEmpty());
+    QCOMPARE(window.Form().frameGeometry().width(), 522);  // the gauges of the run fit
     // The next run starts afresh.
     window.Get<QCheckBox>("CheckBox1")->click();
     window.Answer(kNebula);
