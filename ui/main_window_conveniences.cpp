@@ -56,24 +56,23 @@ QToolButton* HelperButton(QWidget* parent, const char* name, const QIcon& icon,
 }  // namespace
 
 void TForm1::BuildConveniences() {
-  // Each button says what it does to a screen reader; the hints carry the shortcuts.
+  // Each button says what it does to a screen reader; the designed hints carry the shortcuts.
   const struct {
     QToolButton* button;
-    const char8_t* name;
-    const char8_t* hint;
+    const char8_t* name;  // also the designed hint, where there is one
+    bool hint;
     const char* keys;
   } commands[] = {
-      {SpeedButton1, u8"Обработать", u8"Обработать", "Ctrl+O"},
-      {SpeedButton3, u8"Изменения относительно прошлого хода",
-       u8"Изменения относительно прошлого хода", "Ctrl+D"},
-      {SpeedButton2, u8"О программе", nullptr, "F1"},  // designed without a hint
+      {SpeedButton1, u8"Обработать", true, "Ctrl+O"},
+      {SpeedButton3, u8"Изменения относительно прошлого хода", true, "Ctrl+D"},
+      {SpeedButton2, u8"О программе", false, "F1"},
   };
   for (const auto& command : commands) {
     const QKeySequence keys(QString::fromLatin1(command.keys));
     command.button->setAccessibleName(QString::fromUtf8(command.name));
     command.button->setAccessibleDescription(keys.toString(QKeySequence::NativeText));
-    if (command.hint != nullptr)
-      command.button->setToolTip(QString::fromUtf8(command.hint) + QStringLiteral("  (") +
+    if (command.hint)
+      command.button->setToolTip(QString::fromUtf8(command.name) + QStringLiteral("  (") +
                                  keys.toString(QKeySequence::NativeText) + QLatin1Char(')'));
     QToolButton* button = command.button;
     connect(new QShortcut(keys, this), &QShortcut::activated, button, [button] {
@@ -90,7 +89,8 @@ void TForm1::BuildConveniences() {
     if (page < TN1->count()) TN1->setTabToolTip(page, keys.toString(QKeySequence::NativeText));
   }
 
-  // The bottom bar: copy the table and open the game's folder, then the notice line.
+  // The bottom bar: copy the table and open the game's folder, then the notice line. With the
+  // gauges of a run beside them they still fit in the designed width.
   CopyButton =
       HelperButton(Panel2, "CopyButton",
                    QIcon::fromTheme(QStringLiteral("edit-copy"),
@@ -150,8 +150,10 @@ void TForm1::ShowRunResult(const RunResult& result, const std::string& report) {
   if (const std::string text = NoDocumentText(result);
       !text.empty() && result.outcome != RunOutcome::kNoPreviousTable)
     lines << QString::fromStdString(text);
-  for (const PassedOver& file : result.passed_over)
-    lines << QString::fromStdString(PassedOverText(file));
+  // A merge that wrote nothing has said why already.
+  if (result.Written())
+    for (const PassedOver& file : result.passed_over)
+      lines << QString::fromStdString(PassedOverText(file));
   ShowNotice(lines);
   views_->MarkPassedOver(result.passed_over);
 }

@@ -136,13 +136,16 @@ class WindowHelpTest : public QObject {
     const struct {
       const char* name;
       bool merge;
-      std::string put;     // a file put in the merge folder, or with no merge the one chosen
-      QString notice_has;  // part of the notice line
+      std::string put;      // a file put in the merge folder, or with no merge the one chosen
+      bool names_the_path;  // the notice starts with the program folder
+      const char* notice;
     } cases[] = {
-        {"no report", false, "notes.txt", QStringLiteral("notes.txt is no turn report")},
-        {"empty merge folder", true, "", QStringLiteral("JoinRep/ holds no file matching *.*")},
-        {"first merge file no report", true, "0.txt",
-         QStringLiteral("0.txt, the first file, is no turn report")},
+        {"no report", false, "notes.txt", true,
+         "notes.txt is no turn report: no war table written"},
+        {"empty merge folder", true, "", true,
+         "JoinRep/ holds no file matching *.*: no war table written"},
+        {"first merge file no report", true, "0.txt", false,
+         "0.txt, the first file, is no turn report: no war table written"},
     };
     for (const auto& c : cases) {
       Home home;
@@ -153,7 +156,8 @@ class WindowHelpTest : public QObject {
       if (c.merge) window.Get<QCheckBox>("CheckBox1")->click();
       window.Answer(put);
       window.Get<QToolButton>("SpeedButton1")->click();
-      QVERIFY2(Notice(window).contains(c.notice_has), qPrintable(Notice(window)));
+      QCOMPARE(Notice(window),
+               QString::fromStdString((c.names_the_path ? home.Folder() : "") + c.notice));
       QVERIFY2(window.Messages().isEmpty(), c.name);
     }
   }
