@@ -15,6 +15,7 @@
 #include <QUrl>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -109,6 +110,16 @@ TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent) {
   QTextBlockFormat centred;
   centred.setAlignment(Qt::AlignHCenter);
   all.mergeBlockFormat(centred);
+  // Wrapped, the lines may need more than the designed 103 pixels: the text then grows upwards
+  // into the free space below the address, as far as it needs, with narrow margins.
+  Memo1->ensurePolished();
+  Memo1->document()->setDocumentMargin(2);
+  const int frame = 2 * Memo1->frameWidth();
+  Memo1->document()->setTextWidth(277 - frame);
+  const int needed = static_cast<int>(std::ceil(Memo1->document()->size().height())) + frame;
+  const int highest_top = Label2->geometry().bottom() + 3;
+  const int height = std::clamp(needed, 103, 225 - 2 - highest_top);
+  Memo1->setGeometry(2, 225 - 2 - height, 277, height);
 
   OKButton = new QPushButton(QStringLiteral("OK"), this);
   OKButton->setObjectName(QStringLiteral("OKButton"));

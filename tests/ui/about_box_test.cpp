@@ -35,6 +35,10 @@ class AboutBoxTest : public QObject {
     QCOMPARE(memo->font().pointSize(), 8);
     QVERIFY2(memo->document()->idealWidth() <= memo->viewport()->width(),
              "no line runs past the box");
+    QVERIFY2(memo->document()->size().height() <= memo->viewport()->height(),
+             "every line shows without scrolling");
+    const auto* link = box.findChild<QLabel*>(QStringLiteral("Label2"));
+    QVERIFY2(memo->geometry().top() > link->geometry().bottom(), "below the address");
   }
 
   void MailLinkTooltipKeepsTheTooltipColours() {
