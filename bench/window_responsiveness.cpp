@@ -267,12 +267,14 @@ PageFigures ShowReportPage(TForm1& form) {
   return figures;
 }
 
-// A fresh program folder for one window, named to it through $TUMULT1_HOME.
+// A fresh program folder for one window, named to it through $TUMULT1_HOME; the window's
+// remembered choices go there too ($XDG_CONFIG_HOME), not into the user's.
 class Home {
  public:
   Home() {
     if (!dir_.isValid()) qFatal("no temporary folder");
     qputenv("TUMULT1_HOME", QFile::encodeName(dir_.path()));
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(dir_.filePath(QStringLiteral("config"))));
   }
 
  private:

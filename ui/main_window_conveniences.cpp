@@ -2,23 +2,18 @@
 
 #include "core/outcome_text.h"
 #include "core/program_folder.h"
-#include "lib/files.h"
 #include "ui/panel.h"
 #include "ui/recent_reports.h"
 #include "ui/table_zoom.h"
 
-#include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QDesktopServices>
-#include <QDir>
-#include <QEvent>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QPlainTextEdit>
