@@ -182,7 +182,8 @@ std::string Stage(const QProgressBar& gauge, bool gauge_seen) {
 // Watches form's command, which start() sets going, from its start to its end.
 RunFigures WatchCommand(TForm1& form, std::vector<int> pages, const std::function<void()>& start) {
   RunFigures figures;
-  form.WorkingViews().SetMessageHook([&figures](const QString& text) { figures.messages << text; });
+  form.WorkingViews().SetMessageHook(
+      [&figures](const QString& text, const QString&) { figures.messages << text; });
   auto* gauge = Control<QProgressBar>(form, "Gauge1");
   PageSwitcher switcher(Control<QTabWidget>(form, "TN1"), std::move(pages));
   bool started = false, ended = false, gauge_seen = false;
@@ -266,12 +267,14 @@ PageFigures ShowReportPage(TForm1& form) {
   return figures;
 }
 
-// A fresh program folder for one window, named to it through $TUMULT1_HOME.
+// A fresh program folder for one window, named to it through $TUMULT1_HOME; the window's
+// remembered choices go there too ($XDG_CONFIG_HOME), not into the user's.
 class Home {
  public:
   Home() {
     if (!dir_.isValid()) qFatal("no temporary folder");
     qputenv("TUMULT1_HOME", QFile::encodeName(dir_.path()));
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(dir_.filePath(QStringLiteral("config"))));
   }
 
  private:

@@ -41,8 +41,13 @@ class HeadlessViews : public Views {
   std::string ChosenFile() const override { return chosen_file_; }
 
   void ShowTablePage() override { table_page_shown_ = true; }
-  void ShowMessage(const std::string& text) override { messages_.push_back(text); }
+  void ShowMessage(const std::string& text, const std::string& detail) override {
+    messages_.push_back(text);
+    details_.push_back(detail);
+  }
   const std::vector<std::string>& Messages() const { return messages_; }
+  // The detail of each message, in the same order.
+  const std::vector<std::string>& MessageDetails() const { return details_; }
   void Yield() override { ++yields_; }
   long long YieldCount() const { return yields_; }
 
@@ -73,6 +78,6 @@ class HeadlessViews : public Views {
   std::optional<std::string> dialog_answer_;
   std::string chosen_file_;
   bool table_page_shown_ = false;
-  std::vector<std::string> messages_;
+  std::vector<std::string> messages_, details_;
   long long yields_ = 0;
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 // How a run ended: a document written, or why none was.
 enum class RunOutcome {
@@ -11,6 +12,12 @@ enum class RunOutcome {
   kTooManyRaces,            // the report's roster is past the table's limit; reason says so
   kNoPreviousTable,         // the comparison found no table to compare with; reason says why
   kCancelled,               // the open dialog was cancelled, or there was nothing to run
+};
+
+// A file of the merge folder that a merge run read but did not merge, and why (UTF-8).
+struct PassedOver {
+  std::string path;
+  std::string reason;
 };
 
 // The outcome of a run (the process button, the batch run, the comparison) and what it is about.
@@ -24,6 +31,8 @@ struct RunResult {
   std::string merge_mask;
   // kNoPreviousTable: why, in plain words (file names in UTF-8); kTooManyRaces: the refusal.
   std::string reason;
+  // A merge run: the files of the list it passed over, in list order.
+  std::vector<PassedOver> passed_over;
   // A mapped report file shrank (or its disk failed) while it was read: its lost part read as
   // zeros, so a written document may lack its end.
   bool report_cut_short = false;

@@ -9,6 +9,7 @@
 #include "core/run_log.h"
 #include "core/table_document.h"
 #include "core/war_matrix.h"
+#include "lib/cp1251.h"
 #include "lib/file_mapping.h"
 #include "lib/files.h"
 #include "lib/report_header.h"
@@ -40,13 +41,19 @@ class BusyRun {
   int exceptions_;
 };
 
-// True when the report now in the report view is of the game and turn in the header fields
-// (the game name compared exactly, letter case included).
-bool SameGameAndTurn(Views& views) {
+constexpr char kNoTurnReport[] = "no turn report";
+
+// Why the report now in the report view is not of the game and turn in the header fields (the
+// game name compared exactly, letter case included), in UTF-8; empty when it is.
+std::string OtherGameOrTurn(Views& views) {
   ReportHeader header;
-  return ReadReportHeader(views.ReportView(), header, [&views] { views.Yield(); }) &&
-         header.GameName == views.FieldText(Views::Field::kGame) &&
-         header.TurnNumber == views.Turn();
+  if (!ReadReportHeader(views.ReportView(), header, [&views] { views.Yield(); }))
+    return kNoTurnReport;
+  if (header.GameName == views.FieldText(Views::Field::kGame) && header.TurnNumber == views.Turn())
+    return {};
+  return "game " + Cp1251ToUtf8(header.GameName) + " turn " + std::to_string(header.TurnNumber) +
+         ", not " + Cp1251ToUtf8(views.FieldText(Views::Field::kGame)) + " turn " +
+         std::to_string(views.Turn());
 }
 
 // Whether a mapped report file lost pages (it shrank, or its disk failed) since the count
@@ -93,17 +100,20 @@ RunResult MergeRun(Views& views, const std::string& app_folder) {
         log.Begin(path);
         started = LoadReport(views, path, ReadableKinds::kRegularOnly);
         result.subject = path;
+        if (!started) result.passed_over.push_back({path, kNoTurnReport});
       }
       if (!started) continue;
-      bool accepted = k == 1;
-      if (!accepted) {
+      std::string passed_over_because;
+      if (k > 1) {
         log.Begin(path);
         LoadReportView(views, path, ReadableKinds::kRegularOnly);
-        accepted = SameGameAndTurn(views);
+        passed_over_because = OtherGameOrTurn(views);
       }
-      if (accepted) {
+      if (passed_over_because.empty()) {
         ScanBattles(views, log.Evidence());
         log.End(views);
+      } else {
+        result.passed_over.push_back({path, passed_over_because});
       }
     }
     if (started) {

@@ -17,6 +17,7 @@ set(TUMULT_CORE_SOURCES
   matrix_row.cpp
   maximal_cliques.cpp
   merge_folder_list.cpp
+  outcome_text.cpp
   png_encoding.cpp
   previous_table.cpp
   program_folder.cpp

@@ -35,15 +35,18 @@ struct CurrentTable {
   int width = 0;  // of the name column: the longest name, "_RIP" names included, at least 4
 };
 
+// What reading the chosen table found.
+enum class ChosenTable { kRead, kNoTable, kNoRows };
+
 // Loads the chosen table into the table view and takes out what the comparison needs; the race
-// list receives its names. False when it is no table or has no body rows.
-bool ReadChosenTable(Views& views, const std::string& path, CurrentTable& current) {
+// list receives its names.
+ChosenTable ReadChosenTable(Views& views, const std::string& path, CurrentTable& current) {
   const YieldFn yield = [&views] { views.Yield(); };
   LineList& table = views.TableView();
   table.LoadFromFile(path);
-  if (!ReadTableHeader(table, current.header, yield)) return false;
+  if (!ReadTableHeader(table, current.header, yield)) return ChosenTable::kNoTable;
   ExtractTableBody(table, current.rule, current.heading, yield);
-  if (table.Empty()) return false;
+  if (table.Empty()) return ChosenTable::kNoRows;
   LineList& races = views.RaceList();
   races.Clear();
   for (std::size_t i = 0; i < table.Count(); ++i) {
@@ -53,7 +56,7 @@ bool ReadChosenTable(Views& views, const std::string& path, CurrentTable& curren
   current.width = RaceNameWidth(views);
   current.rows.Assign(table);
   table.Clear();
-  return true;
+  return ChosenTable::kRead;
 }
 
 // In 64 bits, so the turn before the lowest 32-bit turn is no overflow (and matches none).
@@ -169,6 +172,18 @@ void BuildDocument(Views& views, const CurrentTable& current, const LineList& pr
   views.ShowTableView(true);
 }
 
+// The names of the merge folder list, the files the search tried: the first few, then how many
+// more.
+std::string TriedNames(const Views& views) {
+  constexpr std::size_t kNamed = 5;
+  const std::vector<std::string>& names = views.MergeNames();
+  std::string text;
+  for (std::size_t i = 0; i < names.size() && i < kNamed; ++i)
+    text += (i > 0 ? ", " : "") + names[i];
+  if (names.size() > kNamed) text += " and " + std::to_string(names.size() - kNamed) + " more";
+  return text;
+}
+
 // Saves the table view as t<T-1>_<T>(<game>).txt in the game folder; gives the path.
 std::string SaveDocument(Views& views, const std::string& app_folder, const TableHeader& header) {
   return SaveInGameFolder(app_folder, header.game,
@@ -208,14 +223,17 @@ RunResult SpeedButton3Click(Views& views, const std::string& app_folder) {
 
     CurrentTable current;
     LineList previous;
+    ChosenTable read = ChosenTable::kNoTable;
     if (views.MergeCount() == 0) {
-      result.reason = views.MergeFolder() + " holds no table file";
-    } else if (!ReadChosenTable(views, chosen, current)) {
-      result.reason = FileNameOf(chosen) + " is no war table with rows";
+      result.reason = views.MergeFolder() + " holds no table file (*.txt)";
+    } else if ((read = ReadChosenTable(views, chosen, current)) != ChosenTable::kRead) {
+      result.reason =
+          FileNameOf(chosen) +
+          (read == ChosenTable::kNoTable ? " is no war table" : " is a war table without rows");
     } else if (!FindPreviousTable(views, current.header, previous)) {
-      result.reason = "no war table with rows of turn " +
-                      std::to_string(PreviousTurn(current.header)) + " of the same game in " +
-                      views.MergeFolder();
+      result.reason = "no war table of turn " + std::to_string(PreviousTurn(current.header)) +
+                      " of game " + Cp1251ToUtf8(current.header.game) + " in " +
+                      views.MergeFolder() + " (tried " + TriedNames(views) + ")";
     } else {
       BuildDocument(views, current, previous);
       result.table_path = SaveDocument(views, app_folder, current.header);
@@ -226,6 +244,7 @@ RunResult SpeedButton3Click(Views& views, const std::string& app_folder) {
   views.SetMergeMask("*.rep");
   views.SelectFilter(kAllReportsFilter);
   views.SetSwitch(Views::Switch::kMerge, false);
-  if (result.outcome == RunOutcome::kNoPreviousTable) views.ShowMessage(ComparisonFailedMessage());
+  if (result.outcome == RunOutcome::kNoPreviousTable)
+    views.ShowMessage(ComparisonFailedMessage(), result.reason);
   return result;
 }

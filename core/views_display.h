@@ -31,8 +31,9 @@ class ViewsDisplay {
   virtual std::string ChosenFile() const = 0;
 
   virtual void ShowTablePage() = 0;  // page 0 of TN1
-  // A modal message box with an OK button; text is cp1251.
-  virtual void ShowMessage(const std::string& text) = 0;
+  // A modal message box with an OK button; text is cp1251. detail, UTF-8 and possibly empty,
+  // says why below it (the box's informative text).
+  virtual void ShowMessage(const std::string& text, const std::string& detail) = 0;
   // Lets the window handle its pending events.
   virtual void Yield() = 0;
 

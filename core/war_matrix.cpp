@@ -109,7 +109,7 @@ bool LoadReport(Views& views, const std::string& path, ReadableKinds kinds) {
   ExtractRoster(report, races, yield);
   views.Yield();
   if (races.Count() > kMaxRaces) {
-    views.ShowMessage(TooManyRacesMessage(races.Count()));
+    views.ShowMessage(TooManyRacesMessage(races.Count()), "");
     return false;
   }
 

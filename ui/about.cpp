@@ -15,6 +15,7 @@
 #include <QUrl>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -68,11 +69,12 @@ TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent) {
   // Label2, one pixel lower and on top, is the link; Label1 behind it shows as its shadow.
   const QString address = QString::fromUtf8(build_config::kAboutEmail);
   Label1 = PlaceLabel(Panel1, "Label1", address, QRect(8, 96, 98, 13), Sized(base, 8, true));
-  Label1->setStyleSheet(QStringLiteral("color: black"));
+  // Each style sheet names its label, so it does not reach the label's tooltip.
+  Label1->setStyleSheet(QStringLiteral("QLabel#Label1 { color: black }"));
   QFont link_font = Sized(base, 8, true);
   link_font.setUnderline(true);
   Label2 = PlaceLabel(Panel1, "Label2", address, QRect(8, 97, 98, 13), link_font);
-  Label2->setStyleSheet(QStringLiteral("color: blue; background: transparent"));
+  Label2->setStyleSheet(QStringLiteral("QLabel#Label2 { color: blue; background: transparent }"));
   Label2->setToolTip(address);
   Label2->raise();
   // The hand pointer over the address, the default pointer everywhere else in the box.
@@ -83,10 +85,10 @@ TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent) {
   const QFont title(QStringLiteral("Arial"), 12, QFont::Bold);
   Label4 =
       PlaceLabel(Panel1, "Label4", QStringLiteral("Astrum PLUS"), QRect(80, 8, 100, 19), title);
-  Label4->setStyleSheet(QStringLiteral("color: white"));
+  Label4->setStyleSheet(QStringLiteral("QLabel#Label4 { color: white }"));
   Label3 =
       PlaceLabel(Panel1, "Label3", QStringLiteral("Astrum PLUS"), QRect(81, 9, 100, 19), title);
-  Label3->setStyleSheet(QStringLiteral("color: black; background: transparent"));
+  Label3->setStyleSheet(QStringLiteral("QLabel#Label3 { color: black; background: transparent }"));
   Label3->raise();
 
   Memo1 = new QTextEdit(Panel1);
@@ -94,8 +96,9 @@ TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent) {
   Memo1->setGeometry(2, 225 - 2 - 103, 277, 103);
   Memo1->setReadOnly(true);
   Memo1->setFocusPolicy(Qt::NoFocus);
-  // A size smaller, so each of the four lines fits on one line in this desktop's wider font.
-  Memo1->setFont(Sized(base, 7, false));
+  // The box's 8 points; a line wider than the box in this desktop's font wraps.
+  Memo1->setFont(base);
+  Memo1->setLineWrapMode(QTextEdit::WidgetWidth);
   Memo1->setStyleSheet(QStringLiteral("QTextEdit { background: silver }"));
   Memo1->setPlainText(
       QString::fromUtf8(u8"Программа извлекает из отчетов информацию\n"
@@ -107,6 +110,16 @@ TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent) {
   QTextBlockFormat centred;
   centred.setAlignment(Qt::AlignHCenter);
   all.mergeBlockFormat(centred);
+  // Wrapped, the lines may need more than the designed 103 pixels: the text then grows upwards
+  // into the free space below the address, as far as it needs, with narrow margins.
+  Memo1->ensurePolished();
+  Memo1->document()->setDocumentMargin(2);
+  const int frame = 2 * Memo1->frameWidth();
+  Memo1->document()->setTextWidth(277 - frame);
+  const int needed = static_cast<int>(std::ceil(Memo1->document()->size().height())) + frame;
+  const int highest_top = Label2->geometry().bottom() + 3;
+  const int height = std::clamp(needed, 103, 225 - 2 - highest_top);
+  Memo1->setGeometry(2, 225 - 2 - height, 277, height);
 
   OKButton = new QPushButton(QStringLiteral("OK"), this);
   OKButton->setObjectName(QStringLiteral("OKButton"));

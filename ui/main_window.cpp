@@ -11,7 +11,11 @@
 
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QFileDialog>
+#include <QKeyEvent>
 #include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPointer>
 #include <QSplitter>
 #include <QTabWidget>
 #include <QTimer>
@@ -47,6 +51,7 @@ TForm1::TForm1(std::vector<std::string> args, QWidget* parent)
   connect(Timer1, &QTimer::timeout, this, [this] { Timer1Timer(); });
   // While a command runs the merge switch must not change: the run walks the list it shows.
   CheckBox1->installEventFilter(this);
+  BuildConveniences();
 
   FormCreate();
 }
@@ -89,6 +94,13 @@ void TForm1::closeEvent(QCloseEvent* event) {
 void TForm1::showEvent(QShowEvent* event) {
   QMainWindow::showEvent(event);
   views_->Refresh();
+  SizeFrameAsDesigned();
+}
+
+void TForm1::moveEvent(QMoveEvent* event) {
+  QMainWindow::moveEvent(event);
+  // A window manager tells the frame once the window is mapped, and moves it then.
+  SizeFrameAsDesigned();
 }
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
@@ -104,6 +116,11 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
         break;
     }
   }
+  if (watched == Memo1 && event->type() == QEvent::KeyPress &&
+      static_cast<QKeyEvent*>(event) == QKeySequence::Copy && !Memo1->textCursor().hasSelection()) {
+    CopyTable();
+    return true;
+  }
   return QMainWindow::eventFilter(watched, event);
 }
 
@@ -114,7 +131,9 @@ void TForm1::Timer1Timer() {
     first_tick_ = false;
     Timer1->setInterval(1000);
     if (!args_.empty()) {
-      RunCommand([this] { ShowLogFailure(BatchRun(*views_, app_folder_, args_)); });
+      RunCommand([this] { ShowRunResult(BatchRun(*views_, app_folder_, args_), args_[0]); });
+      // The buttons are off now: the focus goes to the table, not to the next field in line.
+      Memo1->setFocus();
     }
   }
   Timer1->start();
@@ -132,7 +151,11 @@ void TForm1::ShowMergeList(bool on) {
 }
 
 void TForm1::SpeedButton1Click() {
-  RunCommand([this] { ShowLogFailure(::SpeedButton1Click(*views_, app_folder_)); });
+  RunCommand([this] {
+    const bool merging = views_->SwitchOn(Views::Switch::kMerge);
+    const RunResult result = ::SpeedButton1Click(*views_, app_folder_);
+    ShowRunResult(result, merging ? std::string() : views_->ChosenFile());
+  });
 }
 
 void TForm1::SpeedButton2Click() {
@@ -143,7 +166,20 @@ void TForm1::SpeedButton2Click() {
 }
 
 void TForm1::SpeedButton3Click() {
-  RunCommand([this] { ::SpeedButton3Click(*views_, app_folder_); });
+  RunCommand([this] {
+    // The process button's dialog keeps its own folder.
+    const QString folder = OD1->directory().absolutePath();
+    const struct Restore {
+      QFileDialog* dialog;
+      QString folder;
+      ~Restore() {
+        dialog->setDirectory(folder);
+        dialog->selectFile(QString());
+      }
+    } restore{OD1, folder};
+    PointDialogAtCurrentTable();
+    ShowRunResult(::SpeedButton3Click(*views_, app_folder_));
+  });
 }
 
 void TForm1::ShowLogFailure(const RunResult& result) {
@@ -155,9 +191,12 @@ void TForm1::ShowLogFailure(const RunResult& result) {
 void TForm1::RunCommand(const std::function<void()>& command) {
   if (command_running_) return;
   command_running_ = true;
+  // The table view hides during a scan, which would send the focus on down the line.
+  const QPointer<QWidget> focused = focusWidget();
   Guarded(command);
   command_running_ = false;
   views_->Refresh();
+  if (focused && focused->isVisible() && focused->isEnabled()) focused->setFocus();
 }
 
 void TForm1::Guarded(const std::function<void()>& handler) {

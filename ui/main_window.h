@@ -14,6 +14,7 @@
 class QCheckBox;
 class QFileDialog;
 class QLabel;
+class QMenu;
 class QLineEdit;
 class QListView;
 class QListWidget;
@@ -27,6 +28,7 @@ class QTimer;
 class QToolButton;
 class TAboutBox;
 class TPanel;
+class TableZoom;
 
 // The main window: the views that hold all working data, the header fields of the current game,
 // the process, comparison and About buttons. Creating it restores the last table and figures
@@ -51,6 +53,7 @@ class TForm1 : public QMainWindow {
  protected:
   void closeEvent(QCloseEvent* event) override;
   void showEvent(QShowEvent* event) override;
+  void moveEvent(QMoveEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
@@ -72,6 +75,29 @@ class TForm1 : public QMainWindow {
   void ShowLogFailure(const RunResult& result);
   // Runs a handler; a file error ends it with its message in a box.
   void Guarded(const std::function<void()>& handler);
+
+  // What the designed window lacks, to help the player (main_window_conveniences.cpp): the
+  // shortcuts, the copy and game-folder buttons, the notice line, the last reports' menu, the
+  // table's zoom, accessible names and visible focus.
+  void BuildConveniences();
+  // Once the platform reports the window's frame: the frame, not the client, 522 x 416.
+  void SizeFrameAsDesigned();
+  // What a run left to tell without stopping a batch: the notice line and the merge list's
+  // passed-over entries; a failed battle log in a box. report, when given, is the one report
+  // the run processed: remembered among the last ones when its table was written.
+  void ShowRunResult(const RunResult& result, const std::string& report = {});
+  void ShowNotice(const QStringList& lines);
+  // The whole table view's text on the clipboard.
+  void CopyTable();
+  // The current game's folder in the desktop's file manager (or the program folder).
+  void OpenGameFolder();
+  // The folder of the current game and its table's path, from the header fields; empty when
+  // the game field is.
+  std::string CurrentGameFolder() const;
+  // Points the open dialog at the current game's folder with its table selected, when there.
+  void PointDialogAtCurrentTable();
+  void FillRecentMenu();
+  void ProcessRecentReport(const std::string& path);
 
   std::vector<std::string> args_;
   std::string app_folder_;
@@ -109,6 +135,12 @@ class TForm1 : public QMainWindow {
   QListView* ListRaces;
   QFileDialog* OD1;
   QTimer* Timer1;
+  QToolButton* CopyButton;
+  QToolButton* FolderButton;
+  QLabel* Notice;
+  QMenu* RecentMenu;
+  TableZoom* zoom_;
+  bool frame_sized_ = false;
   std::unique_ptr<QtViews> views_;
 };
 

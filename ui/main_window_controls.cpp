@@ -2,6 +2,7 @@
 
 #include "ui/panel.h"
 #include "ui/pictures.h"
+#include "ui/report_view.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -236,7 +237,7 @@ void TForm1::BuildControls() {
                    {Edit3, 400, 57}});
   figures->addStretch();
   report_layout->addWidget(Panel3);
-  fReport = Named(new QListView(report_page), "fReport");
+  fReport = Named(new ReportView(report_page), "fReport");
   fReport->setUniformItemSizes(true);
   // A report of millions of lines is laid out a slice per event-loop pass, so showing it never
   // holds the window up; the first rows show at once.
@@ -255,6 +256,7 @@ void TForm1::BuildControls() {
   ListRaces = Named(new QListView, "ListRaces");
   ListRaces->setUniformItemSizes(true);
   ListRaces->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  ListRaces->setFont(fixed);  // the roster's columns line up
   SetBase(ListRaces, kSilver);
   TN1->addTab(ListRaces, QString::fromUtf8(u8"Расы"));
 

@@ -1,6 +1,7 @@
 #include "ui/qt_views.h"
 
 #include "lib/cp1251.h"
+#include "lib/files.h"
 #include "ui/line_list_model.h"
 
 #include <QApplication>
@@ -66,6 +67,22 @@ void QtViews::MergeListRead(const std::vector<std::string>& names) {
   w_.merge_list->clear();
   for (const std::string& name : names)
     w_.merge_list->addItem(QFile::decodeName(QByteArray::fromStdString(name)));
+  // Which folder the list shows: the merge folder, or a comparison's table folder.
+  const QString folder = QFile::decodeName(QByteArray::fromStdString(MergeFolder()));
+  const QString mask = QString::fromStdString(MergeMask());
+  w_.merge_list->setToolTip(folder + QStringLiteral("  (") + mask + QLatin1Char(')'));
+  w_.merge->setToolTip(folder);
+}
+
+void QtViews::MarkPassedOver(const std::vector<PassedOver>& files) {
+  for (const PassedOver& file : files) {
+    if (FolderOf(file.path) != MergeFolder()) continue;  // the list shows another folder now
+    const QString name = QFile::decodeName(QByteArray::fromStdString(FileNameOf(file.path)));
+    for (QListWidgetItem* item : w_.merge_list->findItems(name, Qt::MatchExactly)) {
+      item->setForeground(QColor(Qt::darkGray));
+      item->setToolTip(QString::fromStdString(file.reason));
+    }
+  }
 }
 
 void QtViews::MergeEntrySelected(int index) {
@@ -159,18 +176,20 @@ bool QtViews::ShowOpenDialog() {
 
 void QtViews::ShowTablePage() { w_.pages->setCurrentIndex(0); }
 
-void QtViews::ShowMessage(const std::string& text) { ShowMessageText(FromCp1251(text)); }
+void QtViews::ShowMessage(const std::string& text, const std::string& detail) {
+  ShowMessageText(FromCp1251(text), false, QString::fromStdString(detail));
+}
 
-void QtViews::ShowMessageText(const QString& text, bool is_error) {
+void QtViews::ShowMessageText(const QString& text, bool is_error, const QString& detail) {
   Refresh();
   if (message_hook_) {
-    message_hook_(text);
+    message_hook_(text, detail);
     return;
   }
-  if (is_error)
-    QMessageBox::critical(w_.window, QString(), text);
-  else
-    QMessageBox::information(w_.window, QString(), text);
+  QMessageBox box(is_error ? QMessageBox::Critical : QMessageBox::Information, QString(), text,
+                  QMessageBox::Ok, w_.window);
+  box.setInformativeText(detail);
+  box.exec();
 }
 
 void QtViews::Yield() {

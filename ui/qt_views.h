@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/run_result.h"
 #include "core/views.h"
 #include "lib/line_list.h"
 
@@ -53,8 +54,8 @@ class QtViews : public Views {
  public:
   // Asked in place of showing the open dialog: a chosen path, or nullopt for a cancel.
   using OpenDialogHook = std::function<std::optional<std::string>()>;
-  // Receives a message in place of the modal box.
-  using MessageHook = std::function<void(const QString& text)>;
+  // Receives a message, and the detail below it, in place of the modal box.
+  using MessageHook = std::function<void(const QString& text, const QString& detail)>;
 
   // show_merge_list shows or hides the merge folder list as the merge switch changes.
   QtViews(const ViewWidgets& widgets, std::function<void(bool shown)> show_merge_list);
@@ -75,15 +76,18 @@ class QtViews : public Views {
   std::string ChosenFile() const override { return chosen_file_; }
 
   void ShowTablePage() override;
-  void ShowMessage(const std::string& text) override;
+  void ShowMessage(const std::string& text, const std::string& detail) override;
   // Handles pending events when about 15 ms passed since the last time, so a long loop neither
   // freezes the window nor pays an event-loop pass per line.
   void Yield() override;
 
+  // Greys the merge list's entries that a merge passed over, each with its reason as tooltip.
+  void MarkPassedOver(const std::vector<PassedOver>& files);
   // Shows every visible widget's list anew where it changed.
   void Refresh();
   // A message already in Unicode, shown like ShowMessage; an error gets the error icon.
-  void ShowMessageText(const QString& text, bool is_error = false);
+  void ShowMessageText(const QString& text, bool is_error = false,
+                       const QString& detail = QString());
   // Test hooks; an empty function restores the real dialog or box.
   void SetOpenDialogHook(OpenDialogHook hook) { dialog_hook_ = std::move(hook); }
   void SetMessageHook(MessageHook hook) { message_hook_ = std::move(hook); }

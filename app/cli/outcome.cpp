@@ -1,40 +1,29 @@
 #include "app/cli/outcome.h"
 
+#include <algorithm>
 #include <string>
+#include <string_view>
 
 #include "app/cli/finish.h"
 #include "app/cli/output.h"
-#include "core/turn_difference.h"
-#include "lib/files.h"
+#include "core/outcome_text.h"
 
 namespace {
 
-// What the user is told of an outcome, and the status the process ends with.
-struct OutcomeText {
+// The status the process ends with for each outcome.
+struct OutcomeStatus {
   RunOutcome outcome;
   ExitStatus status;
-  std::string (*message)(const RunResult& result);  // null: nothing to tell
 };
 
-constexpr char kNoTable[] = ": no war table written";
-
-constexpr OutcomeText kOutcomes[] = {
-    {RunOutcome::kWritten, kExitWritten, nullptr},
-    {RunOutcome::kNotAReport, kExitNoDocument,
-     [](const RunResult& r) { return r.subject + " is no turn report" + kNoTable; }},
-    {RunOutcome::kEmptyMergeFolder, kExitNoDocument,
-     [](const RunResult& r) {
-       return r.subject + " holds no file matching " + r.merge_mask + kNoTable;
-     }},
-    {RunOutcome::kFirstMergeFileNoReport, kExitNoDocument,
-     [](const RunResult& r) {
-       return FileNameOf(r.subject) + ", the first file, is no turn report" + kNoTable;
-     }},
-    {RunOutcome::kTooManyRaces, kExitNoDocument,
-     [](const RunResult& r) { return r.subject + ": " + r.reason; }},
-    {RunOutcome::kNoPreviousTable, kExitNoDocument,
-     [](const RunResult&) { return ComparisonFailedMessage(); }},
-    {RunOutcome::kCancelled, kExitNoDocument, nullptr},
+constexpr OutcomeStatus kOutcomes[] = {
+    {RunOutcome::kWritten, kExitWritten},
+    {RunOutcome::kNotAReport, kExitNoDocument},
+    {RunOutcome::kEmptyMergeFolder, kExitNoDocument},
+    {RunOutcome::kFirstMergeFileNoReport, kExitNoDocument},
+    {RunOutcome::kTooManyRaces, kExitNoDocument},
+    {RunOutcome::kNoPreviousTable, kExitNoDocument},
+    {RunOutcome::kCancelled, kExitNoDocument},
 };
 
 constexpr char kCutShort[] =
@@ -44,9 +33,15 @@ constexpr char kCutShort[] =
 }  // namespace
 
 int EndCommand(const CliOptions& options, const RunResult& result, const LineList& document) {
-  for (const OutcomeText& entry : kOutcomes) {
+  for (const OutcomeStatus& entry : kOutcomes) {
     if (entry.outcome != result.outcome) continue;
-    if (entry.message != nullptr) PrintError(entry.message(result));
+    // Each line of the text its own message: a failed comparison's reason stands below it.
+    const std::string text = NoDocumentText(result);
+    for (std::size_t from = 0; from < text.size();) {
+      const std::size_t end = std::min(text.find('\n', from), text.size());
+      PrintError(std::string_view(text).substr(from, end - from));
+      from = end + 1;
+    }
     if (!result.Written()) return entry.status;
     PrintWritten(options, result.table_path, document);
     // The documents are saved either way; what went wrong beside them is said, as a file error.

@@ -7,7 +7,6 @@
 
 #include <QApplication>
 #include <QFile>
-#include <QTimer>
 
 #include <optional>
 #include <string>
@@ -22,7 +21,8 @@ int main(int argc, char* argv[]) {
   // The window speaks Russian, so Qt's own dialogs and buttons do too (English when missing).
   InstallQtRussianTranslations(app);
   if (!CheckSingleInstance(true)) return 0;
-  QApplication::setApplicationDisplayName(QStringLiteral("Tumultor"));
+  // No display name: the window system would append it to every caption. The desktop shows the
+  // program as "Tumultor" by its desktop entry.
   QApplication::setDesktopFileName(QStringLiteral("tumult1"));
   QApplication::setWindowIcon(ProgramPicture());
 
@@ -40,18 +40,5 @@ int main(int argc, char* argv[]) {
   form.SetAboutBox(&about_box);
   form.show();
 
-  // TUMULT1_SCREENSHOT=<file.png>: once the start-up batch is done, save the window's own
-  // picture there and quit (docs/make-screenshot takes the README's picture this way).
-  const QString screenshot = qEnvironmentVariable("TUMULT1_SCREENSHOT");
-  QTimer shooter;
-  if (!screenshot.isEmpty()) {
-    QObject::connect(&shooter, &QTimer::timeout, &form, [&form, &shooter, screenshot] {
-      if (!form.StartupDone()) return;
-      shooter.stop();
-      form.grab().save(screenshot);
-      QApplication::quit();
-    });
-    shooter.start(100);
-  }
   return QApplication::exec();
 }

@@ -104,8 +104,20 @@ TEST_F(CommandsTest, DiffWithoutAnEarlierTableTellsTheFailure) {
   const Ran ran =
       Capture([&] { return RunDiffCommand(Options(), {home_ / "Draco/t8(Draco).txt"}); });
   EXPECT_EQ(ran.status, kExitNoDocument);
-  EXPECT_NE(ran.err.find("Error!"), std::string::npos) << ran.err;
+  EXPECT_EQ(ran.err,
+            "tumult1-cli: Error!  Что-то было НЕ очень-то и хорошо  :)\n"
+            "tumult1-cli: no war table of turn 7 of game Draco in " +
+                home_ / "Draco/" + " (tried t8(Draco).txt)\n");
   EXPECT_EQ(ran.out, "");
+}
+
+TEST_F(CommandsTest, DiffOfAFileThatIsNoTableSaysSoBelowTheFailure) {
+  const std::string notes = home_.Put("notes.txt", "Just some notes\r\n");
+  const Ran ran = Capture([&] { return RunDiffCommand(Options(), {notes}); });
+  EXPECT_EQ(ran.status, kExitNoDocument);
+  EXPECT_EQ(ran.err,
+            "tumult1-cli: Error!  Что-то было НЕ очень-то и хорошо  :)\n"
+            "tumult1-cli: notes.txt is no war table\n");
 }
 
 TEST_F(CommandsTest, UsageErrorsGiveStatusTwoAndTheirMessage) {

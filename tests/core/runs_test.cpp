@@ -189,11 +189,15 @@ TEST(RunsTest, MergeSkipsFilesOfAnotherTurnOrGame) {
   struct Case {
     const char* name;
     ReportShape second;
+    std::string why;  // the second file passed over
   };
   const Case cases[] = {
-      {"another turn", OfGameAndTurn("Orion", 5, {Battle("Lyra", "Deneb")})},
-      {"the game name in another case", OfGameAndTurn("ORION", 4, {Battle("Lyra", "Deneb")})},
-      {"another game", OfGameAndTurn("Lyrae", 4, {Battle("Lyra", "Deneb")})},
+      {"another turn", OfGameAndTurn("Orion", 5, {Battle("Lyra", "Deneb")}),
+       "game Orion turn 5, not Orion turn 4"},
+      {"the game name in another case", OfGameAndTurn("ORION", 4, {Battle("Lyra", "Deneb")}),
+       "game ORION turn 4, not Orion turn 4"},
+      {"another game", OfGameAndTurn("Lyrae", 4, {Battle("Lyra", "Deneb")}),
+       "game Lyrae turn 4, not Orion turn 4"},
   };
   for (const Case& c : cases) {
     Program program;
@@ -202,7 +206,14 @@ TEST(RunsTest, MergeSkipsFilesOfAnotherTurnOrGame) {
     program.PutMergeFile("3.rep",
                          ReportBytes(OfGameAndTurn("Orion", 4, {Battle("Deneb", "Vega")})));
     program.PutMergeFile("4.txt", "no report");
-    ASSERT_TRUE(program.Merge().Written()) << c.name;
+    const RunResult result = program.Merge();
+    ASSERT_TRUE(result.Written()) << c.name;
+    const std::string folder = program.views.MergeFolder();
+    ASSERT_EQ(result.passed_over.size(), 2u) << c.name;
+    EXPECT_EQ(result.passed_over[0].path, folder + "2.rep") << c.name;
+    EXPECT_EQ(result.passed_over[0].reason, c.why) << c.name;
+    EXPECT_EQ(result.passed_over[1].path, folder + "4.txt") << c.name;
+    EXPECT_EQ(result.passed_over[1].reason, "no turn report") << c.name;
     const std::vector<std::string> document = Lines(program.views.TableView());
     EXPECT_EQ(document[9], "  1 Deneb - - W") << c.name;
     EXPECT_EQ(document[10], "  2 Lyra  - - -") << c.name << ": file 2 left out";
@@ -220,6 +231,9 @@ TEST(RunsTest, MergeWhoseFirstFileIsNoReportWritesNothing) {
   const RunResult result = program.Merge();
   EXPECT_EQ(result.outcome, RunOutcome::kFirstMergeFileNoReport);
   EXPECT_EQ(result.subject, program.views.MergeFolder() + "0-notes.txt");
+  ASSERT_EQ(result.passed_over.size(), 1u) << "the later files are not read";
+  EXPECT_EQ(result.passed_over[0].path, result.subject);
+  EXPECT_EQ(result.passed_over[0].reason, "no turn report");
   EXPECT_EQ(program.views.GaugeHistory(Views::Gauge::kFile),
             (std::vector<int>{0, 33, 66, 100, 100}));
   EXPECT_EQ(program.views.SelectedMergeEntry(), 2);

@@ -9,6 +9,7 @@
 
 #include "core/build_config.h"
 #include "core/headless_views.h"
+#include "lib/cp1251.h"
 #include "lib/file_error.h"
 #include "lib/files.h"
 #include "tests/support/scratch_folder.h"
@@ -103,6 +104,7 @@ class TurnDifferenceTest : public testing::Test {
     EXPECT_EQ(last_.outcome, RunOutcome::kNoPreviousTable);
     EXPECT_EQ(last_.reason, reason);
     EXPECT_EQ(views_.Messages(), std::vector<std::string>{ComparisonFailedMessage()});
+    EXPECT_EQ(views_.MessageDetails(), std::vector<std::string>{reason}) << "the box's detail";
     ExpectResets();
   }
 
@@ -358,10 +360,21 @@ TEST_F(TurnDifferenceTest, NoPreviousTable) {
   WriteTable("t5(X).txt", {"X", 5, {{"Alpha", "W-"}, {"Bravo", "--"}}});
 
   EXPECT_EQ(Compare("t5(X).txt"), "");
-  ExpectFailed("no war table with rows of turn 4 of the same game in " + tables_);
+  ExpectFailed("no war table of turn 4 of game X in " + tables_ + " (tried t3(X).txt, t5(X).txt)");
   EXPECT_FALSE(fs::exists(app_ + "X"));
   // The search left the last file visited, the chosen one, in the table view.
   EXPECT_EQ(views_.TableView()[3], "Game : X Turn = 5");
+}
+
+TEST_F(TurnDifferenceTest, NoPreviousTableNamesTheGameInUtf8AndTheFirstFilesTried) {
+  const std::string game = Utf8ToCp1251("Орион");
+  for (int turn : {1, 2, 3, 5, 6, 7, 9})
+    WriteTable("t" + std::to_string(turn) + ".txt",
+               {game, turn, {{"Alpha", "--"}, {"Bravo", "--"}}});
+
+  EXPECT_EQ(Compare("t9.txt"), "");
+  ExpectFailed("no war table of turn 8 of game Орион in " + tables_ +
+               " (tried t1.txt, t2.txt, t3.txt, t5.txt, t6.txt and 2 more)");
 }
 
 TEST_F(TurnDifferenceTest, NoTxtFileInTheFolder) {
@@ -369,7 +382,7 @@ TEST_F(TurnDifferenceTest, NoTxtFileInTheFolder) {
   views_.TableView().Append("before");
 
   EXPECT_EQ(Compare("t5(X).tbl"), "");
-  ExpectFailed(tables_ + " holds no table file");
+  ExpectFailed(tables_ + " holds no table file (*.txt)");
   EXPECT_EQ(Lines(views_.TableView()), std::vector<std::string>{"before"}) << "nothing loaded";
 }
 
@@ -378,7 +391,7 @@ TEST_F(TurnDifferenceTest, ChosenFileNoTable) {
   views_.RaceList().Append("Roster line");
 
   EXPECT_EQ(Compare("notes.txt"), "");
-  ExpectFailed("notes.txt is no war table with rows");
+  ExpectFailed("notes.txt is no war table");
   EXPECT_EQ(Lines(views_.RaceList()), std::vector<std::string>{"Roster line"});
   EXPECT_EQ(views_.TableView().Count(), 2u) << "the chosen file stays whole";
 }
@@ -389,7 +402,7 @@ TEST_F(TurnDifferenceTest, ChosenTableWithEmptyBody) {
   WriteTable("t5(X).txt", {"X", 5, {{"Abc", "-"}}});
 
   EXPECT_EQ(Compare("t5(X).txt"), "");
-  ExpectFailed("t5(X).txt is no war table with rows");
+  ExpectFailed("t5(X).txt is a war table without rows");
   EXPECT_TRUE(views_.TableView().Empty());
 }
 

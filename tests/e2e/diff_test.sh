@@ -71,6 +71,7 @@ status=$?
 set -e
 [ "$status" -eq 1 ] || fail "no previous turn: exit $status"
 grep -qF "Error!  Что-то было НЕ очень-то и хорошо  :)" "$work/err" || fail "no message on stderr"
+grep -qF "no war table of turn 3 of game Orion in $app/Orion/ (tried" "$work/err" || fail "no reason on stderr"
 [ ! -s "$work/out" ] || fail "no previous turn: something on stdout"
 [ ! -e "$app/Orion/t3_4(Orion).txt" ] || fail "a document for turn 4 was written"
 

@@ -1,11 +1,13 @@
 #include "core/build_config.h"
 #include "ui/about.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
 #include <QTextEdit>
 #include <QTimer>
+#include <QToolTip>
 
 class AboutBoxTest : public QObject {
   Q_OBJECT
@@ -24,6 +26,34 @@ class AboutBoxTest : public QObject {
     QCOMPARE(lines, expected);
     QVERIFY2(memo->isReadOnly(), "the text is not to be edited");
     QCOMPARE(memo->focusPolicy(), Qt::NoFocus);
+  }
+
+  void FourLinesAtEightPointsWrapRatherThanShrink() {
+    TAboutBox box;
+    box.show();
+    const auto* memo = box.findChild<QTextEdit*>(QStringLiteral("Memo1"));
+    QCOMPARE(memo->font().pointSize(), 8);
+    QVERIFY2(memo->document()->idealWidth() <= memo->viewport()->width(),
+             "no line runs past the box");
+    QVERIFY2(memo->document()->size().height() <= memo->viewport()->height(),
+             "every line shows without scrolling");
+    const auto* link = box.findChild<QLabel*>(QStringLiteral("Label2"));
+    QVERIFY2(memo->geometry().top() > link->geometry().bottom(), "below the address");
+  }
+
+  void MailLinkTooltipKeepsTheTooltipColours() {
+    TAboutBox box;
+    box.show();
+    auto* link = box.findChild<QLabel*>(QStringLiteral("Label2"));
+    QToolTip::showText(link->mapToGlobal(QPoint(2, 2)), link->toolTip(), link);
+    QWidget* tip = nullptr;
+    for (QWidget* widget : QApplication::topLevelWidgets())
+      if (widget->inherits("QTipLabel") && widget->isVisible()) tip = widget;
+    QVERIFY(tip != nullptr);
+    tip->ensurePolished();
+    QVERIFY(tip->palette().color(QPalette::WindowText) != QColor(Qt::blue));
+    QCOMPARE(link->palette().color(QPalette::WindowText), QColor(Qt::blue));
+    QToolTip::hideText();
   }
 
   void HasItsDesignedCaptions() {

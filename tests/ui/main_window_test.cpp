@@ -4,6 +4,7 @@
 #include "lib/cp1251.h"
 #include "lib/files.h"
 #include "lib/line_list.h"
+#include "tests/ui/window_fixture.h"
 #include "ui/about.h"
 #include "ui/panel.h"
 
@@ -33,89 +34,6 @@
 #include <optional>
 #include <string>
 #include <vector>
-
-namespace {
-
-const std::string kSamples = TUMULT_SAMPLES "/";
-const std::string kNebula = kSamples + "nebula_t12.rep";
-
-QString U(const char8_t* text) { return QString::fromUtf8(text); }
-
-// A file's lines as the table view shows them: converted from cp1251, one per text line.
-QString AsShown(const std::string& bytes) {
-  LineList lines;
-  lines.SetText(bytes);
-  QStringList shown;
-  for (std::size_t i = 0; i < lines.Count(); ++i)
-    shown << QString::fromStdString(Cp1251ToUtf8(lines.Get(i)));
-  return shown.join(QLatin1Char('\n'));
-}
-
-// A fresh program folder for one test, named to TForm1 through $TUMULT1_HOME.
-class Home {
- public:
-  Home() { qputenv("TUMULT1_HOME", QFile::encodeName(dir_.path())); }
-  std::string operator/(const std::string& name) const {
-    return QFile::encodeName(dir_.path()).toStdString() + "/" + name;
-  }
-  std::string Folder() const { return *this / ""; }
-
- private:
-  QTemporaryDir dir_;
-};
-
-// The main window with the test's answers for the open dialog and a record of its messages.
-class Window {
- public:
-  explicit Window(std::vector<std::string> args = {})
-      : form_(std::make_unique<TForm1>(std::move(args))) {
-    form_->WorkingViews().SetMessageHook([this](const QString& text) { messages_ << text; });
-    form_->WorkingViews().SetOpenDialogHook([this]() -> std::optional<std::string> {
-      ++dialog_calls_;
-      filters_seen_ << form_->WorkingViews().SelectedFilter();
-      if (on_dialog_) on_dialog_();
-      if (answers_.empty()) return std::nullopt;
-      std::optional<std::string> answer = answers_.front();
-      answers_.pop_front();
-      return answer;
-    });
-    form_->show();
-  }
-
-  TForm1& Form() { return *form_; }
-  template <typename W>
-  W* Get(const char* name) {
-    W* widget = form_->findChild<W*>(QString::fromLatin1(name));
-    if (widget == nullptr) qFatal("no control %s", name);
-    return widget;
-  }
-  void Answer(std::optional<std::string> path) { answers_.push_back(std::move(path)); }
-  void OnDialog(std::function<void()> action) { on_dialog_ = std::move(action); }
-  QString Table() { return Get<QPlainTextEdit>("Memo1")->toPlainText(); }
-  QString Row(const char* view, int row) {
-    const QAbstractItemModel* model = Get<QListView>(view)->model();
-    return model->index(row, 0).data().toString();
-  }
-  int Rows(const char* view) { return Get<QListView>(view)->model()->rowCount(); }
-
-  const QStringList& Messages() const { return messages_; }
-  int DialogCalls() const { return dialog_calls_; }
-  const QList<int>& FiltersSeen() const { return filters_seen_; }
-
- private:
-  std::unique_ptr<TForm1> form_;
-  std::deque<std::optional<std::string>> answers_;
-  std::function<void()> on_dialog_;
-  QStringList messages_;
-  int dialog_calls_ = 0;
-  QList<int> filters_seen_;
-};
-
-void CopySample(const std::string& from, const std::string& to) {
-  WriteFileWhole(to, ReadFileBytes(from));
-}
-
-}  // namespace
 
 class MainWindowTest : public QObject {
   Q_OBJECT
@@ -153,7 +71,9 @@ class MainWindowTest : public QObject {
     Home home;
     Window window;
     QCOMPARE(window.Form().windowTitle(), U(u8"Воюющие расы (по результатам битв)"));
-    QCOMPARE(window.Form().size(), QSize(522, 416));
+    // The designed size is the outer one: the offscreen platform reports a frame of 2 pixels.
+    QCOMPARE(window.Form().frameGeometry().size(), QSize(522, 416));
+    QVERIFY(window.Form().size() != window.Form().frameGeometry().size());
     const struct {
       const char* name;
       QString text;
@@ -172,9 +92,10 @@ class MainWindowTest : public QObject {
                                 : qobject_cast<const QCheckBox*>(control)->text();
       QVERIFY2(shown == t.text, t.name);
     }
-    QCOMPARE(window.Get<QToolButton>("SpeedButton1")->toolTip(), U(u8"Обработать"));
+    // The designed hints, with their shortcuts.
+    QCOMPARE(window.Get<QToolButton>("SpeedButton1")->toolTip(), U(u8"Обработать  (Ctrl+O)"));
     QCOMPARE(window.Get<QToolButton>("SpeedButton3")->toolTip(),
-             U(u8"Изменения относительно прошлого хода"));
+             U(u8"Изменения относительно прошлого хода  (Ctrl+D)"));
     QCOMPARE(window.Get<QToolButton>("SpeedButton2")->toolTip(), QString());
     auto* pages = window.Get<QTabWidget>("TN1");
     QCOMPARE(pages->count(), 3);
@@ -432,6 +353,9 @@ class MainWindowTest : public QObject {
     QCOMPARE(window.Messages(),
              QStringList{QString::fromStdString(Cp1251ToUtf8(ComparisonFailedMessage()))});
     QCOMPARE(window.Messages().first(), U(u8"Error!  Что-то было НЕ очень-то и хорошо  :)"));
+    QCOMPARE(window.Details(),
+             QStringList{QString::fromStdString("no war table of turn 7 of game Draco in " +
+                                                (home / "Draco/") + " (tried t8(Draco).txt)")});
     QVERIFY(!QFile::exists(QString::fromStdString(home / "Draco/t7_8(Draco).txt")));
   }
 

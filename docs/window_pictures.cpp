@@ -1,0 +1,94 @@
+// Takes the README's pictures of the real window on a display (docs/make-screenshot runs it
+// under Xvfb): the window as ./run opens it, a failed comparison with its box, and a merge that
+// passed a file over. The program folder ($TUMULT1_HOME) is prepared beforehand as ./run does.
+//   window_pictures SAMPLES_FOLDER OUT_FOLDER
+
+#include "ui/main_window.h"
+#include "ui/qt_translations.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QFile>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QPixmap>
+#include <QScreen>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+#include <QToolTip>
+
+#include <cstdio>
+#include <optional>
+#include <string>
+
+namespace {
+
+// The part of the screen that the window and whatever it shows on top of it cover.
+bool SaveScreen(const QRect& area, const QString& path) {
+  const QPixmap picture = QGuiApplication::primaryScreen()->grabWindow(0, area.x(), area.y(),
+                                                                       area.width(), area.height());
+  return picture.save(path);
+}
+
+template <typename W>
+W* Control(TForm1& form, const char* name) {
+  return form.findChild<W*>(QString::fromLatin1(name));
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+  if (argc != 3) {
+    std::fprintf(stderr, "usage: window_pictures SAMPLES_FOLDER OUT_FOLDER\n");
+    return 2;
+  }
+  QApplication app(argc, argv);
+  InstallQtRussianTranslations(app);
+  const std::string samples = argv[1];
+  const QString out = QString::fromLocal8Bit(argv[2]) + QLatin1Char('/');
+
+  TForm1 form({});
+  form.WorkingViews().SetDialogFolder(samples);
+  form.show();
+  if (!QTest::qWaitForWindowExposed(&form)) return 1;
+  while (!form.StartupDone()) QTest::qWait(50);
+  QTest::qWait(300);
+  bool saved = form.grab().save(out + QStringLiteral("screenshot.png"));
+
+  // A merge of the merge folder, one of whose reports is of another turn.
+  Control<QCheckBox>(form, "CheckBox1")->click();
+  Control<QToolButton>(form, "SpeedButton1")->click();
+  // The pointer's tooltip over the report passed over.
+  auto* list = Control<QListWidget>(form, "ListRep");
+  const QList<QListWidgetItem*> passed_over =
+      list->findItems(QStringLiteral("corvus_t4.rep"), Qt::MatchExactly);
+  if (!passed_over.isEmpty()) {
+    const QRect place = list->visualItemRect(passed_over.first());
+    // Left of the entry, so the tip stays within the picture.
+    QToolTip::showText(list->viewport()->mapToGlobal(place.bottomLeft() - QPoint(150, 0)),
+                       passed_over.first()->toolTip(), list);
+  }
+  QTest::qWait(300);
+  saved = SaveScreen(form.frameGeometry(), out + QStringLiteral("screenshot-merge.png")) && saved;
+  QToolTip::hideText();
+
+  // A comparison with no table of the turn before: the box with its reason, over the window.
+  const std::string table = form.AppFolder() + "Nebula/t12(Nebula).txt";
+  form.WorkingViews().SetOpenDialogHook([table] { return std::optional<std::string>(table); });
+  QTimer poll;
+  QObject::connect(&poll, &QTimer::timeout, &form, [&] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (box == nullptr || !box->isVisible()) return;
+    poll.stop();
+    QTest::qWait(300);
+    saved = SaveScreen(form.frameGeometry().united(box->frameGeometry()),
+                       out + QStringLiteral("screenshot-comparison.png")) &&
+            saved;
+    box->accept();
+  });
+  poll.start(50);
+  Control<QToolButton>(form, "SpeedButton3")->click();
+
+  return saved ? 0 : 1;
+}

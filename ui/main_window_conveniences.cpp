@@ -1,0 +1,200 @@
+#include "ui/main_window.h"
+
+#include "core/outcome_text.h"
+#include "core/program_folder.h"
+#include "ui/panel.h"
+#include "ui/recent_reports.h"
+#include "ui/table_zoom.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QDesktopServices>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QScreen>
+#include <QShortcut>
+#include <QSizePolicy>
+#include <QStyle>
+#include <QTabWidget>
+#include <QToolButton>
+#include <QUrl>
+
+namespace {
+
+constexpr QSize kDesignedFrame(522, 416);
+// The tool buttons are flat until hovered; the focus gets a frame of its own to be seen.
+const char kFocusFrame[] = "QToolButton:focus { border: 1px solid palette(highlight); }";
+
+QString FromBytes(const std::string& path) {
+  return QFile::decodeName(QByteArray::fromStdString(path));
+}
+
+QToolButton* HelperButton(QWidget* parent, const char* name, const QIcon& icon,
+                          const QString& hint) {
+  auto* button = new QToolButton(parent);
+  button->setObjectName(QString::fromLatin1(name));
+  button->setIcon(icon);
+  button->setIconSize(QSize(16, 16));
+  button->setAutoRaise(true);
+  button->setFixedSize(23, 22);
+  button->setToolTip(hint);
+  button->setAccessibleName(hint);
+  return button;
+}
+
+}  // namespace
+
+void TForm1::BuildConveniences() {
+  // Each button says what it does to a screen reader; the designed hints carry the shortcuts.
+  const struct {
+    QToolButton* button;
+    const char8_t* name;  // also the designed hint, where there is one
+    bool hint;
+    const char* keys;
+  } commands[] = {
+      {SpeedButton1, u8"Обработать", true, "Ctrl+O"},
+      {SpeedButton3, u8"Изменения относительно прошлого хода", true, "Ctrl+D"},
+      {SpeedButton2, u8"О программе", false, "F1"},
+  };
+  for (const auto& command : commands) {
+    const QKeySequence keys(QString::fromLatin1(command.keys));
+    command.button->setAccessibleName(QString::fromUtf8(command.name));
+    command.button->setAccessibleDescription(keys.toString(QKeySequence::NativeText));
+    if (command.hint)
+      command.button->setToolTip(QString::fromUtf8(command.name) + QStringLiteral("  (") +
+                                 keys.toString(QKeySequence::NativeText) + QLatin1Char(')'));
+    QToolButton* button = command.button;
+    connect(new QShortcut(keys, this), &QShortcut::activated, button, [button] {
+      if (button->isEnabled()) button->click();
+    });
+  }
+
+  // Ctrl+1 ... Ctrl+9: the pages in their order, also pages added later.
+  for (int page = 0; page < 9; ++page) {
+    const QKeySequence keys(Qt::CTRL | static_cast<Qt::Key>(Qt::Key_1 + page));
+    connect(new QShortcut(keys, this), &QShortcut::activated, this, [this, page] {
+      if (page < TN1->count()) TN1->setCurrentIndex(page);
+    });
+    if (page < TN1->count()) TN1->setTabToolTip(page, keys.toString(QKeySequence::NativeText));
+  }
+
+  // The bottom bar: copy the table and open the game's folder, then the notice line. With the
+  // gauges of a run beside them they still fit in the designed width.
+  CopyButton =
+      HelperButton(Panel2, "CopyButton",
+                   QIcon::fromTheme(QStringLiteral("edit-copy"),
+                                    style()->standardIcon(QStyle::SP_FileDialogDetailedView)),
+                   QString::fromUtf8(u8"Копировать таблицу  (Ctrl+C)"));
+  CopyButton->setAccessibleName(QString::fromUtf8(u8"Копировать таблицу"));
+  FolderButton = HelperButton(Panel2, "FolderButton",
+                              QIcon::fromTheme(QStringLiteral("folder-open"),
+                                               style()->standardIcon(QStyle::SP_DirOpenIcon)),
+                              QString::fromUtf8(u8"Открыть папку игры"));
+  Notice = new QLabel(Panel2);
+  Notice->setObjectName(QStringLiteral("Notice"));
+  Notice->setStyleSheet(QStringLiteral("QLabel#Notice { color: maroon }"));
+  // A long notice neither widens the window nor wraps; its tooltip holds the whole of it.
+  Notice->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+  Notice->setTextFormat(Qt::PlainText);
+  auto* bottom = static_cast<QHBoxLayout*>(Panel2->layout());
+  int at = bottom->indexOf(CheckBox2) + 1;
+  bottom->insertSpacing(at++, 4);
+  bottom->insertWidget(at++, CopyButton, 0, Qt::AlignVCenter);
+  bottom->insertWidget(at++, FolderButton, 0, Qt::AlignVCenter);
+  Notice->setIndent(4);
+  bottom->insertWidget(at++, Notice, 1, Qt::AlignVCenter);
+  connect(CopyButton, &QToolButton::clicked, this, [this] { CopyTable(); });
+  connect(FolderButton, &QToolButton::clicked, this, [this] { OpenGameFolder(); });
+  for (QToolButton* button : {SpeedButton1, SpeedButton2, SpeedButton3, CopyButton, FolderButton})
+    button->setStyleSheet(QString::fromLatin1(kFocusFrame));
+
+  // The last reports processed, on the process button held down.
+  RecentMenu = new QMenu(SpeedButton1);
+  RecentMenu->setObjectName(QStringLiteral("RecentMenu"));
+  SpeedButton1->setMenu(RecentMenu);
+  SpeedButton1->setPopupMode(QToolButton::DelayedPopup);
+  connect(RecentMenu, &QMenu::aboutToShow, this, [this] { FillRecentMenu(); });
+
+  zoom_ = new TableZoom(Memo1);
+  // Ctrl+C in the table without a selection copies the whole table.
+  Memo1->installEventFilter(this);
+}
+
+void TForm1::SizeFrameAsDesigned() {
+  if (frame_sized_ || !isVisible()) return;
+  const QSize frame = frameGeometry().size() - geometry().size();
+  if (frame.width() <= 0 && frame.height() <= 0) return;  // not reported (yet)
+  frame_sized_ = true;
+  resize(kDesignedFrame - frame);
+  if (const QScreen* screen = this->screen())
+    move(screen->availableGeometry().center() -
+         QPoint(kDesignedFrame.width() / 2, kDesignedFrame.height() / 2));
+}
+
+void TForm1::ShowRunResult(const RunResult& result, const std::string& report) {
+  ShowLogFailure(result);
+  if (result.Written() && !report.empty())
+    RecentReports::Add(QFileInfo(FromBytes(report)).absoluteFilePath());
+  QStringList lines;
+  if (const std::string text = NoDocumentText(result);
+      !text.empty() && result.outcome != RunOutcome::kNoPreviousTable)
+    lines << QString::fromStdString(text);
+  // A merge that wrote nothing has said why already.
+  if (result.Written())
+    for (const PassedOver& file : result.passed_over)
+      lines << QString::fromStdString(PassedOverText(file));
+  ShowNotice(lines);
+  views_->MarkPassedOver(result.passed_over);
+}
+
+void TForm1::ShowNotice(const QStringList& lines) {
+  Notice->setText(lines.join(QStringLiteral("; ")));
+  Notice->setToolTip(lines.join(QLatin1Char('\n')));
+}
+
+void TForm1::CopyTable() { QApplication::clipboard()->setText(Memo1->toPlainText()); }
+
+std::string TForm1::CurrentGameFolder() const {
+  const std::string game = views_->FieldText(Views::Field::kGame);
+  return game.empty() ? std::string() : GameFolderPath(app_folder_, game);
+}
+
+void TForm1::OpenGameFolder() {
+  std::string folder = CurrentGameFolder();
+  if (folder.empty() || !QFileInfo(FromBytes(folder)).isDir()) folder = app_folder_;
+  QDesktopServices::openUrl(QUrl::fromLocalFile(FromBytes(folder)));
+}
+
+void TForm1::PointDialogAtCurrentTable() {
+  const std::string folder = CurrentGameFolder();
+  if (folder.empty() || !QFileInfo(FromBytes(folder)).isDir()) return;
+  OD1->setDirectory(FromBytes(folder));
+  const std::string name = TableFileName(views_->FieldText(Views::Field::kGame), views_->Turn());
+  if (QFileInfo(FromBytes(folder + name)).isFile()) OD1->selectFile(FromBytes(name));
+}
+
+void TForm1::FillRecentMenu() {
+  RecentMenu->clear();
+  const QStringList paths = RecentReports::Paths();
+  if (paths.isEmpty())
+    RecentMenu->addAction(QString::fromUtf8(u8"Нет обработанных отчетов"))->setEnabled(false);
+  for (const QString& path : paths) {
+    const std::string bytes = QFile::encodeName(path).toStdString();
+    QAction* action = RecentMenu->addAction(QFileInfo(path).fileName());
+    action->setToolTip(path);
+    connect(action, &QAction::triggered, this, [this, bytes] { ProcessRecentReport(bytes); });
+  }
+}
+
+void TForm1::ProcessRecentReport(const std::string& path) {
+  RunCommand([this, &path] {
+    views_->ShowTablePage();
+    ShowRunResult(ProcessReport(*views_, app_folder_, path), path);
+  });
+}
