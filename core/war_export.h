@@ -16,5 +16,5 @@ struct WarExportExtras {
       sources;
   const GameHistory* history = nullptr;  // the game's war periods
   const BlocReading* blocs = nullptr;    // the blocs inferred up to this turn
-  std::vector<std::string> news;         // the turn's news, one sentence each, cp1251
+  std::vector<std::string> news;         // the turn's news as `news` prints them, UTF-8
 };

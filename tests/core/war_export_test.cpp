@@ -46,7 +46,7 @@ WarExportExtras Extras(const GameHistory& history, const BlocReading* blocs) {
   };
   extras.history = &history;
   extras.blocs = blocs;
-  extras.news = {"Lyra " + Utf8ToCp1251("открыла огонь по") + " Lyra"};
+  extras.news = {"Nebula: ход 8 после хода 7", "Lyra открыла огонь по Lyra"};
   return extras;
 }
 
