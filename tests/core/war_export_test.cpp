@@ -12,7 +12,9 @@
 #include "core/war_export_html.h"
 #include "core/war_export_json.h"
 #include "core/war_layout.h"
+#include "core/war_picture_dot.h"
 #include "core/war_picture_png.h"
+#include "core/war_picture_svg.h"
 #include "tests/core/game_turn_fixture.h"
 
 namespace {
@@ -195,6 +197,30 @@ TEST(WarPicturePngTest, DecodesToThePictureOfTheLayout) {
     EXPECT_EQ(pixel(width - 2, 2), 0xFFFFFFu) << races;
     cairo_surface_destroy(image);
   }
+}
+
+// A race of two blocs carries both in the SVG and the DOT file; a race of none carries none.
+TEST(WarPictureBlocsTest, SvgAndDotNameEveryBlocOfARace) {
+  BlocReading blocs;
+  blocs.turns = {4, 8};
+  blocs.blocs = {{{"Vega", "Lyra"}, {kOrki}}, {{"Deneb", "Vega"}, {"Zeta"}}};
+  const WarPicture picture = Picture(&blocs);
+  const std::string svg = WarPictureSvg(picture, LayOutWarPicture(picture));
+  EXPECT_NE(svg.find("data-race=\"Vega\" data-blocs=\"1 2\">"), std::string::npos);
+  EXPECT_NE(svg.find("data-race=\"Lyra\" data-blocs=\"1\">"), std::string::npos);
+  EXPECT_NE(svg.find("data-race=\"Deneb\" data-blocs=\"2\">"), std::string::npos);
+  EXPECT_NE(svg.find("data-race=\"Орки\">"), std::string::npos);
+  EXPECT_NE(svg.find(">blocs inferred from turns 4-8<"), std::string::npos);
+
+  const std::string dot = WarPictureDot(picture);
+  EXPECT_NE(dot.find("\"Vega\" [class=\"race bloc1 bloc2\", style=filled, fillcolor=\"" +
+                     std::string(BlocColour(0)) + "\"];"),
+            std::string::npos)
+      << dot;
+  EXPECT_NE(dot.find("\"Deneb\" [class=\"race bloc2\""), std::string::npos);
+  EXPECT_NE(dot.find("  \"Орки\";\n"), std::string::npos);
+  EXPECT_NE(dot.find("turn 8\\nblocs inferred from turns 4-8\""), std::string::npos);
+  EXPECT_EQ(WarPictureDot(Picture()).find("bloc"), std::string::npos);
 }
 
 }  // namespace

@@ -14,6 +14,7 @@ import html.parser
 import itertools
 import json
 import math
+import re
 import shutil
 import subprocess
 import sys
@@ -298,6 +299,20 @@ for turn in processed:
         gaps = [b - a for a, b in zip(places, places[1:])] + [len(order) - places[-1] + places[0]]
         check(sum(gap > 1 for gap in gaps) <= 1,
               f"graph {turn}: bloc {sorted(members)} at places {places} of {order}")
+
+    # The DOT file marks the same blocs, by class, and names their turns in its label.
+    out_path = f"{work}/t{turn}.dot"
+    rc, _ = run("graph", table_path(turn), out_path)
+    if not check(rc == 0, f"graph {turn} .dot: exit status {rc}"):
+        continue
+    dot = open(out_path, encoding="utf-8").read()
+    in_dot = {}
+    for name, classes in re.findall(r'^  "([^"]*)" \[class="race([^"]*)"', dot, re.M):
+        for bloc in classes.split():
+            in_dot.setdefault(bloc, set()).add(column(name))
+    check(sorted(map(frozenset, in_dot.values()), key=sorted) == [b[0] for b in listed],
+          f"graph {turn} .dot: blocs {in_dot}")
+    check((f"\\n{heading}\"" in dot) == bool(blocs), f"graph {turn} .dot: label")
 
 for problem in problems:
     print(problem, file=sys.stderr)
