@@ -128,7 +128,7 @@ for turn in processed:
               f"{what}: names {doc['shooter']}, {doc['target']}")
         check(doc["mark"] == "W", f"{what}: mark {doc['mark']}")
         check(doc["sources"] == expected_sources(turn, shooter, target),
-              f"{what}: sources {doc['sources']}, expected {expected_sources(turn, shooter, target)}")
+              f"{what}: sources {doc['sources']}")
 
 # Nothing to explain: a pair without fire, the decoy on a dead race named without "_RIP", and a
 # turn never saved whose report holds fire.
@@ -149,12 +149,14 @@ for turn in processed:
     doc = json.loads(out)
     check(doc["turn"] == turn and doc["previous"] == previous, f"{what}: turns {doc}")
     now, before = columns_fire(turn), columns_fire(previous)
-    wars = {key: sorted((w["shooter"], w["target"]) for w in doc[key]) for key in ("began", "ended")}
+    wars = {key: sorted((w["shooter"], w["target"]) for w in doc[key])
+            for key in ("began", "ended")}
     check(wars["began"] == sorted(now - before), f"{what}: began {wars['began']}")
     check(wars["ended"] == sorted(before - now), f"{what}: ended {wars['ended']}")
     columns_now = {column(n) for n in roster[turn]}
     columns_before = {column(n) for n in roster[previous]}
-    check(sorted(doc["joined"]) == sorted(columns_now - columns_before), f"{what}: joined {doc['joined']}")
+    check(sorted(doc["joined"]) == sorted(columns_now - columns_before),
+          f"{what}: joined {doc['joined']}")
     gone = {column(n) for n in roster[previous]
             if column(n) not in columns_now or (written[turn][column(n)].endswith("_RIP")
                                                  and not n.endswith("_RIP"))}
@@ -181,17 +183,21 @@ for turn in processed:
     got = {(w["shooter"], w["target"]): w for w in doc["wars"]}
     check(len(got) == len(doc["wars"]) and set(got) == fire[turn], f"{what}: wars {sorted(got)}")
     for (shooter, target), war in got.items():
-        ongoing = previous is not None and (column(shooter), column(target)) in columns_fire(previous)
-        check(war["state"] == ("ongoing" if ongoing else "new"), f"{what}: state of {shooter, target}")
+        pair = (column(shooter), column(target))
+        ongoing = previous is not None and pair in columns_fire(previous)
+        check(war["state"] == ("ongoing" if ongoing else "new"),
+              f"{what}: state of {shooter, target}")
         check(war["mutual"] is (shooter != target and (target, shooter) in fire[turn]),
               f"{what}: mutual of {shooter, target}")
         check(war["sources"] == expected_sources(turn, shooter, target),
               f"{what}: sources of {shooter, target}: {war['sources']}")
     ended = set()
     if previous is not None:
-        ended = {(written[turn][a], written[turn][b]) for a, b in columns_fire(previous) - columns_fire(turn)
+        ended = {(written[turn][a], written[turn][b])
+                 for a, b in columns_fire(previous) - columns_fire(turn)
                  if a in written[turn] and b in written[turn]}
-    check({(e["shooter"], e["target"]) for e in doc["ended"]} == ended, f"{what}: ended {doc['ended']}")
+    check({(e["shooter"], e["target"]) for e in doc["ended"]} == ended,
+          f"{what}: ended {doc['ended']}")
     # The history up to this turn, of the pairs of its wars and ended arrows, in history's names.
     known = [t for t in processed if t <= turn]
     history = generate.sirius_history(known, {t: facts["events"][str(t)] for t in known})
@@ -199,12 +205,15 @@ for turn in processed:
     check(doc["history"] == [p for p in history["pairs"] if (p["shooter"], p["target"]) in shown],
           f"{what}: history {doc['history']}")
     window, blocs = expected_blocs(turn)
-    check("blocs" in doc and blocs_of(doc["blocs"]) == blocs, f"{what}: blocs {doc.get('blocs')}, expected {blocs}")
-check(any(exports.get(t, {}).get("blocs") for t in processed), "no turn with a bloc: the game proves nothing")
+    check("blocs" in doc and blocs_of(doc["blocs"]) == blocs,
+          f"{what}: blocs {doc.get('blocs')}, expected {blocs}")
+check(any(exports.get(t, {}).get("blocs") for t in processed),
+      "no turn with a bloc: the game proves nothing")
 
 # The last turn's blocs as alliances gives them.
 rc, out = run("alliances", "Sirius", "--json")
-check(rc == 0 and json.loads(out)["blocs"] == exports.get(processed[-1], {}).get("blocs"), "export and alliances differ")
+check(rc == 0 and json.loads(out)["blocs"] == exports.get(processed[-1], {}).get("blocs"),
+      "export and alliances differ")
 
 # A table in any folder: the previous turn is looked up beside it (none here), the rest comes
 # from its game's folder under the program folder.
@@ -264,7 +273,8 @@ for turn in (8, 11, 14):
                 check(inside and f"{line['line']}: {line['text']}" in inside[0],
                       f"{what}: evidence line {line['line']} of {shooter} → {target}")
     window, _ = expected_blocs(turn)
-    check(f"(inferred from turns {window[0]}-{window[-1]})" in text, f"{what}: blocs not called inferred")
+    check(f"(inferred from turns {window[0]}-{window[-1]})" in text,
+          f"{what}: blocs not called inferred")
     rc, news = run("news", "Sirius", "--turn", str(turn))
     for line in news.splitlines():
         check(line in text, f"{what}: the news line {line!r} missing")
@@ -290,10 +300,13 @@ for turn in processed:
     heading = f"blocs inferred from turns {window[0]}-{window[-1]}"
     check((heading in legend) == bool(blocs), f"graph {turn}: legend {legend}")
     # Side by side: around the circle's centre, a bloc of two holds neighbouring places.
-    centres = {race.get("data-race"): (float(race.find("s:circle", ns).get("cx")),
-                                       float(race.find("s:circle", ns).get("cy"))) for race in races}
+    centres = {}
+    for race in races:
+        circle = race.find("s:circle", ns)
+        centres[race.get("data-race")] = (float(circle.get("cx")), float(circle.get("cy")))
     mid = [sum(c[i] for c in centres.values()) / len(centres) for i in (0, 1)]
-    order = sorted(centres, key=lambda r: math.atan2(centres[r][1] - mid[1], centres[r][0] - mid[0]))
+    order = sorted(centres,
+                   key=lambda r: math.atan2(centres[r][1] - mid[1], centres[r][0] - mid[0]))
     for members, _ in blocs:
         places = sorted(order.index(written[turn][m]) for m in members)
         gaps = [b - a for a, b in zip(places, places[1:])] + [len(order) - places[-1] + places[0]]

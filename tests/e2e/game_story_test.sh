@@ -26,7 +26,8 @@ cp -r "$app/Sirius" "$broken/"
 for format in json html; do
   cli --app-dir "$broken" export "$broken/Sirius/t8(Sirius).txt" "$work/broken.$format"
   expect_rc 3 "export .$format with an unreadable log"
-  grep -qF "Unable to read $broken/tumult1.sqlite: " "$work/stderr" || fail "the log's message: $(cat "$work/stderr")"
+  grep -qF "Unable to read $broken/tumult1.sqlite: " "$work/stderr" ||
+    fail "the log's message: $(cat "$work/stderr")"
   expect_no_file "$work/broken.$format" "export .$format with an unreadable log"
 done
 cli --app-dir "$broken" export "$broken/Sirius/t8(Sirius).txt" "$work/broken.csv"
