@@ -137,6 +137,7 @@ for turn, shooter, target in ((14, "Vega", "Lyra"), (8, "Vega", "Mira"), (9, "Ly
     check(rc == 1, f"explain {turn} {shooter} {target}: exit status {rc}, expected 1")
 
 # news: each processed turn against the one before it, worked out from rosters and fire.
+told = set()  # what the game made news tell at least once
 for turn in processed:
     previous = previous_of(turn)
     rc, out = run("news", "Sirius", "--turn", str(turn), "--json")
@@ -161,13 +162,17 @@ for turn in processed:
             if column(n) not in columns_now or (written[turn][column(n)].endswith("_RIP")
                                                  and not n.endswith("_RIP"))}
     check(sorted(doc["gone"]) == sorted(gone), f"{what}: gone {doc['gone']}")
+    told |= {key for key in ("began", "ended", "joined", "gone") if doc[key]}
     # --against: 0 exactly when a war on the race began, letter case aside.
     for race in sorted(columns_now | columns_before) + ["Nobody"]:
         on_race = [w for w in now - before if w[1] == race]
         asked = race.lower() if len(race) % 2 else race
         rc, out = run("news", "Sirius", "--turn", str(turn), "--against", asked)
         check(rc == (0 if on_race else 1), f"{what} --against {asked}: exit status {rc}")
+        told.add(f"--against {rc}")
         check(len(out.splitlines()) == len(on_race), f"{what} --against {asked}: {out!r}")
+check(told == {"began", "ended", "joined", "gone", "--against 0", "--against 1"},
+      f"the game made news tell only {sorted(told)}")
 check(run("news", "Sirius", "--turn", "9")[0] == 1, "news of a turn never saved")
 
 # export .json of every processed turn, and once of a table alone in another folder.
