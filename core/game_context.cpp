@@ -26,6 +26,7 @@ WarExportExtras GameContext::ExportExtras() const {
   extras.sources = [this](const std::string& shooter, const std::string& target) {
     return Sources(shooter, target);
   };
+  extras.turn_logged = logged.logged;
   extras.history = &history;
   extras.blocs = blocs ? &*blocs : nullptr;
   extras.news = news_lines;

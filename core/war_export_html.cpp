@@ -100,10 +100,13 @@ void Evidence(std::string& html, const WarPicture& picture, const std::vector<st
                        : std::vector<FireSource>();
     html += "<details><summary>" + names[arrow.shooter] + " \u2192 " + names[arrow.target] + " (" +
             WarStateName(arrow.state) + ")</summary>\n";
-    if (sources.empty())
-      html +=
-          "<p>No report of this turn was read here: the mark comes from "
-          "the table alone.</p>\n";
+    // Worded as explain words it.
+    if (sources.empty() && !extras.turn_logged) {
+      html += "<p>No report of this turn was read here: the mark comes from the table alone.</p>\n";
+    } else if (sources.empty()) {
+      html += "<p>No report of this turn read here has fire of " + names[arrow.shooter] + " on " +
+              names[arrow.target] + ".</p>\n";
+    }
     for (const FireSource& source : sources) {
       html += "<p>" + EscapeMarkup(FireSourceText(source)) + "</p>\n<pre>";
       for (const EvidenceLine& line : source.evidence) {

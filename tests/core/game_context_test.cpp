@@ -106,6 +106,7 @@ TEST(GameContextTest, ExportExtrasTellWhatExplainTells) {
   EXPECT_EQ(extras.history, &context.history);
   EXPECT_EQ(extras.blocs, &*context.blocs);
   EXPECT_EQ(extras.news, context.news_lines);
+  EXPECT_TRUE(extras.turn_logged);
   for (const auto& [shooter, target] : {std::pair{"A", "C"}, {"D", "B"}, {"B", "D"}}) {
     nlohmann::json exported = nlohmann::json::array(), explained = nlohmann::json::array();
     for (const FireSource& source : extras.sources(shooter, target))
@@ -128,6 +129,7 @@ TEST(GameContextTest, TurnsThatAreNotKnownOrHaveNoPast) {
   EXPECT_TRUE(unsaved.news_lines.empty());
   EXPECT_FALSE(unsaved.logged.logged);
   EXPECT_EQ(unsaved.ExportExtras().blocs, nullptr);
+  EXPECT_FALSE(unsaved.ExportExtras().turn_logged);
 
   // The first known turn has blocs but nothing to compare with.
   const GameContext first = ReadGameContext(app.Path(), "Orion", 3);

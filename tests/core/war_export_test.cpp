@@ -145,6 +145,12 @@ TEST(WarExportHtmlTest, OnePageWithEverythingInside) {
   EXPECT_EQ(bare.find("<h2>Blocs</h2>"), std::string::npos);
   EXPECT_EQ(bare.find("<h2>News</h2>"), std::string::npos);
   EXPECT_NE(bare.find("the mark comes from the table alone"), std::string::npos);
+  WarExportExtras logged = Extras(history, &blocs);
+  logged.turn_logged = true;
+  const std::string told = WarExportHtml(picture, LayOutWarPicture(picture), logged);
+  EXPECT_NE(told.find("No report of this turn read here has fire of Орки on Vega."),
+            std::string::npos);
+  EXPECT_EQ(told.find("the mark comes from the table alone"), std::string::npos);
 }
 
 struct PngReader {
