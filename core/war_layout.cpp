@@ -499,9 +499,12 @@ WarLayout LayOutWarPicture(const WarPicture& picture) {
     node.centre = circle.centre + Unit(angles[i]) * circle.radius;
     node.radius = circle.node_radius;
     node.fill = bloc_of[i] >= 0 ? BlocColour(bloc_of[i]) : kRaceColour;
-    // A race out of the game is drawn hollow.
-    if (picture.races[i] != picture.columns[i]) node.fill = "#ffffff";
     node.stroke = "#1f3b5c";
+    // A race out of the game is drawn hollow, ringed in its bloc's colour when it has one.
+    if (picture.races[i] != picture.columns[i]) {
+      node.stroke = bloc_of[i] >= 0 ? node.fill : node.stroke;
+      node.fill = "#ffffff";
+    }
   }
   for (std::size_t i = 0; i < picture.lines.size(); ++i) {
     layout.edges.push_back(EdgeOf(picture, i, circle, layout.nodes, angles));
