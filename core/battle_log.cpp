@@ -11,9 +11,9 @@
 
 #include "core/fire_source_json.h"
 #include "core/program_folder.h"
+#include "lib/case_fold.h"
 #include "lib/cp1251.h"
 #include "lib/file_error.h"
-#include "lib/line_list.h"
 
 namespace {
 
@@ -182,11 +182,10 @@ std::string FileNameUtf8(const std::string& name) {
   return LooksLikeUtf8(name) || Utf8ToCp1251(name) == name ? name : Cp1251ToUtf8(name);
 }
 
-// True when a and b name one race: the report lookup's comparison, letter case aside.
+// True when a and b name one race: the report lookup's comparison, letter case aside (the
+// lookup takes a's name up to its first "=").
 bool SameName(std::string_view a, std::string_view b) {
-  LineList one;
-  one.Append(std::string(a) + "=");
-  return one.IndexOfName(b) == 0;
+  return SameFolded(a.substr(0, a.find('=')), b);
 }
 
 void Record(Database& db, const std::vector<LoggedReport>& reports, const std::string& read_at) {
@@ -243,11 +242,23 @@ void RecordReports(const std::string& app_folder, const std::vector<LoggedReport
   }
 }
 
-LoggedFireOfPair FindLoggedFire(const std::string& app_folder, std::string_view game,
-                                std::int32_t turn, std::string_view shooter,
-                                std::string_view target) {
-  const std::string path = BattleLogPath(app_folder);
+LoggedFireOfPair LoggedTurn::FireOf(std::string_view shooter, std::string_view target) const {
   LoggedFireOfPair found;
+  found.turn_logged = logged;
+  for (const Fire& fire : fires) {
+    if (!SameName(fire.shooter, shooter) || !SameName(fire.target, target)) continue;
+    if (found.sources.empty()) {
+      found.shooter = fire.shooter;
+      found.target = fire.target;
+    }
+    found.sources.push_back(fire.source);
+  }
+  return found;
+}
+
+LoggedTurn ReadLoggedTurn(const std::string& app_folder, std::string_view game, std::int32_t turn) {
+  const std::string path = BattleLogPath(app_folder);
+  LoggedTurn found;
   std::error_code missing;
   if (!std::filesystem::exists(path, missing)) return found;  // no run has written one yet
   try {
@@ -255,7 +266,7 @@ LoggedFireOfPair FindLoggedFire(const std::string& app_folder, std::string_view 
     if (UserVersion(db) == 0) return found;  // created by no run yet
     Statement reports(db, "SELECT 1 FROM reports WHERE game = ?1 AND turn = ?2 LIMIT 1");
     reports.Bind(1, Cp1251ToUtf8(game)).Bind(2, std::int64_t{turn});
-    found.turn_logged = reports.Step();
+    found.logged = reports.Step();
     Statement events(
         db,
         "SELECT e.id, e.shooter, e.target, e.kind, e.counted, e.lines, r.file_name, r.sha256, "
@@ -265,14 +276,10 @@ LoggedFireOfPair FindLoggedFire(const std::string& app_folder, std::string_view 
     events.Bind(1, Cp1251ToUtf8(game)).Bind(2, std::int64_t{turn});
     Statement lines(db, "SELECT line, text FROM evidence_lines WHERE event_id = ?1 ORDER BY line");
     while (events.Step()) {
-      const std::string event_shooter = Utf8ToCp1251(events.Text(1));
-      const std::string event_target = Utf8ToCp1251(events.Text(2));
-      if (!SameName(event_shooter, shooter) || !SameName(event_target, target)) continue;
-      if (found.sources.empty()) {
-        found.shooter = event_shooter;
-        found.target = event_target;
-      }
-      FireSource source;
+      LoggedTurn::Fire& fire = found.fires.emplace_back();
+      fire.shooter = Utf8ToCp1251(events.Text(1));
+      fire.target = Utf8ToCp1251(events.Text(2));
+      FireSource& source = fire.source;
       source.kind = events.Text(3) == "bombing" ? FireKind::kBombing : FireKind::kBattle;
       source.counted = events.Integer(4) != 0;
       source.lines = events.Integer(5);
@@ -284,12 +291,17 @@ LoggedFireOfPair FindLoggedFire(const std::string& app_folder, std::string_view 
         source.evidence.push_back({lines.Integer(0), Utf8ToCp1251(lines.Text(1))});
       }
       lines.Reset();
-      found.sources.push_back(std::move(source));
     }
   } catch (const LogFailure& failure) {
     throw FileError("Unable to read " + path + ": " + failure.reason);
   }
   return found;
+}
+
+LoggedFireOfPair FindLoggedFire(const std::string& app_folder, std::string_view game,
+                                std::int32_t turn, std::string_view shooter,
+                                std::string_view target) {
+  return ReadLoggedTurn(app_folder, game, turn).FireOf(shooter, target);
 }
 
 std::string UtcTimestamp() {

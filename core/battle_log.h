@@ -46,9 +46,24 @@ struct LoggedFireOfPair {
   bool turn_logged = false;         // some report of that game and turn is logged
 };
 
-// The logged fire of shooter on target (names compared without regard to letter case, the
-// game exactly) in the given turn. No log gives nothing. Throws FileError
-// "Unable to read <path>: <reason>".
+// Everything the log knows of one turn of a game: read once, asked pair by pair.
+struct LoggedTurn {
+  struct Fire {
+    std::string shooter, target;  // as the roster writes them
+    FireSource source;
+  };
+  std::vector<Fire> fires;  // by report file name, then battle before bombing
+  bool logged = false;      // some report of that game and turn is logged
+
+  // The fire of shooter on target (names compared without regard to letter case).
+  LoggedFireOfPair FireOf(std::string_view shooter, std::string_view target) const;
+};
+
+// The logged fire of one turn of a game (the game exactly). No log gives nothing. Throws
+// FileError "Unable to read <path>: <reason>".
+LoggedTurn ReadLoggedTurn(const std::string& app_folder, std::string_view game, std::int32_t turn);
+
+// ReadLoggedTurn(...).FireOf(shooter, target).
 LoggedFireOfPair FindLoggedFire(const std::string& app_folder, std::string_view game,
                                 std::int32_t turn, std::string_view shooter,
                                 std::string_view target);

@@ -95,15 +95,19 @@ std::vector<std::string> ExplanationText(const MarkExplanation& explanation) {
                    ".");
   }
   for (const FireSource& source : explanation.sources) {
-    std::string line = Cp1251ToUtf8(source.report);
-    line += source.owner.empty() ? " (full report)" : " (owner " + Cp1251ToUtf8(source.owner) + ")";
-    line += std::string(", ") + FireKindName(source.kind) + ", " + std::to_string(source.lines) +
-            (source.lines == 1 ? " line" : " lines") +
-            (source.counted ? ", counted" : ", not counted (bombings were off)");
-    text.push_back(line);
+    text.push_back(FireSourceText(source));
     for (const EvidenceLine& evidence : source.evidence) {
       text.push_back("  " + std::to_string(evidence.line) + ": " + Cp1251ToUtf8(evidence.text));
     }
   }
+  return text;
+}
+
+std::string FireSourceText(const FireSource& source) {
+  std::string text = Cp1251ToUtf8(source.report);
+  text += source.owner.empty() ? " (full report)" : " (owner " + Cp1251ToUtf8(source.owner) + ")";
+  text += std::string(", ") + FireKindName(source.kind) + ", " + std::to_string(source.lines) +
+          (source.lines == 1 ? " line" : " lines") +
+          (source.counted ? ", counted" : ", not counted (bombings were off)");
   return text;
 }

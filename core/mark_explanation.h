@@ -38,3 +38,6 @@ MarkExplanation ExplainMark(const std::string& app_folder, std::string_view game
 nlohmann::json ExplanationJson(const MarkExplanation& explanation);
 // The explanation for a reader, UTF-8, one line each.
 std::vector<std::string> ExplanationText(const MarkExplanation& explanation);
+// One source for a reader, UTF-8, as the explanation writes it above its evidence lines:
+// "vega_t12.rep (owner Vega), battle, 14 lines, counted".
+std::string FireSourceText(const FireSource& source);

@@ -7,6 +7,7 @@ set(TUMULT_CORE_SOURCES
   document_layout.cpp
   fire_evidence.cpp
   fire_source_json.cpp
+  game_context.cpp
   game_folder.cpp
   game_turns.cpp
   headless_views.cpp

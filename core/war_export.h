@@ -14,7 +14,8 @@ struct WarExportExtras {
   // none given: no report is known.
   std::function<std::vector<FireSource>(const std::string& shooter, const std::string& target)>
       sources;
+  bool turn_logged = false;              // some report of this turn is in the battle log
   const GameHistory* history = nullptr;  // the game's war periods
   const BlocReading* blocs = nullptr;    // the blocs inferred up to this turn
-  std::vector<std::string> news;         // the turn's news, one sentence each, cp1251
+  std::vector<std::string> news;         // the turn's news as `news` prints them, UTF-8
 };

@@ -3,6 +3,8 @@
 #include <map>
 #include <utility>
 
+#include "core/blocs_output.h"
+#include "core/mark_explanation.h"
 #include "core/markup_text.h"
 #include "core/war_picture_svg.h"
 #include "lib/cp1251.h"
@@ -98,16 +100,15 @@ void Evidence(std::string& html, const WarPicture& picture, const std::vector<st
                        : std::vector<FireSource>();
     html += "<details><summary>" + names[arrow.shooter] + " \u2192 " + names[arrow.target] + " (" +
             WarStateName(arrow.state) + ")</summary>\n";
-    if (sources.empty())
-      html +=
-          "<p>No report of this turn was read here: the mark comes from "
-          "the table alone.</p>\n";
+    // Worded as explain words it.
+    if (sources.empty() && !extras.turn_logged) {
+      html += "<p>No report of this turn was read here: the mark comes from the table alone.</p>\n";
+    } else if (sources.empty()) {
+      html += "<p>No report of this turn read here has fire of " + names[arrow.shooter] + " on " +
+              names[arrow.target] + ".</p>\n";
+    }
     for (const FireSource& source : sources) {
-      const std::string owner = source.owner.empty() ? "full report" : Cp1251ToUtf8(source.owner);
-      html += "<p>" + EscapeMarkup(Cp1251ToUtf8(source.report)) + " (" + EscapeMarkup(owner) +
-              "): " + (source.kind == FireKind::kBattle ? "battle" : "bombing") + ", " +
-              std::to_string(source.lines) + (source.lines == 1 ? " line" : " lines") +
-              (source.counted ? "" : ", not counted") + "</p>\n<pre>";
+      html += "<p>" + EscapeMarkup(FireSourceText(source)) + "</p>\n<pre>";
       for (const EvidenceLine& line : source.evidence) {
         html += std::to_string(line.line) + ": " + EscapeMarkup(Cp1251ToUtf8(line.text)) + "\n";
       }
@@ -146,26 +147,12 @@ void History(std::string& html, const WarPicture& picture, const GameHistory& hi
   html += "</ul>\n";
 }
 
-std::string NameList(const std::vector<std::string>& names) {
-  std::string text;
-  for (std::size_t i = 0; i < names.size(); ++i) {
-    if (i > 0) text += i + 1 == names.size() ? " and " : ", ";
-    text += EscapeMarkup(Cp1251ToUtf8(names[i]));
-  }
-  return text;
-}
-
 void Blocs(std::string& html, const BlocReading& reading) {
-  html += "<h2>Blocs</h2>\n<ul class=\"blocs\">\n";
-  std::string turns;
-  if (!reading.turns.empty()) {
-    turns = " (inferred from turns " + std::to_string(reading.turns.front()) +
-            (reading.turns.size() > 1 ? "-" + std::to_string(reading.turns.back()) : "") + ")";
-  }
-  if (reading.blocs.empty()) html += "<li>no blocs" + turns + "</li>\n";
-  for (const Bloc& bloc : reading.blocs) {
-    html +=
-        "<li>" + NameList(bloc.races) + " against " + NameList(bloc.enemies) + turns + "</li>\n";
+  html +=
+      "<h2>Blocs</h2>\n<p>Inferred from the battles, not announced: races that fire on a "
+      "common enemy and never on each other.</p>\n<ul class=\"blocs\">\n";
+  for (const std::string& line : BlocReadingLines(reading)) {
+    html += "<li>" + EscapeMarkup(line) + "</li>\n";
   }
   html += "</ul>\n";
 }
@@ -189,9 +176,11 @@ std::string WarExportHtml(const WarPicture& picture, const WarLayout& layout,
                                  : std::string()) +
           ".</p>\n";
   if (!extras.news.empty()) {
-    html += "<h2>News</h2>\n<ul class=\"news\">\n";
-    for (const std::string& sentence : extras.news) {
-      html += "<li>" + EscapeMarkup(Cp1251ToUtf8(sentence)) + "</li>\n";
+    // The first line says which turns the news compares; a sentence a change follows.
+    html +=
+        "<h2>News</h2>\n<p>" + EscapeMarkup(extras.news.front()) + "</p>\n<ul class=\"news\">\n";
+    for (std::size_t i = 1; i < extras.news.size(); ++i) {
+      html += "<li>" + EscapeMarkup(extras.news[i]) + "</li>\n";
     }
     html += "</ul>\n";
   }

@@ -5,6 +5,8 @@
 #include <set>
 #include <utility>
 
+#include "core/blocs_output.h"
+#include "core/fire_source_json.h"
 #include "lib/cp1251.h"
 
 namespace {
@@ -15,20 +17,6 @@ Json Names(const std::vector<std::string>& names) {
   Json list = Json::array();
   for (const std::string& name : names) list.push_back(Cp1251ToUtf8(name));
   return list;
-}
-
-Json SourceJson(const FireSource& source) {
-  Json evidence = Json::array();
-  for (const EvidenceLine& line : source.evidence) {
-    evidence.push_back({{"line", line.line}, {"text", Cp1251ToUtf8(line.text)}});
-  }
-  return {{"report", Cp1251ToUtf8(source.report)},
-          {"sha256", source.sha256},
-          {"owner", Cp1251ToUtf8(source.owner)},
-          {"kind", source.kind == FireKind::kBattle ? "battle" : "bombing"},
-          {"counted", source.counted},
-          {"lines", source.lines},
-          {"evidence", std::move(evidence)}};
 }
 
 Json HistoryJson(const WarPicture& picture, const GameHistory& history) {
@@ -65,7 +53,7 @@ std::string WarExportJson(const WarPicture& picture, const WarExportExtras& extr
     if (extras.sources) {
       for (const FireSource& source :
            extras.sources(picture.races[arrow.shooter], picture.races[arrow.target])) {
-        sources.push_back(SourceJson(source));
+        sources.push_back(Json(FireSourceJson(source)));
       }
     }
     wars.push_back({{"shooter", Cp1251ToUtf8(picture.races[arrow.shooter])},
@@ -89,9 +77,7 @@ std::string WarExportJson(const WarPicture& picture, const WarExportExtras& extr
       {"history", extras.history ? HistoryJson(picture, *extras.history) : Json::array()}};
   if (extras.blocs != nullptr) {
     Json blocs = Json::array();
-    for (const Bloc& bloc : extras.blocs->blocs) {
-      blocs.push_back({{"races", Names(bloc.races)}, {"enemies", Names(bloc.enemies)}});
-    }
+    for (const Bloc& bloc : extras.blocs->blocs) blocs.push_back(Json(BlocJson(bloc)));
     document["blocs"] = std::move(blocs);
   }
   return document.dump(2) + "\n";

@@ -312,12 +312,6 @@ EdgeShape EdgeOf(const WarPicture& picture, std::size_t index, const Circle& cir
   return edge;
 }
 
-std::string RangeText(const std::vector<std::int32_t>& turns) {
-  if (turns.empty()) return "";
-  if (turns.front() == turns.back()) return std::to_string(turns.front());
-  return std::to_string(turns.front()) + "-" + std::to_string(turns.back());
-}
-
 std::vector<LegendItem> Legend(const WarPicture& picture, double top, double font_size) {
   const std::size_t races = picture.races.size();
   std::vector<LegendItem> items;
@@ -342,12 +336,12 @@ std::vector<LegendItem> Legend(const WarPicture& picture, double top, double fon
   line_item(WarState::kOngoing, 2, "both fire on each other");
   if (!picture.blocs.empty()) {
     LegendItem heading;
-    heading.text = "blocs inferred from turns " + RangeText(picture.bloc_turns);
+    heading.text = BlocsHeading(picture);
     items.push_back(std::move(heading));
     for (std::size_t b = 0; b < picture.blocs.size(); ++b) {
       LegendItem item;
       item.sample = LegendItem::Sample::kSwatch;
-      item.fill = kBlocColours[b % std::size(kBlocColours)];
+      item.fill = BlocColour(b);
       for (std::size_t k = 0; k < picture.blocs[b].size(); ++k) {
         if (k == 8) {
           item.text += ", ...";
@@ -430,6 +424,16 @@ bool QuadsOverlap(const Quad& a, const Quad& b) {
   return true;
 }
 
+const char* BlocColour(std::size_t bloc) { return kBlocColours[bloc % std::size(kBlocColours)]; }
+
+std::string BlocsHeading(const WarPicture& picture) {
+  const std::vector<std::int32_t>& turns = picture.bloc_turns;
+  std::string range;
+  if (!turns.empty()) range = std::to_string(turns.front());
+  if (!turns.empty() && turns.back() != turns.front()) range += "-" + std::to_string(turns.back());
+  return "blocs inferred from turns " + range;
+}
+
 WarLayout LayOutWarPicture(const WarPicture& picture) {
   WarLayout layout;
   const std::size_t n = picture.races.size();
@@ -494,10 +498,13 @@ WarLayout LayOutWarPicture(const WarPicture& picture) {
     NodeShape& node = layout.nodes[i];
     node.centre = circle.centre + Unit(angles[i]) * circle.radius;
     node.radius = circle.node_radius;
-    node.fill = bloc_of[i] >= 0 ? kBlocColours[bloc_of[i] % std::size(kBlocColours)] : kRaceColour;
-    // A race out of the game is drawn hollow.
-    if (picture.races[i] != picture.columns[i]) node.fill = "#ffffff";
+    node.fill = bloc_of[i] >= 0 ? BlocColour(bloc_of[i]) : kRaceColour;
     node.stroke = "#1f3b5c";
+    // A race out of the game is drawn hollow, ringed in its bloc's colour when it has one.
+    if (picture.races[i] != picture.columns[i]) {
+      node.stroke = bloc_of[i] >= 0 ? node.fill : node.stroke;
+      node.fill = "#ffffff";
+    }
   }
   for (std::size_t i = 0; i < picture.lines.size(); ++i) {
     layout.edges.push_back(EdgeOf(picture, i, circle, layout.nodes, angles));

@@ -82,6 +82,10 @@ struct WarLayout {
 
 // How a line of state is drawn in a picture of races races.
 LineStyle WarLineStyle(WarState state, std::size_t races);
+// The colour of the picture's inferred bloc b (counted from 0), the same in every painter.
+const char* BlocColour(std::size_t bloc);
+// The legend's line over the inferred blocs: "blocs inferred from turns a-b".
+std::string BlocsHeading(const WarPicture& picture);
 
 // Lays out picture: the races on a circle, in an order that keeps blocs together and crosses
 // fewer lines than the table's order when it can (the same picture always gives the same

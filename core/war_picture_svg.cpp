@@ -1,5 +1,8 @@
 #include "core/war_picture_svg.h"
 
+#include <string>
+#include <vector>
+
 #include "core/markup_text.h"
 #include "lib/cp1251.h"
 
@@ -86,11 +89,20 @@ void Wars(SvgText& svg, const WarPicture& picture, const WarLayout& layout) {
 }
 
 void Races(SvgText& svg, const WarPicture& picture, const WarLayout& layout) {
+  // Each race's inferred blocs, numbered from 1 as the legend lists them.
+  std::vector<std::string> blocs(picture.races.size());
+  for (std::size_t b = 0; b < picture.blocs.size(); ++b) {
+    for (const int race : picture.blocs[b]) {
+      blocs[race] += (blocs[race].empty() ? "" : " ") + std::to_string(b + 1);
+    }
+  }
   svg.Raw("<g class=\"races\">\n");
   for (std::size_t i = 0; i < layout.nodes.size(); ++i) {
     const NodeShape& node = layout.nodes[i];
     const LabelShape& label = layout.labels[i];
-    svg.Raw("<g class=\"race\"").Attribute("data-race", Cp1251ToUtf8(picture.races[i])).Raw(">");
+    svg.Raw("<g class=\"race\"").Attribute("data-race", Cp1251ToUtf8(picture.races[i]));
+    if (!blocs[i].empty()) svg.Attribute("data-blocs", blocs[i]);
+    svg.Raw(">");
     svg.Raw("<circle")
         .Attribute("cx", node.centre.x)
         .Attribute("cy", node.centre.y)

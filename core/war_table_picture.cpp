@@ -1,20 +1,28 @@
 #include "core/war_table_picture.h"
 
-#include "core/game_turns.h"
 #include "core/previous_table.h"
 #include "lib/line_list.h"
 
-bool ReadWarPicture(const std::string& table_path, WarPicture& picture, const BlocReading* blocs) {
+bool ReadWarTables(const std::string& table_path, WarTables& tables) {
   LineList document;
   document.LoadFromFile(table_path);
-  GameTurn current;
   TableHeader header;
-  if (!ReadGameTurn(document, current, &header.game)) return false;
-  header.turn = current.turn;
+  if (!ReadGameTurn(document, tables.current, &header.game)) return false;
+  header.turn = tables.current.turn;
+  tables.game = header.game;
   LineList previous_document;
-  GameTurn previous;
-  const bool has_previous = FindPreviousTurnTable(table_path, header, previous_document) &&
-                            ReadGameTurn(previous_document, previous);
-  picture = BuildWarPicture(header.game, current, has_previous ? &previous : nullptr, blocs);
+  tables.previous.reset();
+  if (GameTurn previous; FindPreviousTurnTable(table_path, header, previous_document) &&
+                         ReadGameTurn(previous_document, previous)) {
+    tables.previous = std::move(previous);
+  }
+  return true;
+}
+
+bool ReadWarPicture(const std::string& table_path, WarPicture& picture, const BlocReading* blocs) {
+  WarTables tables;
+  if (!ReadWarTables(table_path, tables)) return false;
+  picture = BuildWarPicture(tables.game, tables.current,
+                            tables.previous ? &*tables.previous : nullptr, blocs);
   return true;
 }

@@ -2,6 +2,6 @@
 #include "app/cli/war_file_command.h"
 
 // export TABLE OUT: a saved table with its picture as CSV, JSON or a web page.
-int RunExportCommand(const CliOptions&, const std::vector<std::string>& args) {
-  return RunWarFileCommand("export", false, args);
+int RunExportCommand(const CliOptions& options, const std::vector<std::string>& args) {
+  return RunWarFileCommand("export", false, options, args);
 }

@@ -2,6 +2,6 @@
 #include "app/cli/war_file_command.h"
 
 // graph TABLE OUT: the war picture of a saved table as SVG, PNG or DOT.
-int RunGraphCommand(const CliOptions&, const std::vector<std::string>& args) {
-  return RunWarFileCommand("graph", true, args);
+int RunGraphCommand(const CliOptions& options, const std::vector<std::string>& args) {
+  return RunWarFileCommand("graph", true, options, args);
 }

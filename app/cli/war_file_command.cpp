@@ -1,14 +1,16 @@
 #include "app/cli/war_file_command.h"
 
 #include <iostream>
+#include <optional>
 
 #include "app/cli/output.h"
 #include "app/cli/usage.h"
+#include "core/game_context.h"
 #include "core/war_output.h"
 #include "core/war_table_picture.h"
 #include "lib/files.h"
 
-int RunWarFileCommand(const std::string& command, bool drawing,
+int RunWarFileCommand(const std::string& command, bool drawing, const CliOptions& options,
                       const std::vector<std::string>& args) {
   for (const std::string& arg : args) {
     if (arg.size() > 1 && arg[0] == '-') return UsageError("unknown option " + arg);
@@ -22,12 +24,27 @@ int RunWarFileCommand(const std::string& command, bool drawing,
                       (drawing ? ".svg, .png or .dot" : ".csv, .json or .html") + " files, not " +
                       out);
   }
-  WarPicture picture;
-  if (!ReadWarPicture(table, picture)) {
+  WarTables tables;
+  if (!ReadWarTables(table, tables)) {
     PrintError(table + " is no war table: nothing written");
     return kExitNoDocument;
   }
-  WriteFileWhole(out, WarOutputBytes(*output, picture));
+  const GameTurn* previous = tables.previous ? &*tables.previous : nullptr;
+  const std::int32_t turn = tables.current.turn;
+  std::string bytes;
+  if (*output == WarOutput::kJson || *output == WarOutput::kHtml) {
+    const GameContext context = ReadGameContext(options.app_folder, tables.game, turn);
+    const WarPicture picture = BuildWarPicture(tables.game, tables.current, previous,
+                                               context.blocs ? &*context.blocs : nullptr);
+    bytes = WarOutputBytes(*output, picture, context.ExportExtras());
+  } else if (drawing) {
+    const std::optional<BlocReading> blocs = ReadBlocsOfTurn(options.app_folder, tables.game, turn);
+    bytes = WarOutputBytes(
+        *output, BuildWarPicture(tables.game, tables.current, previous, blocs ? &*blocs : nullptr));
+  } else {  // the bare matrix
+    bytes = WarOutputBytes(*output, BuildWarPicture(tables.game, tables.current, previous));
+  }
+  WriteFileWhole(out, bytes);
   std::cout << out << '\n';
   return kExitWritten;
 }

@@ -12,7 +12,9 @@
 #include "core/war_export_html.h"
 #include "core/war_export_json.h"
 #include "core/war_layout.h"
+#include "core/war_picture_dot.h"
 #include "core/war_picture_png.h"
+#include "core/war_picture_svg.h"
 #include "tests/core/game_turn_fixture.h"
 
 namespace {
@@ -46,7 +48,7 @@ WarExportExtras Extras(const GameHistory& history, const BlocReading* blocs) {
   };
   extras.history = &history;
   extras.blocs = blocs;
-  extras.news = {"Lyra " + Utf8ToCp1251("открыла огонь по") + " Lyra"};
+  extras.news = {"Nebula: ход 8 после хода 7", "Lyra открыла огонь по Lyra"};
   return extras;
 }
 
@@ -143,6 +145,12 @@ TEST(WarExportHtmlTest, OnePageWithEverythingInside) {
   EXPECT_EQ(bare.find("<h2>Blocs</h2>"), std::string::npos);
   EXPECT_EQ(bare.find("<h2>News</h2>"), std::string::npos);
   EXPECT_NE(bare.find("the mark comes from the table alone"), std::string::npos);
+  WarExportExtras logged = Extras(history, &blocs);
+  logged.turn_logged = true;
+  const std::string told = WarExportHtml(picture, LayOutWarPicture(picture), logged);
+  EXPECT_NE(told.find("No report of this turn read here has fire of Орки on Vega."),
+            std::string::npos);
+  EXPECT_EQ(told.find("the mark comes from the table alone"), std::string::npos);
 }
 
 struct PngReader {
@@ -195,6 +203,30 @@ TEST(WarPicturePngTest, DecodesToThePictureOfTheLayout) {
     EXPECT_EQ(pixel(width - 2, 2), 0xFFFFFFu) << races;
     cairo_surface_destroy(image);
   }
+}
+
+// A race of two blocs carries both in the SVG and the DOT file; a race of none carries none.
+TEST(WarPictureBlocsTest, SvgAndDotNameEveryBlocOfARace) {
+  BlocReading blocs;
+  blocs.turns = {4, 8};
+  blocs.blocs = {{{"Vega", "Lyra"}, {kOrki}}, {{"Deneb", "Vega"}, {"Zeta"}}};
+  const WarPicture picture = Picture(&blocs);
+  const std::string svg = WarPictureSvg(picture, LayOutWarPicture(picture));
+  EXPECT_NE(svg.find("data-race=\"Vega\" data-blocs=\"1 2\">"), std::string::npos);
+  EXPECT_NE(svg.find("data-race=\"Lyra\" data-blocs=\"1\">"), std::string::npos);
+  EXPECT_NE(svg.find("data-race=\"Deneb\" data-blocs=\"2\">"), std::string::npos);
+  EXPECT_NE(svg.find("data-race=\"Орки\">"), std::string::npos);
+  EXPECT_NE(svg.find(">blocs inferred from turns 4-8<"), std::string::npos);
+
+  const std::string dot = WarPictureDot(picture);
+  EXPECT_NE(dot.find("\"Vega\" [class=\"race bloc1 bloc2\", style=filled, fillcolor=\"" +
+                     std::string(BlocColour(0)) + "\"];"),
+            std::string::npos)
+      << dot;
+  EXPECT_NE(dot.find("\"Deneb\" [class=\"race bloc2\""), std::string::npos);
+  EXPECT_NE(dot.find("  \"Орки\";\n"), std::string::npos);
+  EXPECT_NE(dot.find("turn 8\\nblocs inferred from turns 4-8\""), std::string::npos);
+  EXPECT_EQ(WarPictureDot(Picture()).find("bloc"), std::string::npos);
 }
 
 }  // namespace

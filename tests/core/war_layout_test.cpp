@@ -170,6 +170,19 @@ TEST(WarLayoutTest, BlocsStandTogether) {
   EXPECT_TRUE(legend_line);
 }
 
+// A race out of the game is hollow; in a bloc it keeps the bloc's colour as its ring.
+TEST(WarLayoutTest, ARaceOutOfTheGameIsHollowAndRingedByItsBloc) {
+  const GameTurn turn = MakeTurn(3, {"a", "b_RIP", "c_RIP", "d"}, {{"a", "d"}, {"b", "d"}});
+  BlocReading reading;
+  reading.turns = {3};
+  reading.blocs = {{{"a", "b"}, {"d"}}};
+  const WarLayout layout = LayOutWarPicture(BuildWarPicture("X", turn, nullptr, &reading));
+  EXPECT_EQ(layout.nodes[1].fill, "#ffffff");
+  EXPECT_EQ(layout.nodes[1].stroke, layout.nodes[0].fill) << "the bloc's colour";
+  EXPECT_EQ(layout.nodes[2].fill, "#ffffff");
+  EXPECT_EQ(layout.nodes[2].stroke, layout.nodes[3].stroke) << "no bloc: the usual ring";
+}
+
 TEST(WarLayoutTest, MutualLinesHaveTwoHeadsAndLoopsStayAtTheirRace) {
   const GameTurn turn = MakeTurn(3, {"a", "b", "c"}, {{"a", "b"}, {"b", "a"}, {"c", "c"}});
   const WarPicture picture = BuildWarPicture("X", turn, nullptr);

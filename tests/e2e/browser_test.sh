@@ -4,6 +4,8 @@
 # graph's war lines as the tables say (tests/e2e/war_tables.py), and the page must log nothing
 # to the console. A page that does log shows that the console is really heard.
 source "$(dirname "$0")/e2e_lib.sh"
+# An empty program folder of the test's own: nothing known of the tables' game beyond them.
+export TUMULT1_HOME="$work/app"
 tables="$(dirname "$0")/war_tables.py"
 browser=$(command -v chromium) || { echo "FAIL: no chromium (tools/install-packages installs it)" >&2; exit 1; }
 

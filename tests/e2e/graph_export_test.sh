@@ -3,6 +3,8 @@
 # joining, one dying, wars beginning and ending), every format written and read back against
 # the tables by tests/e2e/war_tables.py, and the exit statuses.
 source "$(dirname "$0")/e2e_lib.sh"
+# An empty program folder of the test's own: nothing known of the tables' game beyond them.
+export TUMULT1_HOME="$work/app"
 tables="$(dirname "$0")/war_tables.py"
 
 check_all() {  # FOLDER TABLE PREVIOUS: every format of TABLE, checked against both tables

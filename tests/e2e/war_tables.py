@@ -145,7 +145,7 @@ def check_dot(expected, path):
     def unquoted(name):  # the writer escapes quotes and backslashes, as labels read them
         return re.sub(r"\\(.)", r"\1", name)
 
-    nodes = [unquoted(n) for n in re.findall(r"^\s*" + quoted + r";$", text, re.M)]
+    nodes = [unquoted(n) for n in re.findall(r"^\s*" + quoted + r"(?: \[[^]]*\])?;$", text, re.M)]
     same("races", sorted(nodes), sorted(expected.names))
     edges = []
     for shooter, target, attributes in re.findall(r"^\s*%s -> %s \[(.*)\];$" % (quoted, quoted), text, re.M):

@@ -1,0 +1,39 @@
+#!/usr/bin/env bash
+# The whole story of the generated game Sirius (samples/generate.py --game-history): its reports
+# made into tables, then explain, news, export (JSON and HTML) and graph checked by
+# tests/e2e/game_story.py against what the generator's rosters, events and report files say.
+source "$(dirname "$0")/e2e_lib.sh"
+
+game="$work/game"
+app="$work/app"
+python3 "$SAMPLES/generate.py" --game-history "$game"
+facts="$game/sirius.json"
+for turn in $(python3 -c 'import json,sys; print(*json.load(open(sys.argv[1]))["processed"])' "$facts"); do
+  report=$(python3 -c 'import json,sys; print(json.load(open(sys.argv[1]))["reports"][sys.argv[2]])' \
+    "$facts" "$turn")
+  cli --app-dir "$app" table "$game/$report"
+  expect_rc 0 "table of turn $turn"
+done
+
+python3 "$(dirname "$0")/game_story.py" "$TUMULT_CLI" "$app" "$game" "$SAMPLES" "$work" ||
+  fail "the story of Sirius"
+
+# A battle log that cannot be read (a folder in its place): the exports that tell the evidence
+# fail with a file error and write nothing; the matrix and the drawings need no log.
+broken="$work/broken"
+mkdir -p "$broken/tumult1.sqlite"
+cp -r "$app/Sirius" "$broken/"
+for format in json html; do
+  cli --app-dir "$broken" export "$broken/Sirius/t8(Sirius).txt" "$work/broken.$format"
+  expect_rc 3 "export .$format with an unreadable log"
+  grep -qF "Unable to read $broken/tumult1.sqlite: " "$work/stderr" ||
+    fail "the log's message: $(cat "$work/stderr")"
+  expect_no_file "$work/broken.$format" "export .$format with an unreadable log"
+done
+cli --app-dir "$broken" export "$broken/Sirius/t8(Sirius).txt" "$work/broken.csv"
+expect_rc 0 "export .csv with an unreadable log"
+cli --app-dir "$broken" graph "$broken/Sirius/t8(Sirius).txt" "$work/broken.svg"
+expect_rc 0 "graph with an unreadable log"
+grep -q 'data-blocs=' "$work/broken.svg" || fail "graph with an unreadable log: no blocs"
+
+finish
