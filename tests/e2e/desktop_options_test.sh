@@ -10,10 +10,14 @@ for option in --help -h --version; do
   expect_rc 0 "tumult1 $option"
   [ -s "$work/stdout" ] || fail "tumult1 $option printed nothing"
 done
-"$TUMULT_GUI" --help | grep -q "XDG_DATA_HOME" || fail "--help does not say where the files go"
+# The help is taken whole first: grep -q would stop reading at its match, and the program's
+# next write would then end it by SIGPIPE, failing the pipe at random.
+help=$("$TUMULT_GUI" --help)
+grep -q "XDG_DATA_HOME" <<<"$help" || fail "--help does not say where the files go"
 # Both arguments are optional: the usage line must not make the report look required.
-usage=$("$TUMULT_GUI" --help | grep '^Usage:')
+usage=$(grep '^Usage:' <<<"$help")
 expect_eq "$usage" "Usage: tumult1 [options] [REPORT [COPY]]" "--help usage line"
 expect_eq "$("$TUMULT_GUI" --version)" "tumult1 1.03   (23.07.2001)" "--version"
-"$TUMULT_CLI" --help | grep -q "XDG_DATA_HOME" || fail "tumult1-cli --help does not say where the files go"
+cli_help=$("$TUMULT_CLI" --help)
+grep -q "XDG_DATA_HOME" <<<"$cli_help" || fail "tumult1-cli --help does not say where the files go"
 finish

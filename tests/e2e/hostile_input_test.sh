@@ -157,7 +157,7 @@ expect_message "Unable to read $work: a folder, not a file" "diff of a folder"
 
 # Out of memory: exit 3 and a message of its own. (AddressSanitizer cannot run under a limit of
 # address space, so a sanitized build skips this case.)
-if ! ldd "$TUMULT_CLI" | grep -q libasan; then
+if ! ldd "$TUMULT_CLI" | grep libasan >/dev/null; then
   set +e
   (
     ulimit -v 150000
