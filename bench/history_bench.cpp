@@ -12,29 +12,12 @@
 #include "core/game_turns.h"
 #include "core/war_history.h"
 #include "lib/files.h"
+#include "tests/support/scratch_folder.h"
 
 namespace {
 
 constexpr int kTurns = 500;
 constexpr int kRaces = 50;
-
-// A folder of its own under the temp folder, removed at exit.
-class ScratchFolder {
- public:
-  ScratchFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "tumult-hist.XXXXXX").string();
-    if (mkdtemp(pattern.data()) == nullptr) std::abort();
-    path_ = pattern + "/";
-  }
-  ~ScratchFolder() {
-    std::error_code ignored;
-    std::filesystem::remove_all(path_, ignored);
-  }
-  const std::string& Path() const { return path_; }
-
- private:
-  std::string path_;
-};
 
 // A saved table in the document's layout: races named R01.., one row each.
 std::string TableText(int turn, const std::vector<std::string>& names,

@@ -20,30 +20,13 @@
 #include "lib/files.h"
 #include "lib/line_list.h"
 #include "lib/str.h"
+#include "tests/support/scratch_folder.h"
 
 namespace {
 
 constexpr std::string_view kBattleLine =
     "   Vega fires on ship Lyra : 12 hits, shields down to 40%";
 constexpr std::string_view kFillerLine = "   004711  Cruiser      42.7   17  on orbit : P0815";
-
-// A folder of its own under the temp folder for the benchmarks' files, removed at exit.
-class ScratchFolder {
- public:
-  ScratchFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "tumult-hot.XXXXXX").string();
-    if (mkdtemp(pattern.data()) == nullptr) std::abort();
-    path_ = pattern + "/";
-  }
-  ~ScratchFolder() {
-    std::error_code ignored;
-    std::filesystem::remove_all(path_, ignored);
-  }
-  const std::string& Path() const { return path_; }
-
- private:
-  std::string path_;
-};
 
 const std::string& Scratch() {
   static const ScratchFolder folder;

@@ -128,26 +128,9 @@ std::string Utf8ToCp1251(std::string_view text) {
 }
 
 bool LooksLikeUtf8(std::string_view text) {
-  // Reports are mostly ASCII: eight bytes without a high bit are passed over at once, so a
-  // 100 MB report costs little more than reading it.
-  constexpr std::uint64_t kHighBits = 0x8080808080808080ull;
-  bool beyond_ascii = false;
-  for (std::size_t i = 0; i < text.size();) {
-    if (text.size() - i >= 8) {
-      std::uint64_t block;
-      std::memcpy(&block, text.data() + i, sizeof block);
-      if ((block & kHighBits) == 0) {
-        i += 8;
-        continue;
-      }
-    }
-    char32_t code;
-    const std::size_t length = DecodeUtf8(text, i, code);
-    if (length == 0) return false;
-    beyond_ascii = beyond_ascii || length > 1;
-    i += length;
-  }
-  return beyond_ascii;
+  Utf8Census census;
+  CountUtf8(text, census);
+  return census.multi_byte > 0 && census.invalid == 0;
 }
 
 void CountUtf8(std::string_view text, Utf8Census& census) {
