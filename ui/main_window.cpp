@@ -7,6 +7,7 @@
 #include "lib/app_folder.h"
 #include "lib/file_error.h"
 #include "ui/about.h"
+#include "ui/table_pages.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -26,6 +27,7 @@ TForm1::TForm1(std::vector<std::string> args, QWidget* parent)
       ViewWidgets{this, Memo1, fReport, ListRaces, ListRep, EditGame, Edit1, Edit2, Edit3, SETurn,
                   CheckBox1, CheckBox2, Gauge1, Gauge2, SpeedButton1, SpeedButton3, OD1, TN1},
       [this](bool shown) { ShowMergeList(shown); });
+  pages_ = new TablePages(TN1, Memo1);
 
   connect(SpeedButton1, &QToolButton::clicked, this, [this] { SpeedButton1Click(); });
   connect(SpeedButton2, &QToolButton::clicked, this, [this] { SpeedButton2Click(); });
@@ -50,6 +52,7 @@ void TForm1::FormCreate() {
     PrepareViews(*views_, app_folder_, MergeListAtStart::kRead);
     RestoreLastRun(*views_, app_folder_);
     Timer1->start();
+    pages_->Show(app_folder_, views_->TableView());
   } catch (const FileError& error) {
     // Shown once the window is up; the window opens as far as it got.
     const QString message = QString::fromUtf8(error.what());
@@ -141,6 +144,7 @@ void TForm1::RunCommand(const std::function<void()>& command) {
   Guarded(command);
   command_running_ = false;
   views_->Refresh();
+  Guarded([this] { pages_->Show(app_folder_, views_->TableView()); });
 }
 
 void TForm1::Guarded(const std::function<void()>& handler) {

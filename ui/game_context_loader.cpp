@@ -1,0 +1,18 @@
+#include "ui/game_context_loader.h"
+
+#include "core/game_context.h"
+
+#include <memory>
+
+GameStory ReadGameStory(const std::string& app_folder, const std::string& game, std::int32_t turn) {
+  auto context = std::make_shared<const GameContext>(ReadGameContext(app_folder, game, turn));
+  GameStory story;
+  story.history = context->history;
+  story.blocs = context->blocs;
+  story.news_lines = context->news_lines;
+  // The context holds the battle log's answers; the story keeps it for the tooltips.
+  story.sources = [context](const std::string& shooter, const std::string& target) {
+    return context->Sources(shooter, target);
+  };
+  return story;
+}

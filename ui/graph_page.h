@@ -1,0 +1,74 @@
+#pragma once
+
+#include "core/war_layout.h"
+#include "core/war_picture.h"
+
+#include <QPixmap>
+#include <QWidget>
+
+class QLabel;
+class QScrollArea;
+class QToolButton;
+
+// The drawing of one war picture: the layout painted once into a cached pixmap, the race under
+// the pointer with its lines drawn over it. Laid out once per table, never per paint.
+class GraphCanvas : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit GraphCanvas(QWidget* parent = nullptr);
+
+  // Shows picture as layout places it; an empty picture shows nothing.
+  void SetPicture(const WarPicture* picture, const WarLayout* layout);
+  // The race whose disc or name is at point (widget pixels), or -1.
+  int RaceAt(QPointF point) const;
+  // Highlights race's lines (-1: none).
+  void HighlightRace(int race);
+  int HighlightedRace() const { return highlighted_; }
+  // The lines that start or end at the highlighted race.
+  int HighlightedLines() const;
+  // True once the pixmap holds the current picture.
+  bool Cached() const { return !cache_.isNull(); }
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void leaveEvent(QEvent* event) override;
+
+ private:
+  const WarPicture* picture_ = nullptr;
+  const WarLayout* layout_ = nullptr;
+  QPixmap cache_;
+  int highlighted_ = -1;
+};
+
+// The page "Граф": the current table's picture with its legend and blocs, scrollable, and the
+// buttons that save it as SVG or PNG and export the table.
+class GraphPage : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit GraphPage(QWidget* parent = nullptr);
+
+  // Shows picture laid out as layout (both kept by the caller while shown); nullptr: no table.
+  void ShowPicture(const WarPicture* picture, const WarLayout* layout);
+  GraphCanvas* Canvas() const { return canvas_; }
+  const WarLayout* Layout() const { return layout_; }  // nullptr without a table
+  // The races and the lines drawn (0 without a table).
+  int DrawnRaces() const;
+  int DrawnLines() const;
+
+ signals:
+  void SaveSvgClicked();
+  void SavePngClicked();
+  void ExportClicked();
+
+ private:
+  QLabel* caption_;
+  QScrollArea* scroll_;
+  GraphCanvas* canvas_;
+  QToolButton* save_svg_;
+  QToolButton* save_png_;
+  QToolButton* export_;
+  const WarLayout* layout_ = nullptr;
+};

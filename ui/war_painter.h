@@ -1,0 +1,19 @@
+#pragma once
+
+#include "core/war_layout.h"
+
+#include <QColor>
+
+class QPainter;
+
+// Draws a war layout with Qt's painter, line for line as the SVG and PNG writers draw it, so the
+// window shows the same picture as the files.
+void PaintWarLayout(QPainter& painter, const WarLayout& layout);
+
+// Draws the lines of layout that start or end at race once more, wider and in colour, and the
+// race's disc ringed, over a picture PaintWarLayout drew. Gives how many lines it drew.
+int PaintRaceHighlight(QPainter& painter, const WarLayout& layout, const WarPicture& picture,
+                       int race);
+
+// "#rrggbb" as a colour; black for anything else.
+QColor LayoutColour(const std::string& hex);
