@@ -9,10 +9,12 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QToolButton>
 #include <QToolTip>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -49,16 +51,28 @@ void GraphCanvas::SetPicture(const WarPicture* picture, const WarLayout* layout)
   layout_ = layout;
   cache_ = QPixmap();
   highlighted_ = -1;
+  FitSize();
+}
+
+void GraphCanvas::SetScale(double scale) {
+  if (scale == scale_) return;
+  scale_ = scale;
+  cache_ = QPixmap();
+  FitSize();
+}
+
+void GraphCanvas::FitSize() {
   if (layout_ != nullptr)
-    setFixedSize(static_cast<int>(std::ceil(layout_->width)),
-                 static_cast<int>(std::ceil(layout_->height)));
+    setFixedSize(static_cast<int>(std::ceil(layout_->width * scale_)),
+                 static_cast<int>(std::ceil(layout_->height * scale_)));
   else
     setFixedSize(0, 0);
   update();
 }
 
-int GraphCanvas::RaceAt(QPointF point) const {
+int GraphCanvas::RaceAt(QPointF at) const {
   if (layout_ == nullptr) return -1;
+  const QPointF point = at / scale_;
   for (std::size_t i = 0; i < layout_->nodes.size(); ++i) {
     const NodeShape& node = layout_->nodes[i];
     const double dx = point.x() - node.centre.x, dy = point.y() - node.centre.y;
@@ -89,14 +103,20 @@ void GraphCanvas::paintEvent(QPaintEvent* event) {
     const qreal ratio = devicePixelRatioF();
     cache_ = QPixmap(size() * ratio);
     cache_.setDevicePixelRatio(ratio);
+    // The widget is whole pixels wide, the scaled picture maybe not: no column left unpainted.
+    cache_.fill(Qt::white);
     QPainter painter(&cache_);
+    painter.scale(scale_, scale_);
     PaintWarLayout(painter, *layout_);
   }
   QPainter painter(this);
   painter.drawPixmap(event->rect(), cache_,
                      QRectF(event->rect().topLeft() * cache_.devicePixelRatio(),
                             event->rect().size() * cache_.devicePixelRatio()));
-  if (highlighted_ >= 0) PaintRaceHighlight(painter, *layout_, *picture_, highlighted_);
+  if (highlighted_ >= 0) {
+    painter.scale(scale_, scale_);
+    PaintRaceHighlight(painter, *layout_, *picture_, highlighted_);
+  }
 }
 
 void GraphCanvas::mouseMoveEvent(QMouseEvent* event) {
@@ -135,7 +155,13 @@ GraphPage::GraphPage(QWidget* parent) : QWidget(parent) {
   save_png_ = TextButton(bar, "SavePng", u8"PNG...", u8"Сохранить граф как PNG");
   export_ = TextButton(bar, "Export", u8"Экспорт...",
                        u8"Сохранить таблицу как веб-страницу, CSV или JSON");
+  fit_ = TextButton(bar, "Fit", u8"Вписать",
+                    u8"Вписать граф в ширину страницы или показать в натуральную величину");
+  fit_->setCheckable(true);
+  fit_->setChecked(true);
+  fit_->setEnabled(true);
   caption_ = new QLabel(bar);
+  row->addWidget(fit_);
   row->addWidget(save_svg_);
   row->addWidget(save_png_);
   row->addWidget(export_);
@@ -147,7 +173,9 @@ GraphPage::GraphPage(QWidget* parent) : QWidget(parent) {
   canvas_ = new GraphCanvas;
   scroll_->setWidget(canvas_);
   scroll_->setAlignment(Qt::AlignCenter);
+  scroll_->viewport()->installEventFilter(this);
   column->addWidget(scroll_, 1);
+  connect(fit_, &QToolButton::toggled, this, [this] { Fit(); });
   connect(save_svg_, &QToolButton::clicked, this, &GraphPage::SaveSvgClicked);
   connect(save_png_, &QToolButton::clicked, this, &GraphPage::SavePngClicked);
   connect(export_, &QToolButton::clicked, this, &GraphPage::ExportClicked);
@@ -157,6 +185,7 @@ GraphPage::GraphPage(QWidget* parent) : QWidget(parent) {
 void GraphPage::ShowPicture(const WarPicture* picture, const WarLayout* layout) {
   layout_ = picture != nullptr ? layout : nullptr;
   canvas_->SetPicture(picture, layout_);
+  Fit();
   for (QToolButton* button : {save_svg_, save_png_, export_}) button->setEnabled(layout_);
   if (picture == nullptr) {
     caption_->setText(QString::fromUtf8(u8"Нет таблицы"));
@@ -165,6 +194,26 @@ void GraphPage::ShowPicture(const WarPicture* picture, const WarLayout* layout) 
   caption_->setText(QString::fromUtf8(u8"Рас: %1, линий: %2; наведите указатель на расу")
                         .arg(picture->races.size())
                         .arg(picture->lines.size()));
+}
+
+void GraphPage::SetFitted(bool fitted) { fit_->setChecked(fitted); }
+
+bool GraphPage::Fitted() const { return fit_->isChecked(); }
+
+void GraphPage::Fit() {
+  double scale = 1;
+  if (layout_ != nullptr && fit_->isChecked()) {
+    // To the page's width: the legend below the circle may be long, and scrolls.
+    const QSize room =
+        scroll_->maximumViewportSize() - QSize(scroll_->verticalScrollBar()->sizeHint().width(), 0);
+    scale = std::min(1.0, room.width() / layout_->width);
+  }
+  canvas_->SetScale(std::max(scale, 0.05));
+}
+
+bool GraphPage::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == scroll_->viewport() && event->type() == QEvent::Resize) Fit();
+  return QWidget::eventFilter(watched, event);
 }
 
 int GraphPage::DrawnRaces() const {

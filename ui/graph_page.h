@@ -20,6 +20,9 @@ class GraphCanvas : public QWidget {
 
   // Shows picture as layout places it; an empty picture shows nothing.
   void SetPicture(const WarPicture* picture, const WarLayout* layout);
+  // Draws the picture at scale (1: the layout's pixels); the cache is drawn anew at that size.
+  void SetScale(double scale);
+  double Scale() const { return scale_; }
   // The race whose disc or name is at point (widget pixels), or -1.
   int RaceAt(QPointF point) const;
   // Highlights race's lines (-1: none).
@@ -38,7 +41,10 @@ class GraphCanvas : public QWidget {
  private:
   const WarPicture* picture_ = nullptr;
   const WarLayout* layout_ = nullptr;
+  void FitSize();
+
   QPixmap cache_;
+  double scale_ = 1;
   int highlighted_ = -1;
 };
 
@@ -54,6 +60,9 @@ class GraphPage : public QWidget {
   void ShowPicture(const WarPicture* picture, const WarLayout* layout);
   GraphCanvas* Canvas() const { return canvas_; }
   const WarLayout* Layout() const { return layout_; }  // nullptr without a table
+  // Whether the picture is shrunk to the page's width (on at first) or shown at its own size.
+  void SetFitted(bool fitted);
+  bool Fitted() const;
   // The races and the lines drawn (0 without a table).
   int DrawnRaces() const;
   int DrawnLines() const;
@@ -63,12 +72,19 @@ class GraphPage : public QWidget {
   void SavePngClicked();
   void ExportClicked();
 
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
  private:
+  // Shrinks the picture to the page's width when fitted, else shows it at its own size.
+  void Fit();
+
   QLabel* caption_;
   QScrollArea* scroll_;
   GraphCanvas* canvas_;
   QToolButton* save_svg_;
   QToolButton* save_png_;
   QToolButton* export_;
+  QToolButton* fit_;
   const WarLayout* layout_ = nullptr;
 };

@@ -47,7 +47,7 @@ void HistoryTimeline::SetHistory(const GameHistory& history) {
   first_turn_ = known_.empty() ? 0 : known_.front();
   last_turn_ = known_.empty() ? 0 : known_.back();
   // Wide enough for a turn's number; an ongoing bar runs one column past the last turn.
-  turn_width_ = std::max(14.0, metrics.horizontalAdvance(QString::number(last_turn_)) + 6);
+  turn_width_ = std::max(20.0, metrics.horizontalAdvance(QString::number(last_turn_)) + 8);
   const double turns = static_cast<double>(last_turn_ - first_turn_ + 2);
   setFixedSize(static_cast<int>(std::ceil(caption_width_ + turns * turn_width_ + 8)),
                kHeaderHeight + Rows() * kRowHeight + 4);
@@ -68,16 +68,19 @@ void HistoryTimeline::paintEvent(QPaintEvent* event) {
   painter.setPen(Qt::NoPen);
   for (const std::int32_t turn : known_)
     painter.fillRect(QRectF(TurnLeft(turn), body_top, turn_width_, bottom - body_top), kKnownTurn);
-  const int label_every = std::max(1, static_cast<int>(std::ceil(40 / turn_width_)));
+  double labels_end = 0;  // where the last number drawn ends: numbers never overlap
   for (std::int32_t turn = first_turn_; turn <= last_turn_ && !known_.empty(); ++turn) {
     const double left = TurnLeft(turn);
     const bool known = std::binary_search(known_.begin(), known_.end(), turn);
     painter.setPen(kGrid);
     painter.drawLine(QPointF(left, body_top - (known ? 8 : 3)), QPointF(left, body_top));
-    if (known && ((turn - first_turn_) % label_every == 0 || turn == last_turn_)) {
+    const QString number = QString::number(turn);
+    const double number_width = metrics.horizontalAdvance(number);
+    const double number_left = left + (turn_width_ - number_width) / 2;
+    if (known && number_left > labels_end + 4) {
       painter.setPen(palette().color(QPalette::Text));
-      painter.drawText(QRectF(left - 10, 4, turn_width_ + 20, body_top - 14), Qt::AlignCenter,
-                       QString::number(turn));
+      painter.drawText(QPointF(number_left, body_top - 14), number);
+      labels_end = number_left + number_width;
     }
   }
   painter.setPen(palette().color(QPalette::Text));

@@ -49,9 +49,13 @@ TablePages::~TablePages() = default;
 const WarPicture& TablePages::Picture() const { return shown_->picture; }
 
 void TablePages::Show(const std::string& app_folder, const LineList& document) {
-  if (shown_once_ && document.Revision() == shown_revision_) return;
-  shown_once_ = true;
-  shown_revision_ = document.Revision();
+  if (read_document_ != &document || read_revision_ != document.Revision())
+    Read(app_folder, document);
+}
+
+void TablePages::Read(const std::string& app_folder, const LineList& document) {
+  read_document_ = &document;
+  read_revision_ = document.Revision();
   GameTurn current;
   TableHeader header;
   if (!ReadGameTurn(document, current, &header.game)) {

@@ -35,10 +35,11 @@ class TablePages : public QObject {
 
   // Where the story of a table's game comes from; none: only the table itself is known.
   void SetStoryReader(GameStoryReader reader) { story_reader_ = std::move(reader); }
-  // Shows document (the table view's) on every page when it changed since the last call: its
-  // picture against the previous turn's table in its game's folder under app_folder, and its
-  // game's story. A document that is no war table (a difference) leaves the pages as they were
-  // and the tooltips off. Throws FileError.
+  // Shows document (the table view's) on every page: its picture against the previous turn's
+  // table in its game's folder under app_folder, and its game's story. A document that is no war
+  // table (a difference) leaves the pages as they were and the tooltips off. Throws FileError.
+  void Read(const std::string& app_folder, const LineList& document);
+  // Read, when document is another or has changed since it was last read.
   void Show(const std::string& app_folder, const LineList& document);
   // Shows picture with story (as Show would after reading them), document being its text.
   void ShowPicture(const LineList& document, WarPicture picture, GameStory story);
@@ -71,6 +72,6 @@ class TablePages : public QObject {
   GameStoryReader story_reader_;
   SaveDialogHook save_hook_;
   std::unique_ptr<Shown> shown_;
-  std::uint64_t shown_revision_ = 0;
-  bool shown_once_ = false;
+  const LineList* read_document_ = nullptr;
+  std::uint64_t read_revision_ = 0;
 };

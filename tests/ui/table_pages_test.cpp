@@ -24,6 +24,7 @@
 #include <QTextBlock>
 #include <QToolButton>
 
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -190,11 +191,12 @@ class TablePagesTest : public QObject {
     QVERIFY(layout != nullptr);
     // Altair and Vega both fire on Deneb and not on each other: an inferred bloc.
     QCOMPARE(pages->Picture().blocs, std::vector<std::vector<int>>({{0, 2}}));
-    const QImage drawn = pages->Graph()->Canvas()->grab().toImage();
+    GraphCanvas* canvas = pages->Graph()->Canvas();
+    const QImage drawn = canvas->grab().toImage();
     for (const int race : {0, 1, 2, 3}) {
       const NodeShape& node = layout->nodes[static_cast<std::size_t>(race)];
-      QCOMPARE(drawn.pixelColor(QPoint(int(node.centre.x), int(node.centre.y))),
-               LayoutColour(node.fill));
+      const QPointF centre = QPointF(node.centre.x, node.centre.y) * canvas->Scale();
+      QCOMPARE(drawn.pixelColor(centre.toPoint()), LayoutColour(node.fill));
     }
     QVERIFY(layout->nodes[0].fill == layout->nodes[2].fill);
     QVERIFY(layout->nodes[0].fill != layout->nodes[1].fill);
@@ -212,12 +214,37 @@ class TablePagesTest : public QObject {
     } cases[] = {{2, 3}, {0, 2}, {3, 1}};  // Vega: on Deneb, on itself, from Орки
     for (const Case& c : cases) {
       const Point centre = layout.nodes[static_cast<std::size_t>(c.race)].centre;
-      MovePointer(canvas, QPoint(int(centre.x), int(centre.y)));
+      MovePointer(canvas, (QPointF(centre.x, centre.y) * canvas->Scale()).toPoint());
       QCOMPARE(canvas->HighlightedRace(), c.race);
       QCOMPARE(canvas->HighlightedLines(), c.lines);
     }
     MovePointer(canvas, QPoint(2, 2));
     QCOMPARE(canvas->HighlightedRace(), -1);
+  }
+
+  void GraphFitsThePageOrShowsItsOwnSize() {
+    QTemporaryDir dir;
+    const std::string folder = QFile::encodeName(dir.path()).toStdString() + "/";
+    std::string last;
+    for (const SavedTable& table : GeneratedGame("Orion", 120, {1, 2}))
+      last = SaveTable(folder, table);
+    QTabWidget tabs;
+    QPlainTextEdit* view = new QPlainTextEdit;
+    tabs.addTab(view, QStringLiteral("table"));
+    TablePages pages(&tabs, view);
+    tabs.resize(700, 500);
+    tabs.setCurrentWidget(pages.Graph());
+    tabs.show();
+    LineList document;
+    document.LoadFromFile(last);
+    pages.Read(folder, document);
+    const QWidget* viewport = pages.Graph()->findChild<QScrollArea*>()->viewport();
+    const GraphCanvas* canvas = pages.Graph()->Canvas();
+    QVERIFY(canvas->Scale() < 1);
+    QVERIFY(canvas->width() <= viewport->width());
+    pages.Graph()->SetFitted(false);
+    QCOMPARE(canvas->Scale(), 1.0);
+    QCOMPARE(canvas->width(), int(std::ceil(pages.Graph()->Layout()->width)));
   }
 
   void HistoryShowsThePeriodsOfEveryPair() {
