@@ -19,6 +19,9 @@
 
 namespace {
 
+constexpr int kTile = 512;              // pixels a side
+constexpr std::size_t kMostTiles = 64;  // some 64 MiB
+
 // A name's box holds its text; a point inside it names the race as its disc does.
 bool InsideQuad(const Quad& quad, QPointF point) {
   bool inside = false;
@@ -49,7 +52,7 @@ GraphCanvas::GraphCanvas(QWidget* parent) : QWidget(parent) { setMouseTracking(t
 void GraphCanvas::SetPicture(const WarPicture* picture, const WarLayout* layout) {
   picture_ = picture;
   layout_ = layout;
-  cache_ = QPixmap();
+  tiles_.clear();
   highlighted_ = -1;
   FitSize();
 }
@@ -57,7 +60,7 @@ void GraphCanvas::SetPicture(const WarPicture* picture, const WarLayout* layout)
 void GraphCanvas::SetScale(double scale) {
   if (scale == scale_) return;
   scale_ = scale;
-  cache_ = QPixmap();
+  tiles_.clear();
   FitSize();
 }
 
@@ -98,21 +101,31 @@ int GraphCanvas::HighlightedLines() const {
 
 void GraphCanvas::paintEvent(QPaintEvent* event) {
   if (layout_ == nullptr) return;
-  // Drawn once per picture; a paint only copies it, then draws the highlight over it.
-  if (cache_.isNull()) {
-    const qreal ratio = devicePixelRatioF();
-    cache_ = QPixmap(size() * ratio);
-    cache_.setDevicePixelRatio(ratio);
-    // The widget is whole pixels wide, the scaled picture maybe not: no column left unpainted.
-    cache_.fill(Qt::white);
-    QPainter painter(&cache_);
-    painter.scale(scale_, scale_);
-    PaintWarLayout(painter, *layout_);
-  }
+  const QRect area = event->rect();
+  const int first_column = area.left() / kTile, last_column = area.right() / kTile;
+  const int first_row = area.top() / kTile, last_row = area.bottom() / kTile;
+  // Enough tiles for a few screens; a long scroll through a huge picture starts them afresh.
+  if (tiles_.size() > kMostTiles) tiles_.clear();
   QPainter painter(this);
-  painter.drawPixmap(event->rect(), cache_,
-                     QRectF(event->rect().topLeft() * cache_.devicePixelRatio(),
-                            event->rect().size() * cache_.devicePixelRatio()));
+  for (int row = first_row; row <= last_row; ++row) {
+    for (int column = first_column; column <= last_column; ++column) {
+      QPixmap& tile = tiles_[{column, row}];
+      const QPoint corner(column * kTile, row * kTile);
+      if (tile.isNull()) {
+        // Drawn once; later paints only copy it.
+        const qreal ratio = devicePixelRatioF();
+        tile = QPixmap(QSize(kTile, kTile) * ratio);
+        tile.setDevicePixelRatio(ratio);
+        tile.fill(Qt::white);
+        QPainter tile_painter(&tile);
+        tile_painter.translate(-corner);
+        tile_painter.scale(scale_, scale_);
+        PaintWarLayout(tile_painter, *layout_,
+                       QRectF(QPointF(corner) / scale_, QSizeF(kTile, kTile) / scale_));
+      }
+      painter.drawPixmap(corner, tile);
+    }
+  }
   if (highlighted_ >= 0) {
     painter.scale(scale_, scale_);
     PaintRaceHighlight(painter, *layout_, *picture_, highlighted_);

@@ -6,12 +6,16 @@
 #include <QPixmap>
 #include <QWidget>
 
+#include <map>
+#include <utility>
+
 class QLabel;
 class QScrollArea;
 class QToolButton;
 
-// The drawing of one war picture: the layout painted once into a cached pixmap, the race under
-// the pointer with its lines drawn over it. Laid out once per table, never per paint.
+// The drawing of one war picture: the layout painted once into cached tiles as they come into
+// view (so a picture taller than any pixmap could be is drawn only where it is seen), the race
+// under the pointer with its lines drawn over them. Laid out once per table, never per paint.
 class GraphCanvas : public QWidget {
   Q_OBJECT
 
@@ -30,8 +34,8 @@ class GraphCanvas : public QWidget {
   int HighlightedRace() const { return highlighted_; }
   // The lines that start or end at the highlighted race.
   int HighlightedLines() const;
-  // True once the pixmap holds the current picture.
-  bool Cached() const { return !cache_.isNull(); }
+  // True once a tile of the current picture is drawn.
+  bool Cached() const { return !tiles_.empty(); }
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -43,7 +47,8 @@ class GraphCanvas : public QWidget {
   const WarLayout* layout_ = nullptr;
   void FitSize();
 
-  QPixmap cache_;
+  // Square tiles of the picture as drawn at scale_, by their column and row.
+  std::map<std::pair<int, int>, QPixmap> tiles_;
   double scale_ = 1;
   int highlighted_ = -1;
 };

@@ -63,10 +63,16 @@ QColor LayoutColour(const std::string& hex) {
   return colour.isValid() ? colour : QColor(Qt::black);
 }
 
-void PaintWarLayout(QPainter& painter, const WarLayout& layout) {
+void PaintWarLayout(QPainter& painter, const WarLayout& layout, const QRectF& area) {
   painter.setRenderHint(QPainter::Antialiasing);
-  painter.fillRect(QRectF(0, 0, layout.width, layout.height), Qt::white);
+  painter.fillRect(area, Qt::white);
+  // A little more than the area: wide pens, heads and the glyphs' overhang reach past it.
+  const QRectF reach = area.adjusted(-12, -12, 12, 12);
   for (const EdgeShape& edge : layout.edges) {
+    // A Bezier curve lies inside the box of its four points.
+    const QRectF box = QPolygonF({At(edge.from), At(edge.control1), At(edge.control2), At(edge.to)})
+                           .boundingRect();
+    if (!box.intersects(reach)) continue;
     painter.setPen(PenOf(edge.style));
     painter.setBrush(Qt::NoBrush);
     painter.drawPath(CurveOf(edge));
@@ -75,14 +81,25 @@ void PaintWarLayout(QPainter& painter, const WarLayout& layout) {
   painter.setFont(LayoutFont(layout, layout.font_size));
   for (std::size_t i = 0; i < layout.nodes.size(); ++i) {
     const NodeShape& node = layout.nodes[i];
+    const LabelShape& label = layout.labels[i];
+    const QRectF disc(node.centre.x - node.radius, node.centre.y - node.radius, 2 * node.radius,
+                      2 * node.radius);
+    const QRectF name =
+        QPolygonF({At(label.box[0]), At(label.box[1]), At(label.box[2]), At(label.box[3])})
+            .boundingRect();
+    if (!disc.intersects(reach) && !name.intersects(reach)) continue;
     painter.setPen(QPen(LayoutColour(node.stroke), 1));
     painter.setBrush(LayoutColour(node.fill));
     painter.drawEllipse(At(node.centre), node.radius, node.radius);
-    const LabelShape& label = layout.labels[i];
     painter.setPen(Qt::black);
     DrawText(painter, label.text, label.anchor, label.angle, label.align);
   }
   for (const LegendItem& item : layout.legend) {
+    // A legend line is one text line high, from its sample at the left to the page's edge.
+    const double line_height = layout.font_size * 2;
+    if (item.text_anchor.y + line_height / 2 < reach.top() ||
+        item.text_anchor.y - line_height > reach.bottom())
+      continue;
     if (item.sample == LegendItem::Sample::kLine) {
       painter.setPen(PenOf(item.style));
       painter.drawLine(At(item.at), At(item.line_to));

@@ -3,12 +3,14 @@
 #include "core/war_layout.h"
 
 #include <QColor>
+#include <QRectF>
 
 class QPainter;
 
-// Draws a war layout with Qt's painter, line for line as the SVG and PNG writers draw it, so the
-// window shows the same picture as the files.
-void PaintWarLayout(QPainter& painter, const WarLayout& layout);
+// Draws the part of a war layout inside area (layout pixels) with Qt's painter, line for line as
+// the SVG and PNG writers draw it, so the window shows the same picture as the files. What lies
+// wholly outside area is passed over, so a small area of a large picture draws quickly.
+void PaintWarLayout(QPainter& painter, const WarLayout& layout, const QRectF& area);
 
 // Draws the lines of layout that start or end at race once more, wider and in colour, and the
 // race's disc ringed, over a picture PaintWarLayout drew. Gives how many lines it drew.
