@@ -183,6 +183,33 @@ class TablePagesTest : public QObject {
     QCOMPARE(pages.Graph()->DrawnLines(), 6);
   }
 
+  void PagesTellTheStoryOfEveryRun() {
+    const Home home;
+    // Nebula's turn 11 saved before, with Vega already firing on Deneb.
+    SavedTable turn11;
+    turn11.game = "Nebula";
+    turn11.turn = 11;
+    for (const char* name :
+         {"Altair", "Deneb", "Lyra", "Vega", "Zeta", "\xCA\xE5\xED\xF2\xE0\xE2\xF0\xFB",
+          "\xCE\xF0\xEA\xE8", "\xDF\xF9\xE5\xF0\xFB"})
+      turn11.rows.push_back({name, "--------"});
+    turn11.rows[3].marks = "-W------";
+    SaveTable(home.Folder(), turn11);
+    TForm1 form({std::string(TUMULT_SAMPLES) + "/nebula_t12.rep"});
+    form.Pages().SetStoryReader(StoryFromTables);
+    form.show();
+    QTRY_VERIFY_WITH_TIMEOUT(form.StartupDone() && form.Pages().HasTable(), 20000);
+    const TablePages& pages = form.Pages();
+    QCOMPARE(pages.Picture().previous_turn, std::optional<std::int32_t>(11));
+    const QStringList news = pages.News()->Lines();
+    QCOMPARE(news.value(0), U(u8"Nebula: ход 12 после хода 11"));
+    QVERIFY2(news.contains(U(u8"Altair открыла огонь по Zeta")), qPrintable(news.join('|')));
+    QVERIFY(!news.contains(U(u8"Vega открыла огонь по Deneb")));
+    const HistoryTimeline* timeline = pages.History()->Timeline();
+    QCOMPARE(timeline->KnownTurns(), std::vector<std::int32_t>({11, 12}));
+    QCOMPARE(timeline->Rows(), 8);  // the eight "W" of turn 12, Vega's on Deneb since 11
+  }
+
   void GraphDrawsTheRacesAndTheirBlocs() {
     const Home home;
     Pages pages(home);
