@@ -3,6 +3,7 @@
 #include "lib/cp1251.h"
 #include "ui/war_painter.h"
 
+#include <QAction>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMouseEvent>
@@ -189,6 +190,13 @@ GraphPage::GraphPage(QWidget* parent) : QWidget(parent) {
   scroll_->viewport()->installEventFilter(this);
   column->addWidget(scroll_, 1);
   connect(fit_, &QToolButton::toggled, this, [this] { Fit(); });
+  // The same three on the picture's context menu.
+  canvas_->setContextMenuPolicy(Qt::ActionsContextMenu);
+  for (QToolButton* button : {save_svg_, save_png_, export_}) {
+    auto* action = new QAction(button->toolTip(), canvas_);
+    connect(action, &QAction::triggered, button, &QToolButton::click);
+    canvas_->addAction(action);
+  }
   connect(save_svg_, &QToolButton::clicked, this, &GraphPage::SaveSvgClicked);
   connect(save_png_, &QToolButton::clicked, this, &GraphPage::SavePngClicked);
   connect(export_, &QToolButton::clicked, this, &GraphPage::ExportClicked);

@@ -54,7 +54,7 @@ class GraphCanvas : public QWidget {
 };
 
 // The page "Граф": the current table's picture with its legend and blocs, scrollable, and the
-// buttons that save it as SVG or PNG and export the table.
+// buttons (and the picture's context menu) that save it as SVG or PNG and export the table.
 class GraphPage : public QWidget {
   Q_OBJECT
 

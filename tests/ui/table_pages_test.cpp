@@ -12,6 +12,7 @@
 #include "ui/table_hover.h"
 #include "ui/war_painter.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QFile>
 #include <QMouseEvent>
@@ -435,6 +436,14 @@ class TablePagesTest : public QObject {
     QVERIFY(filter_asked.contains(QStringLiteral("*.csv")));
     QVERIFY(FileExists(path));
     QCOMPARE(ReadBack(path).substr(0, 3), std::string("\"\","));
+    // The picture's context menu offers the same.
+    const QList<QAction*> menu = pages->Graph()->Canvas()->actions();
+    QCOMPARE(menu.size(), 3);
+    const std::string svg = home.Folder() + "from-menu.svg";
+    pages->SetSaveDialogHook(
+        [&](const QString&) { return QFile::decodeName(QByteArray::fromStdString(svg)); });
+    menu[0]->trigger();
+    QCOMPARE(ReadBack(svg).substr(0, 5), std::string("<?xml"));
     pages->SetSaveDialogHook([](const QString&) { return QString(); });  // a cancel
     pages->Graph()->findChild<QToolButton*>(QStringLiteral("SavePng"))->click();
     QVERIFY(!FileExists(home.Folder() + "t6(Sirius).png"));
