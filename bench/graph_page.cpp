@@ -6,16 +6,20 @@
 
 #include <benchmark/benchmark.h>
 
+#include "lib/cp1251.h"
 #include "tests/ui/game_fixture.h"
 #include "ui/graph_page.h"
 #include "ui/history_page.h"
+#include "ui/table_hover.h"
 #include "ui/table_pages.h"
 
 #include <QApplication>
 #include <QFile>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QTextBlock>
 
 #include <memory>
 #include <random>
@@ -54,9 +58,15 @@ class Window {
     std::string last;
     for (const SavedTable& table : game) last = SaveTable(folder_, table);
     document_.LoadFromFile(last);
-    auto* view = new QPlainTextEdit;
-    tabs_.addTab(view, QStringLiteral("table"));
-    pages_ = std::make_unique<TablePages>(&tabs_, view);
+    view_ = new QPlainTextEdit;
+    view_->setFont(QFont(QStringLiteral("DejaVu Sans Mono"), 8));
+    view_->setLineWrapMode(QPlainTextEdit::NoWrap);
+    QStringList lines;
+    for (std::size_t i = 0; i < document_.Count(); ++i)
+      lines << QString::fromStdString(Cp1251ToUtf8(document_.Get(i)));
+    view_->setPlainText(lines.join(QLatin1Char('\n')));
+    tabs_.addTab(view_, QStringLiteral("table"));
+    pages_ = std::make_unique<TablePages>(&tabs_, view_);
     pages_->SetStoryReader(StoryFromTables);
     tabs_.resize(1000, 800);
     tabs_.show();
@@ -65,6 +75,7 @@ class Window {
     for (int i = 0; i < 10; ++i) QCoreApplication::processEvents();
   }
   TablePages& Pages() { return *pages_; }
+  QPlainTextEdit* View() { return view_; }
   QTabWidget& Tabs() { return tabs_; }
   const std::string& Folder() const { return folder_; }
   const LineList& Document() const { return document_; }
@@ -74,6 +85,7 @@ class Window {
   std::string folder_;
   LineList document_;
   QTabWidget tabs_;
+  QPlainTextEdit* view_;
   std::unique_ptr<TablePages> pages_;
 };
 
@@ -141,6 +153,31 @@ void BM_HistoryRepaint254(benchmark::State& state) {
   state.counters["rows"] = history->Timeline()->Rows();
 }
 
+// The pointer moving over the table view from mark to mark along a row: each move highlights
+// another column in every row, and the view repaints.
+void BM_TableHoverMove254(benchmark::State& state) {
+  Window& window = Shown();
+  window.Tabs().setCurrentIndex(0);
+  QPlainTextEdit* view = window.View();
+  QCoreApplication::processEvents();
+  const QTextBlock block = view->document()->findBlockByNumber(12);  // a race's row
+  const QString row = block.text();
+  int first_mark = row.indexOf(QLatin1Char(' '), 4);  // past the name, then its padding
+  while (row[first_mark] == QLatin1Char(' ')) ++first_mark;
+  int column = 0;
+  for (auto _ : state) {
+    QTextCursor cursor(block);
+    cursor.setPosition(block.position() + first_mark + 2 * (column % 30));
+    const QPoint at = view->cursorRect(cursor).center() + QPoint(2, 0);
+    QMouseEvent move(QEvent::MouseMove, QPointF(at), QPointF(view->viewport()->mapToGlobal(at)),
+                     Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(view->viewport(), &move);
+    view->viewport()->repaint();
+    ++column;
+  }
+  if (window.Pages().Hover()->HighlightedColumn() < 0) state.SkipWithError("no mark found");
+}
+
 BENCHMARK(BM_ReadTableForPages254)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReadDenseTableForPages254)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LayOutDense254)->Unit(benchmark::kMillisecond);
@@ -148,6 +185,7 @@ BENCHMARK(BM_GraphFirstPaint254)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_GraphFirstPaintDense254)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_GraphHoverRepaint254)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_HistoryRepaint254)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TableHoverMove254)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -37,9 +37,10 @@ bool HasRun(std::string_view line, char c) {
 
 }  // namespace
 
-TableHover::TableHover(QPlainTextEdit* view) : QObject(view), view_(view) {
-  view_->viewport()->setMouseTracking(true);
-  view_->viewport()->installEventFilter(this);
+TableHover::TableHover(QPlainTextEdit* view)
+    : QObject(view), view_(view), viewport_(view->viewport()) {
+  viewport_->setMouseTracking(true);
+  viewport_->installEventFilter(this);
 }
 
 void TableHover::SetTable(const LineList& document, const WarPicture* picture,
@@ -149,7 +150,11 @@ void TableHover::Highlight(int row, int column, int text_column) {
 }
 
 bool TableHover::eventFilter(QObject* watched, QEvent* event) {
-  if (watched != view_->viewport() || picture_ == nullptr) return false;
+  // While the view is being destroyed the viewport still gets events (the pointer leaving it),
+  // and the view is no table view any more: leave it alone then.
+  if (watched != viewport_ || picture_ == nullptr ||
+      qobject_cast<QPlainTextEdit*>(viewport_->parentWidget()) == nullptr)
+    return false;
   if (event->type() == QEvent::MouseMove) {
     // Only the highlight follows the pointer; the evidence is looked up when the tooltip is due.
     const Place place = Locate(static_cast<QMouseEvent*>(event)->position().toPoint());

@@ -9,6 +9,7 @@
 #include <QString>
 
 class QPlainTextEdit;
+class QWidget;
 
 // The table view under the pointer: over a mark its row and column are highlighted and a
 // tooltip tells shooter -> target and the reports that show the fire; over a race's name its
@@ -48,6 +49,7 @@ class TableHover : public QObject {
   void Highlight(int row, int column, int text_column);
 
   QPlainTextEdit* view_;
+  QWidget* viewport_;
   const WarPicture* picture_ = nullptr;
   const GameStory* story_ = nullptr;
   int body_first_ = -1;  // the text line of the first body row
