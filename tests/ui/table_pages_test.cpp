@@ -7,6 +7,7 @@
 #include "tests/ui/game_fixture.h"
 #include "ui/graph_page.h"
 #include "ui/history_page.h"
+#include "ui/hover_texts.h"
 #include "ui/main_window.h"
 #include "ui/news_page.h"
 #include "ui/table_hover.h"
@@ -368,6 +369,40 @@ class TablePagesTest : public QObject {
     const Home home;
     Pages pages(home);
     QCOMPARE(pages->Hover()->TargetAt(CharacterAt(pages.View(), line, column)).text, text);
+  }
+
+  void EvidenceIsToldInRussian() {
+    struct Case {
+      const char* name;
+      std::string owner;
+      FireKind kind;
+      bool counted;
+      std::int64_t lines;
+      const char8_t* second_line;
+    } cases[] = {
+        {"one line", "Vega", FireKind::kBattle, true, 1,
+         u8"r.rep, отчёт игрока Vega: бой, 1 строка"},
+        {"four lines", "Vega", FireKind::kBattle, true, 4,
+         u8"r.rep, отчёт игрока Vega: бой, 4 строки"},
+        {"eleven lines", "Vega", FireKind::kBattle, true, 11,
+         u8"r.rep, отчёт игрока Vega: бой, 11 строк"},
+        {"twenty-two lines", "Vega", FireKind::kBattle, true, 22,
+         u8"r.rep, отчёт игрока Vega: бой, 22 строки"},
+        {"a full report's uncounted bombing", "", FireKind::kBombing, false, 5,
+         u8"r.rep, полный отчёт: бомбардировка (не засчитана), 5 строк"},
+    };
+    for (const Case& c : cases) {
+      FireSource source;
+      source.report = "r.rep";
+      source.owner = c.owner;
+      source.kind = c.kind;
+      source.counted = c.counted;
+      source.lines = c.lines;
+      const QStringList lines =
+          MarkToolTip("Vega", "Deneb", 'W', std::vector<FireSource>{source}).split('\n');
+      QVERIFY2(lines.size() == 2, c.name);
+      QVERIFY2(lines[1] == U(c.second_line), qPrintable(lines[1]));
+    }
   }
 
   void PointerOverAMarkHighlightsItsRowAndColumn() {
