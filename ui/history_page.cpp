@@ -7,6 +7,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -58,35 +59,22 @@ double HistoryTimeline::TurnLeft(std::int32_t turn) const {
   return caption_width_ + static_cast<double>(turn - first_turn_) * turn_width_;
 }
 
+void HistoryTimeline::SetHeaderTop(int top) {
+  if (top == header_top_) return;
+  header_top_ = top;
+  update();
+}
+
 void HistoryTimeline::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
   const QRect area = event->rect();
   const double body_top = kHeaderHeight;
   const double bottom = body_top + Rows() * kRowHeight;
   const QFontMetricsF metrics(font());
-  // The known turns: shaded columns with their numbers; other turns only a tick.
+  // The known turns: shaded columns; the header marks them with their numbers.
   painter.setPen(Qt::NoPen);
   for (const std::int32_t turn : known_)
     painter.fillRect(QRectF(TurnLeft(turn), body_top, turn_width_, bottom - body_top), kKnownTurn);
-  double labels_end = 0;  // where the last number drawn ends: numbers never overlap
-  for (std::int32_t turn = first_turn_; turn <= last_turn_ && !known_.empty(); ++turn) {
-    const double left = TurnLeft(turn);
-    const bool known = std::binary_search(known_.begin(), known_.end(), turn);
-    painter.setPen(kGrid);
-    painter.drawLine(QPointF(left, body_top - (known ? 8 : 3)), QPointF(left, body_top));
-    const QString number = QString::number(turn);
-    const double number_width = metrics.horizontalAdvance(number);
-    const double number_left = left + (turn_width_ - number_width) / 2;
-    if (known && number_left > labels_end + 4) {
-      painter.setPen(palette().color(QPalette::Text));
-      painter.drawText(QPointF(number_left, body_top - 14), number);
-      labels_end = number_left + number_width;
-    }
-  }
-  painter.setPen(palette().color(QPalette::Text));
-  painter.drawText(QPointF(4, body_top - 8), QString::fromUtf8(u8"ход"));
-  painter.setPen(kGrid);
-  painter.drawLine(QPointF(0, body_top), QPointF(width(), body_top));
   // Only the rows in view.
   const int first = std::max(0, static_cast<int>((area.top() - body_top) / kRowHeight));
   const int last = std::min(Rows() - 1, static_cast<int>((area.bottom() - body_top) / kRowHeight));
@@ -116,6 +104,29 @@ void HistoryTimeline::paintEvent(QPaintEvent* event) {
                                      QPointF(shaft, y + h), QPointF(left, y + h)}));
     }
   }
+  // The header last, at the top of the view: the turns stay named however far one scrolls.
+  painter.setRenderHint(QPainter::Antialiasing, false);
+  painter.translate(0, header_top_);
+  painter.fillRect(QRectF(0, 0, width(), body_top), palette().color(QPalette::Base));
+  double labels_end = 0;  // where the last number drawn ends: numbers never overlap
+  for (std::int32_t turn = first_turn_; turn <= last_turn_ && !known_.empty(); ++turn) {
+    const double left = TurnLeft(turn);
+    const bool known = std::binary_search(known_.begin(), known_.end(), turn);
+    painter.setPen(kGrid);
+    painter.drawLine(QPointF(left, body_top - (known ? 8 : 3)), QPointF(left, body_top));
+    const QString number = QString::number(turn);
+    const double number_width = metrics.horizontalAdvance(number);
+    const double number_left = left + (turn_width_ - number_width) / 2;
+    if (known && number_left > labels_end + 4) {
+      painter.setPen(palette().color(QPalette::Text));
+      painter.drawText(QPointF(number_left, body_top - 14), number);
+      labels_end = number_left + number_width;
+    }
+  }
+  painter.setPen(palette().color(QPalette::Text));
+  painter.drawText(QPointF(4, body_top - 8), QString::fromUtf8(u8"ход"));
+  painter.setPen(kGrid);
+  painter.drawLine(QPointF(0, body_top), QPointF(width(), body_top));
 }
 
 HistoryPage::HistoryPage(QWidget* parent) : QWidget(parent) {
@@ -129,6 +140,8 @@ HistoryPage::HistoryPage(QWidget* parent) : QWidget(parent) {
   scroll_ = new QScrollArea(this);
   timeline_ = new HistoryTimeline;
   scroll_->setWidget(timeline_);
+  connect(scroll_->verticalScrollBar(), &QScrollBar::valueChanged, timeline_,
+          &HistoryTimeline::SetHeaderTop);
   column->addWidget(scroll_, 1);
   ShowHistory({});
 }

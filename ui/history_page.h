@@ -36,6 +36,8 @@ class HistoryTimeline : public QWidget {
   // The horizontal span of turn's column, in widget pixels.
   double TurnLeft(std::int32_t turn) const;
   double TurnWidth() const { return turn_width_; }
+  // Draws the header (the turns) top pixels down, at the top of the view as it scrolls.
+  void SetHeaderTop(int top);
   static constexpr int kRowHeight = 18;
   static constexpr int kHeaderHeight = 34;
 
@@ -49,6 +51,7 @@ class HistoryTimeline : public QWidget {
   std::vector<std::int32_t> known_;
   std::int32_t first_turn_ = 0, last_turn_ = 0;
   double caption_width_ = 0, turn_width_ = 0;
+  int header_top_ = 0;
 };
 
 // The page "История": the current game's timeline, scrollable, under a line that names the game.

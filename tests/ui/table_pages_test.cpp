@@ -327,7 +327,14 @@ class TablePagesTest : public QObject {
     page.ShowHistory(story.history);
     QCOMPARE(page.Timeline()->Rows(), static_cast<int>(story.history.pairs.size()));
     QVERIFY(page.Timeline()->Rows() > 40);
-    QVERIFY(page.findChild<QScrollArea*>()->verticalScrollBar()->maximum() > 0);
+    QScrollBar* scroll = page.findChild<QScrollArea*>()->verticalScrollBar();
+    QVERIFY(scroll->maximum() > 0);
+    // Scrolled down, the turns stay named at the top of the view.
+    QWidget* viewport = page.findChild<QScrollArea*>()->viewport();
+    const QRect header(0, 0, viewport->width(), HistoryTimeline::kHeaderHeight);
+    const QImage at_top = viewport->grab(header).toImage();
+    scroll->setValue(scroll->maximum());
+    QCOMPARE(viewport->grab(header).toImage(), at_top);
   }
 
   void NewsTellsTheTurnByName() {
