@@ -6,9 +6,11 @@
 #include <QHelpEvent>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QTextBlock>
 #include <QToolTip>
 
+#include <algorithm>
 #include <optional>
 #include <string_view>
 
@@ -41,6 +43,9 @@ TableHover::TableHover(QPlainTextEdit* view)
     : QObject(view), view_(view), viewport_(view->viewport()) {
   viewport_->setMouseTracking(true);
   viewport_->installEventFilter(this);
+  connect(view_->verticalScrollBar(), &QScrollBar::valueChanged, this, [this] {
+    if (column_ >= 0) ShowHighlight();
+  });
 }
 
 void TableHover::SetTable(const LineList& document, const WarPicture* picture,
@@ -122,26 +127,36 @@ void TableHover::Highlight(int row, int column, int text_column) {
   if (row == row_ && column == column_) return;
   row_ = row;
   column_ = column;
+  text_column_ = text_column;
+  ShowHighlight();
+}
+
+void TableHover::ShowHighlight() {
   QList<QTextEdit::ExtraSelection> selections;
   QTextDocument* document = view_->document();
-  if (row >= 0) {
+  if (row_ >= 0) {
     QTextEdit::ExtraSelection selection;
-    selection.cursor = QTextCursor(document->findBlockByNumber(body_first_ + row));
+    selection.cursor = QTextCursor(document->findBlockByNumber(body_first_ + row_));
     selection.format.setBackground(kRowColour);
     selection.format.setProperty(QTextFormat::FullWidthSelection, true);
     selections << selection;
   }
-  if (column >= 0) {
+  if (column_ >= 0) {
     // The marks stand in the same character column in every row and under the heading's digit.
-    for (int line = body_first_ - 2; line < body_first_ + static_cast<int>(picture_->races.size());
-         ++line) {
-      if (line == body_first_ - 1) continue;
-      const QTextBlock block = document->findBlockByNumber(line);
-      if (text_column >= block.length() - 1) continue;
+    // Only the lines in view: each selection costs its line's layout, and a row of 254 marks
+    // is long. A scroll shows the column anew.
+    const int first_shown = view_->cursorForPosition(QPoint(0, 0)).blockNumber();
+    const int last_shown = view_->cursorForPosition(QPoint(0, viewport_->height())).blockNumber();
+    const int first = std::max(body_first_ - 2, first_shown);
+    const int last =
+        std::min(body_first_ + static_cast<int>(picture_->races.size()) - 1, last_shown);
+    for (QTextBlock block = document->findBlockByNumber(first);
+         block.isValid() && block.blockNumber() <= last; block = block.next()) {
+      if (block.blockNumber() == body_first_ - 1 || text_column_ >= block.length() - 1) continue;
       QTextEdit::ExtraSelection selection;
       selection.cursor = QTextCursor(block);
-      selection.cursor.setPosition(block.position() + text_column);
-      selection.cursor.setPosition(block.position() + text_column + 1, QTextCursor::KeepAnchor);
+      selection.cursor.setPosition(block.position() + text_column_);
+      selection.cursor.setPosition(block.position() + text_column_ + 1, QTextCursor::KeepAnchor);
       selection.format.setBackground(kColumnColour);
       selections << selection;
     }
@@ -169,6 +184,8 @@ bool TableHover::eventFilter(QObject* watched, QEvent* event) {
     return true;
   } else if (event->type() == QEvent::Leave) {
     Highlight(-1, -1, -1);
+  } else if (event->type() == QEvent::Resize && column_ >= 0) {
+    ShowHighlight();
   }
   return false;
 }

@@ -47,6 +47,8 @@ class TableHover : public QObject {
   };
   Place Locate(QPoint point) const;
   void Highlight(int row, int column, int text_column);
+  // The highlight of row_ and column_ on the lines in view.
+  void ShowHighlight();
 
   QPlainTextEdit* view_;
   QWidget* viewport_;
@@ -54,4 +56,5 @@ class TableHover : public QObject {
   const GameStory* story_ = nullptr;
   int body_first_ = -1;  // the text line of the first body row
   int row_ = -1, column_ = -1;
+  int text_column_ = -1;  // the highlighted column's character column
 };

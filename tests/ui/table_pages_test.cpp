@@ -434,6 +434,40 @@ class TablePagesTest : public QObject {
     QVERIFY(pages.View()->extraSelections().isEmpty());
   }
 
+  void TheColumnStaysHighlightedAsTheViewScrolls() {
+    QTemporaryDir dir;
+    const std::string folder = QFile::encodeName(dir.path()).toStdString() + "/";
+    std::string last;
+    for (const SavedTable& table : GeneratedGame("Orion", 60, {1})) last = SaveTable(folder, table);
+    QTabWidget tabs;
+    auto* view = new QPlainTextEdit;
+    view->setFont(QFont(QStringLiteral("DejaVu Sans Mono"), 8));
+    tabs.addTab(view, QStringLiteral("table"));
+    TablePages pages(&tabs, view);
+    tabs.resize(600, 300);
+    tabs.show();
+    LineList document;
+    document.LoadFromFile(last);
+    view->setPlainText(Pages::AsText(document));
+    pages.Read(folder, document);
+    const int mark = 4 + 6 + 2 * 5 + 1;  // "Race60" is the widest name; column 6's mark
+    MovePointer(view->viewport(), CharacterAt(view, kBodyLine, mark));
+    QCOMPARE(pages.Hover()->HighlightedColumn(), 5);
+    const auto highlighted_lines = [view] {
+      std::vector<int> lines;
+      for (const QTextEdit::ExtraSelection& selection : view->extraSelections())
+        if (selection.cursor.hasSelection()) lines.push_back(selection.cursor.blockNumber());
+      return lines;
+    };
+    QVERIFY(highlighted_lines().front() == kHeadingLine);
+    view->verticalScrollBar()->setValue(view->verticalScrollBar()->maximum());
+    // The last row is in view now, and its mark is highlighted.
+    const std::vector<int> lines = highlighted_lines();
+    QVERIFY(!lines.empty());
+    QCOMPARE(lines.back(), kBodyLine + 59);
+    QCOMPARE(pages.Hover()->HighlightedColumn(), 5);
+  }
+
   void ADifferenceTurnsTheTooltipsOff() {
     const Home home;
     Pages pages(home);
