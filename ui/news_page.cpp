@@ -1,7 +1,5 @@
 #include "ui/news_page.h"
 
-#include "lib/cp1251.h"
-
 #include <QLabel>
 #include <QListWidget>
 #include <QVBoxLayout>
@@ -23,7 +21,7 @@ NewsPage::NewsPage(QWidget* parent) : QWidget(parent) {
 
 void NewsPage::ShowNews(const std::vector<std::string>& lines) {
   list_->clear();
-  for (const std::string& line : lines) list_->addItem(QString::fromStdString(Cp1251ToUtf8(line)));
+  for (const std::string& line : lines) list_->addItem(QString::fromStdString(line));
   note_->setText(QString::fromUtf8(
       lines.empty() ? u8"Новостей нет: до этого хода не сохранено ни одной таблицы этой игры."
                     : u8"Блоки выведены из боёв (кто по кому стреляет), это не договоры."));

@@ -16,7 +16,7 @@ class NewsPage : public QWidget {
  public:
   explicit NewsPage(QWidget* parent = nullptr);
 
-  // lines: the news (cp1251), its heading first; empty: no known turn before this one.
+  // lines: the news (UTF-8), its heading first; empty: no known turn before this one.
   void ShowNews(const std::vector<std::string>& lines);
   // The sentences shown, heading included.
   QStringList Lines() const;

@@ -6,7 +6,6 @@
 #include "core/turn_news.h"
 #include "core/turn_news_output.h"
 #include "core/war_history.h"
-#include "lib/cp1251.h"
 #include "lib/files.h"
 #include "tests/support/war_table_fixture.h"
 #include "ui/game_story.h"
@@ -74,8 +73,7 @@ inline GameStory StoryFromTables(const std::string& app_folder, const std::strin
   if (const std::optional<std::size_t> index = IndexOfTurn(turns, turn)) {
     story.blocs = InferBlocs(turns, *index);
     if (*index > 0) {
-      for (const std::string& line : TurnNewsLines(ComputeTurnNews(turns, *index)))
-        story.news_lines.push_back(Utf8ToCp1251(line));
+      story.news_lines = TurnNewsLines(ComputeTurnNews(turns, *index));
     }
   }
   return story;
