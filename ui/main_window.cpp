@@ -8,6 +8,8 @@
 #include "lib/cp1251.h"
 #include "lib/file_error.h"
 #include "ui/about.h"
+#include "ui/game_context_loader.h"
+#include "ui/table_pages.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -40,6 +42,8 @@ TForm1::TForm1(std::vector<std::string> args, QWidget* parent)
       ViewWidgets{this, Memo1, fReport, ListRaces, ListRep, EditGame, Edit1, Edit2, Edit3, SETurn,
                   CheckBox1, CheckBox2, Gauge1, Gauge2, SpeedButton1, SpeedButton3, OD1, TN1},
       [this](bool shown) { ShowMergeList(shown); });
+  pages_ = new TablePages(TN1, Memo1);
+  pages_->SetStoryReader(ReadGameStory);
 
   connect(SpeedButton1, &QToolButton::clicked, this, [this] { SpeedButton1Click(); });
   connect(SpeedButton2, &QToolButton::clicked, this, [this] { SpeedButton2Click(); });
@@ -75,6 +79,7 @@ void TForm1::FormCreate() {
   } catch (const std::bad_alloc&) {
     show_later(OutOfMemoryMessage(), true);
   }
+  Guarded([this] { pages_->Show(app_folder_, views_->TableView()); });
   // Whatever failed above, the command line's batch run still goes on.
   Timer1->start();
 }
@@ -196,6 +201,7 @@ void TForm1::RunCommand(const std::function<void()>& command) {
   Guarded(command);
   command_running_ = false;
   views_->Refresh();
+  Guarded([this] { pages_->Show(app_folder_, views_->TableView()); });
   if (focused && focused->isVisible() && focused->isEnabled()) focused->setFocus();
 }
 

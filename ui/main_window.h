@@ -29,6 +29,7 @@ class QToolButton;
 class TAboutBox;
 class TPanel;
 class TableZoom;
+class TablePages;
 
 // The main window: the views that hold all working data, the header fields of the current game,
 // the process, comparison and About buttons. Creating it restores the last table and figures
@@ -44,6 +45,8 @@ class TForm1 : public QMainWindow {
   // The box that the About button shows; it is created after the window.
   void SetAboutBox(TAboutBox* about_box) { about_box_ = about_box; }
   QtViews& WorkingViews() { return *views_; }
+  // The pages "Граф", "История" and "Новости" and the table view's tooltips.
+  TablePages& Pages() { return *pages_; }
   const std::string& AppFolder() const { return app_folder_; }
   // True while the process, comparison or batch command runs (its yields run other handlers).
   bool CommandRunning() const { return command_running_; }
@@ -142,6 +145,7 @@ class TForm1 : public QMainWindow {
   TableZoom* zoom_;
   bool frame_sized_ = false;
   std::unique_ptr<QtViews> views_;
+  TablePages* pages_;
 };
 
 // The open dialog's filter text ("Name|mask|Name|mask...") as Qt name filters, one per entry.

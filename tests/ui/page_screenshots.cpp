@@ -1,0 +1,73 @@
+// page_screenshots: pictures the window's pages "Граф" and "История" for generated games of 8
+// and 254 races, as README shows them.
+//   page_screenshots OUT_FOLDER    writes graph-8.png, graph-254.png, history-8.png and
+//                                  history-254.png there
+// Run under a display (docs/make-page-screenshots starts one with xvfb-run).
+
+#include "lib/files.h"
+#include "tests/ui/game_fixture.h"
+#include "ui/graph_page.h"
+#include "ui/history_page.h"
+#include "ui/main_window.h"
+#include "ui/table_pages.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QMouseEvent>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <cstdio>
+#include <string>
+
+namespace {
+
+bool Save(QWidget* window, const QString& path) {
+  QTest::qWait(200);  // let the window manager and the pages settle
+  if (window->grab().save(path)) return true;
+  std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
+  return false;
+}
+
+bool Picture(int races, const QString& out) {
+  QTemporaryDir home;
+  qputenv("TUMULT1_HOME", QFile::encodeName(home.path()));
+  const std::string folder = QFile::encodeName(home.path()).toStdString() + "/";
+  std::string last;
+  for (const SavedTable& table : GeneratedGame("Orion", races, {1, 2, 3, 5, 6, 7, 8, 9}))
+    last = SaveTable(folder, table);
+  WriteFileWhole(folder + "tumult1.txt", ReadFileBytes(last));
+  TForm1 form({});
+  form.resize(races > 8 ? 1000 : 700, races > 8 ? 900 : 620);
+  form.show();
+  form.Pages().SetStoryReader(StoryFromTables);
+  form.Pages().Read(folder, form.WorkingViews().TableView());
+  auto* tabs = form.findChild<QTabWidget*>(QStringLiteral("TN1"));
+  GraphPage* graph = form.Pages().Graph();
+  tabs->setCurrentWidget(graph);
+  QTest::qWait(100);
+  // The pointer over a race, as a player would read the picture.
+  GraphCanvas* canvas = graph->Canvas();
+  const Point centre = graph->Layout()->nodes[races / 4].centre;
+  const QPointF at = QPointF(centre.x, centre.y) * canvas->Scale();
+  QMouseEvent move(QEvent::MouseMove, at, canvas->mapToGlobal(at), Qt::NoButton, Qt::NoButton,
+                   Qt::NoModifier);
+  QApplication::sendEvent(canvas, &move);
+  const QString suffix = QStringLiteral("-%1.png").arg(races);
+  if (!Save(&form, out + QStringLiteral("/graph") + suffix)) return false;
+  tabs->setCurrentWidget(form.Pages().History());
+  return Save(&form, out + QStringLiteral("/history") + suffix);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  QApplication app(argc, argv);
+  if (argc != 2) {
+    std::fprintf(stderr, "usage: page_screenshots OUT_FOLDER\n");
+    return 2;
+  }
+  const QString out = QString::fromLocal8Bit(argv[1]);
+  return Picture(8, out) && Picture(254, out) ? 0 : 3;
+}

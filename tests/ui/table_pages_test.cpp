@@ -1,0 +1,535 @@
+#include "ui/table_pages.h"
+
+#include "core/war_output.h"
+#include "core/war_table_picture.h"
+#include "lib/cp1251.h"
+#include "lib/files.h"
+#include "tests/ui/game_fixture.h"
+#include "ui/graph_page.h"
+#include "ui/history_page.h"
+#include "ui/hover_texts.h"
+#include "ui/main_window.h"
+#include "ui/news_page.h"
+#include "ui/table_hover.h"
+#include "ui/war_painter.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QFile>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextBlock>
+#include <QToolButton>
+
+#include <cmath>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr int kHeadingLine = 7;  // of a saved table: the column digits
+constexpr int kBodyLine = 9;     // its first race row
+constexpr int kNameWidth = 6;    // "Altair"
+
+QString U(const char8_t* text) { return QString::fromUtf8(text); }
+
+// Sirius, turns 2, 4, 5 and 6 of four races: Deneb fires on Altair in turn 2 and again from
+// turn 5 on, Altair on Deneb in turns 4 and 5, Vega on Deneb throughout; in turn 6 Vega on
+// itself and Орки on Vega.
+std::vector<SavedTable> Sirius() {
+  const auto table = [](int turn, std::vector<std::string> marks) {
+    SavedTable saved;
+    saved.game = "Sirius";
+    saved.turn = turn;
+    const char* names[] = {"Altair", "Deneb", "Vega", "\xCE\xF0\xEA\xE8"};
+    for (std::size_t r = 0; r < 4; ++r) saved.rows.push_back({names[r], marks[r]});
+    return saved;
+  };
+  return {table(2, {"----", "W---", "-W--", "----"}), table(4, {"-W--", "----", "-W--", "----"}),
+          table(5, {"-W--", "W---", "-W--", "----"}), table(6, {"----", "W---", "-WW-", "--W-"})};
+}
+
+// A program folder holding Sirius, named to the window through $TUMULT1_HOME.
+class Home {
+ public:
+  Home() {
+    qputenv("TUMULT1_HOME", QFile::encodeName(dir_.path()));
+    for (const SavedTable& table : Sirius()) last_table_ = SaveTable(Folder(), table);
+  }
+  std::string Folder() const { return QFile::encodeName(dir_.path()).toStdString() + "/"; }
+  const std::string& LastTable() const { return last_table_; }
+
+ private:
+  QTemporaryDir dir_;
+  std::string last_table_;
+};
+
+FireSource VegaOnDeneb() {
+  FireSource source;
+  source.report = "sirius_t6.rep";
+  source.owner = "Vega";
+  source.lines = 2;
+  source.evidence = {{31, " Vega  Hawk-3  fires on  Deneb  Drone-7 : 3 shots"}};
+  return source;
+}
+
+// The story of Sirius' turn 6 as its tables tell it, with the log's evidence of Vega on Deneb.
+GameStory SiriusStory(const std::string& app_folder) {
+  GameStory story = StoryFromTables(app_folder, "Sirius", 6);
+  story.sources = [](const std::string& shooter, const std::string& target) {
+    if (shooter == "Vega" && target == "Deneb") return std::vector<FireSource>{VegaOnDeneb()};
+    return std::vector<FireSource>{};
+  };
+  return story;
+}
+
+// The pages on their own, beside a table view showing the document, as the window holds them.
+class Pages {
+ public:
+  explicit Pages(const Home& home) : pages_(new TablePages(&tabs_, view_)) {
+    tabs_.addTab(view_, QStringLiteral("table"));
+    view_->setFont(QFont(QStringLiteral("DejaVu Sans Mono"), 8));  // as the window's table view
+    tabs_.resize(900, 600);
+    tabs_.show();
+    document_.LoadFromFile(home.LastTable());
+    view_->setPlainText(AsText(document_));
+    pages_->SetStoryReader([](const std::string& app, const std::string& game, std::int32_t turn) {
+      GameStory story = SiriusStory(app);
+      story.history.game = game;
+      return turn == 6 ? story : GameStory{};
+    });
+    pages_->Show(home.Folder(), document_);
+  }
+  TablePages& operator*() { return *pages_; }
+  TablePages* operator->() { return pages_; }
+  QPlainTextEdit* View() { return view_; }
+  QTabWidget& Tabs() { return tabs_; }
+
+  static QString AsText(const LineList& document) {
+    QStringList lines;
+    for (std::size_t i = 0; i < document.Count(); ++i)
+      lines << QString::fromStdString(Cp1251ToUtf8(document.Get(i)));
+    return lines.join(QLatin1Char('\n'));
+  }
+
+ private:
+  QTabWidget tabs_;
+  QPlainTextEdit* view_ = new QPlainTextEdit;
+  LineList document_;
+  TablePages* pages_;
+};
+
+// Where the table view draws character column of text line line, in its viewport.
+QPoint CharacterAt(QPlainTextEdit* view, int line, int column) {
+  const QTextBlock block = view->document()->findBlockByNumber(line);
+  QTextCursor cursor(block);
+  cursor.setPosition(block.position() + column);
+  const QRect rect = view->cursorRect(cursor);
+  const QChar shown = block.text().at(column);
+  return {rect.left() + QFontMetrics(view->font()).horizontalAdvance(shown) / 2, rect.center().y()};
+}
+
+// The character column of race column's mark in a row of the table.
+int MarkColumn(int column) { return 4 + kNameWidth + 2 * column + 1; }
+
+void MovePointer(QWidget* widget, QPoint at) {
+  QMouseEvent move(QEvent::MouseMove, QPointF(at), QPointF(widget->mapToGlobal(at)), Qt::NoButton,
+                   Qt::NoButton, Qt::NoModifier);
+  QApplication::sendEvent(widget, &move);
+}
+
+std::string ReadBack(const std::string& path) { return ReadFileBytes(path); }
+
+}  // namespace
+
+class TablePagesTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void WindowAppendsThePagesAfterItsOwn() {
+    const Home home;
+    TForm1 form({});
+    auto* tabs = form.findChild<QTabWidget*>(QStringLiteral("TN1"));
+    QStringList captions;
+    for (int i = 0; i < tabs->count(); ++i) captions << tabs->tabText(i);
+    QCOMPARE(captions, QStringList({U(u8"Таблица"), U(u8"Отчет"), U(u8"Расы"), U(u8"Граф"),
+                                    U(u8"История"), U(u8"Новости")}));
+  }
+
+  void GraphShowsTheRestoredLastTable() {
+    const Home home;
+    WriteFileWhole(home.Folder() + "tumult1.txt", ReadBack(home.LastTable()));
+    TForm1 form({});
+    const GraphPage* graph = form.Pages().Graph();
+    // Turn 6 against turn 5: four arrows (none mutual) and Altair's ended fire on Deneb.
+    QCOMPARE(graph->DrawnRaces(), 4);
+    QCOMPARE(graph->DrawnLines(), 5);
+    QCOMPARE(form.Pages().Picture().previous_turn, std::optional<std::int32_t>(5));
+  }
+
+  void GraphFollowsEveryRun() {
+    const Home home;
+    TForm1 form({std::string(TUMULT_SAMPLES) + "/nebula_t12.rep"});
+    form.show();
+    QTRY_VERIFY_WITH_TIMEOUT(form.StartupDone() && form.Pages().HasTable(), 20000);
+    const TablePages& pages = form.Pages();
+    QCOMPARE(pages.Picture().game, std::string("Nebula"));
+    // Nebula's table: eight races, eight "W", two pairs firing on each other, no turn 11.
+    QCOMPARE(pages.Graph()->DrawnRaces(), 8);
+    QCOMPARE(pages.Graph()->DrawnLines(), 6);
+  }
+
+  void PagesTellTheStoryOfEveryRun() {
+    const Home home;
+    // Nebula's turn 11 saved before, with Vega already firing on Deneb.
+    SavedTable turn11;
+    turn11.game = "Nebula";
+    turn11.turn = 11;
+    for (const char* name :
+         {"Altair", "Deneb", "Lyra", "Vega", "Zeta", "\xCA\xE5\xED\xF2\xE0\xE2\xF0\xFB",
+          "\xCE\xF0\xEA\xE8", "\xDF\xF9\xE5\xF0\xFB"})
+      turn11.rows.push_back({name, "--------"});
+    turn11.rows[3].marks = "-W------";
+    SaveTable(home.Folder(), turn11);
+    TForm1 form({std::string(TUMULT_SAMPLES) + "/nebula_t12.rep"});
+    form.Pages().SetStoryReader(StoryFromTables);
+    form.show();
+    QTRY_VERIFY_WITH_TIMEOUT(form.StartupDone() && form.Pages().HasTable(), 20000);
+    const TablePages& pages = form.Pages();
+    QCOMPARE(pages.Picture().previous_turn, std::optional<std::int32_t>(11));
+    const QStringList news = pages.News()->Lines();
+    QCOMPARE(news.value(0), U(u8"Nebula: ход 12 после хода 11"));
+    QVERIFY2(news.contains(U(u8"Altair открыла огонь по Zeta")), qPrintable(news.join('|')));
+    QVERIFY(!news.contains(U(u8"Vega открыла огонь по Deneb")));
+    const HistoryTimeline* timeline = pages.History()->Timeline();
+    QCOMPARE(timeline->KnownTurns(), std::vector<std::int32_t>({11, 12}));
+    QCOMPARE(timeline->Rows(), 8);  // the eight "W" of turn 12, Vega's on Deneb since 11
+  }
+
+  void GraphDrawsTheRacesAndTheirBlocs() {
+    const Home home;
+    Pages pages(home);
+    pages.Tabs().setCurrentWidget(pages->Graph());
+    const WarLayout* layout = pages->Graph()->Layout();
+    QVERIFY(layout != nullptr);
+    // Altair and Vega both fire on Deneb and not on each other: an inferred bloc.
+    QCOMPARE(pages->Picture().blocs, std::vector<std::vector<int>>({{0, 2}}));
+    GraphCanvas* canvas = pages->Graph()->Canvas();
+    const QImage drawn = canvas->grab().toImage();
+    for (const int race : {0, 1, 2, 3}) {
+      const NodeShape& node = layout->nodes[static_cast<std::size_t>(race)];
+      const QPointF centre = QPointF(node.centre.x, node.centre.y) * canvas->Scale();
+      QCOMPARE(drawn.pixelColor(centre.toPoint()), LayoutColour(node.fill));
+    }
+    QVERIFY(layout->nodes[0].fill == layout->nodes[2].fill);
+    QVERIFY(layout->nodes[0].fill != layout->nodes[1].fill);
+    QVERIFY(pages->Graph()->Canvas()->Cached());
+  }
+
+  void PointerOverARaceHighlightsItsLines() {
+    const Home home;
+    Pages pages(home);
+    pages.Tabs().setCurrentWidget(pages->Graph());
+    GraphCanvas* canvas = pages->Graph()->Canvas();
+    const WarLayout& layout = *pages->Graph()->Layout();
+    struct Case {
+      int race, lines;
+    } cases[] = {{2, 3}, {0, 2}, {3, 1}};  // Vega: on Deneb, on itself, from Орки
+    for (const Case& c : cases) {
+      const Point centre = layout.nodes[static_cast<std::size_t>(c.race)].centre;
+      MovePointer(canvas, (QPointF(centre.x, centre.y) * canvas->Scale()).toPoint());
+      QCOMPARE(canvas->HighlightedRace(), c.race);
+      QCOMPARE(canvas->HighlightedLines(), c.lines);
+    }
+    MovePointer(canvas, QPoint(2, 2));
+    QCOMPARE(canvas->HighlightedRace(), -1);
+  }
+
+  void GraphFitsThePageOrShowsItsOwnSize() {
+    QTemporaryDir dir;
+    const std::string folder = QFile::encodeName(dir.path()).toStdString() + "/";
+    std::string last;
+    for (const SavedTable& table : GeneratedGame("Orion", 120, {1, 2}))
+      last = SaveTable(folder, table);
+    QTabWidget tabs;
+    QPlainTextEdit* view = new QPlainTextEdit;
+    tabs.addTab(view, QStringLiteral("table"));
+    TablePages pages(&tabs, view);
+    tabs.resize(700, 500);
+    tabs.setCurrentWidget(pages.Graph());
+    tabs.show();
+    LineList document;
+    document.LoadFromFile(last);
+    pages.Read(folder, document);
+    const QWidget* viewport = pages.Graph()->findChild<QScrollArea*>()->viewport();
+    const GraphCanvas* canvas = pages.Graph()->Canvas();
+    QVERIFY(canvas->Scale() < 1);
+    QVERIFY(canvas->width() <= viewport->width());
+    pages.Graph()->SetFitted(false);
+    QCOMPARE(canvas->Scale(), 1.0);
+    QCOMPARE(canvas->width(), int(std::ceil(pages.Graph()->Layout()->width)));
+  }
+
+  void HistoryShowsThePeriodsOfEveryPair() {
+    const Home home;
+    Pages pages(home);
+    pages.Tabs().setCurrentWidget(pages->History());
+    const HistoryTimeline* timeline = pages->History()->Timeline();
+    QCOMPARE(timeline->KnownTurns(), std::vector<std::int32_t>({2, 4, 5, 6}));
+    QCOMPARE(timeline->Rows(), 5);
+    QCOMPARE(timeline->RowCaption(4), U(u8"Орки -> Vega"));
+    struct Expected {
+      int row;
+      std::int32_t from, to;
+      bool ongoing;
+    } expected[] = {{0, 4, 5, false}, {1, 2, 2, false}, {1, 5, 6, true},
+                    {2, 2, 6, true},  {3, 6, 6, true},  {4, 6, 6, true}};
+    QCOMPARE(timeline->Bars().size(), std::size(expected));
+    for (std::size_t i = 0; i < std::size(expected); ++i) {
+      const TimelineBar& bar = timeline->Bars()[i];
+      QCOMPARE(bar.row, expected[i].row);
+      QCOMPARE(bar.from, expected[i].from);
+      QCOMPARE(bar.to, expected[i].to);
+      QCOMPARE(bar.ongoing, expected[i].ongoing);
+    }
+    // Drawn: an ended bar stops at its last turn, an ongoing one runs on past the last turn.
+    const QImage drawn = const_cast<HistoryTimeline*>(timeline)->grab().toImage();
+    const auto red_at = [&](int row, double x) {
+      const int y = HistoryTimeline::kHeaderHeight + row * HistoryTimeline::kRowHeight +
+                    HistoryTimeline::kRowHeight / 2;
+      const QColor colour = drawn.pixelColor(QPoint(int(x), y));
+      return colour.red() > 150 && colour.green() < 100;
+    };
+    const double width = timeline->TurnWidth();
+    QVERIFY(red_at(0, timeline->TurnLeft(5) + width / 2));
+    QVERIFY(!red_at(0, timeline->TurnLeft(6) + width / 2));
+    QVERIFY(!red_at(1, timeline->TurnLeft(4) + width / 2));
+    QVERIFY(red_at(2, timeline->TurnLeft(3) + width / 2));  // a turn never saved breaks nothing
+    QVERIFY(red_at(2, timeline->TurnLeft(7) + 2));
+    QVERIFY(!red_at(0, timeline->TurnLeft(7) + 2));
+  }
+
+  void HistoryScrollsAManyPairGame() {
+    QTemporaryDir dir;
+    const std::string folder = QFile::encodeName(dir.path()).toStdString() + "/";
+    for (const SavedTable& table : GeneratedGame("Orion", 60, {1, 2, 3, 5, 8}))
+      SaveTable(folder, table);
+    HistoryPage page;
+    page.resize(500, 300);
+    page.show();
+    const GameStory story = StoryFromTables(folder, "Orion", 8);
+    page.ShowHistory(story.history);
+    QCOMPARE(page.Timeline()->Rows(), static_cast<int>(story.history.pairs.size()));
+    QVERIFY(page.Timeline()->Rows() > 40);
+    QScrollBar* scroll = page.findChild<QScrollArea*>()->verticalScrollBar();
+    QVERIFY(scroll->maximum() > 0);
+    // Scrolled down, the turns stay named at the top of the view.
+    QWidget* viewport = page.findChild<QScrollArea*>()->viewport();
+    const QRect header(0, 0, viewport->width(), HistoryTimeline::kHeaderHeight);
+    const QImage at_top = viewport->grab(header).toImage();
+    scroll->setValue(scroll->maximum());
+    QCOMPARE(viewport->grab(header).toImage(), at_top);
+  }
+
+  void NewsTellsTheTurnByName() {
+    const Home home;
+    Pages pages(home);
+    const QStringList lines = pages->News()->Lines();
+    QCOMPARE(lines.value(0), U(u8"Sirius: ход 6 после хода 5"));
+    QVERIFY2(lines.contains(U(u8"Vega открыла огонь по своим")), qPrintable(lines.join('|')));
+    QVERIFY(lines.contains(U(u8"Орки открыла огонь по Vega")));
+    QVERIFY(lines.contains(U(u8"Altair прекратила огонь по Deneb")));
+  }
+
+  void MarkTooltipTellsTheEvidence_data() {
+    QTest::addColumn<int>("line");
+    QTest::addColumn<int>("column");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("a mark with a logged report")
+        << kBodyLine + 2 << MarkColumn(1)
+        << U(u8"Vega -> Deneb: W\nsirius_t6.rep, отчёт игрока Vega: бой, 2 строки\n"
+             u8"  31: Vega  Hawk-3  fires on  Deneb  Drone-7 : 3 shots");
+    QTest::newRow("a mark of the table alone")
+        << kBodyLine + 3 << MarkColumn(2)
+        << U(u8"Орки -> Vega: W\nТолько из таблицы: отчёт этого хода здесь не читался.");
+    QTest::newRow("no fire") << kBodyLine << MarkColumn(1) << U(u8"Altair -> Deneb: огня нет");
+    QTest::newRow("a race's name")
+        << kBodyLine + 2 << 5
+        << U(u8"Vega: стреляла по Deneb (с 2), своим (с 6); по ней: Орки (с 6)");
+    QTest::newRow("a race's ended war")
+        << kBodyLine << 6 << U(u8"Altair: стреляла по Deneb (4-5); по ней: Deneb (2, с 5)");
+    QTest::newRow("a column's digit")
+        << kHeadingLine << MarkColumn(3) << U(u8"Орки: стреляла по Vega (с 6)");
+    QTest::newRow("the row's number") << kBodyLine << 2 << QString();
+  }
+
+  void MarkTooltipTellsTheEvidence() {
+    QFETCH(int, line);
+    QFETCH(int, column);
+    QFETCH(QString, text);
+    const Home home;
+    Pages pages(home);
+    QCOMPARE(pages->Hover()->TargetAt(CharacterAt(pages.View(), line, column)).text, text);
+  }
+
+  void EvidenceIsToldInRussian() {
+    struct Case {
+      const char* name;
+      std::string owner;
+      FireKind kind;
+      bool counted;
+      std::int64_t lines;
+      const char8_t* second_line;
+    } cases[] = {
+        {"one line", "Vega", FireKind::kBattle, true, 1,
+         u8"r.rep, отчёт игрока Vega: бой, 1 строка"},
+        {"four lines", "Vega", FireKind::kBattle, true, 4,
+         u8"r.rep, отчёт игрока Vega: бой, 4 строки"},
+        {"eleven lines", "Vega", FireKind::kBattle, true, 11,
+         u8"r.rep, отчёт игрока Vega: бой, 11 строк"},
+        {"twenty-two lines", "Vega", FireKind::kBattle, true, 22,
+         u8"r.rep, отчёт игрока Vega: бой, 22 строки"},
+        {"a full report's uncounted bombing", "", FireKind::kBombing, false, 5,
+         u8"r.rep, полный отчёт: бомбардировка (не засчитана), 5 строк"},
+    };
+    for (const Case& c : cases) {
+      FireSource source;
+      source.report = "r.rep";
+      source.owner = c.owner;
+      source.kind = c.kind;
+      source.counted = c.counted;
+      source.lines = c.lines;
+      const QStringList lines =
+          MarkToolTip("Vega", "Deneb", 'W', std::vector<FireSource>{source}).split('\n');
+      QVERIFY2(lines.size() == 2, c.name);
+      QVERIFY2(lines[1] == U(c.second_line), qPrintable(lines[1]));
+    }
+  }
+
+  void PointerOverAMarkHighlightsItsRowAndColumn() {
+    const Home home;
+    Pages pages(home);
+    QWidget* viewport = pages.View()->viewport();
+    MovePointer(viewport, CharacterAt(pages.View(), kBodyLine + 3, MarkColumn(2)));
+    QCOMPARE(pages->Hover()->HighlightedRow(), 3);
+    QCOMPARE(pages->Hover()->HighlightedColumn(), 2);
+    // The row, and the column's mark in the heading and in each of the four rows.
+    const QList<QTextEdit::ExtraSelection> selections = pages.View()->extraSelections();
+    QCOMPARE(selections.size(), 1 + 1 + 4);
+    QCOMPARE(selections[0].cursor.blockNumber(), kBodyLine + 3);
+    for (qsizetype i = 1; i < selections.size(); ++i) {
+      QCOMPARE(selections[i].cursor.selectedText().size(), 1);
+      QCOMPARE(selections[i].cursor.selectionStart() - selections[i].cursor.block().position(),
+               MarkColumn(2));
+    }
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(viewport, &leave);
+    QCOMPARE(pages->Hover()->HighlightedRow(), -1);
+    QVERIFY(pages.View()->extraSelections().isEmpty());
+  }
+
+  void TheColumnStaysHighlightedAsTheViewScrolls() {
+    QTemporaryDir dir;
+    const std::string folder = QFile::encodeName(dir.path()).toStdString() + "/";
+    std::string last;
+    for (const SavedTable& table : GeneratedGame("Orion", 60, {1})) last = SaveTable(folder, table);
+    QTabWidget tabs;
+    auto* view = new QPlainTextEdit;
+    view->setFont(QFont(QStringLiteral("DejaVu Sans Mono"), 8));
+    tabs.addTab(view, QStringLiteral("table"));
+    TablePages pages(&tabs, view);
+    tabs.resize(600, 300);
+    tabs.show();
+    LineList document;
+    document.LoadFromFile(last);
+    view->setPlainText(Pages::AsText(document));
+    pages.Read(folder, document);
+    const int mark = 4 + 6 + 2 * 5 + 1;  // "Race60" is the widest name; column 6's mark
+    MovePointer(view->viewport(), CharacterAt(view, kBodyLine, mark));
+    QCOMPARE(pages.Hover()->HighlightedColumn(), 5);
+    const auto highlighted_lines = [view] {
+      std::vector<int> lines;
+      for (const QTextEdit::ExtraSelection& selection : view->extraSelections())
+        if (selection.cursor.hasSelection()) lines.push_back(selection.cursor.blockNumber());
+      return lines;
+    };
+    QVERIFY(highlighted_lines().front() == kHeadingLine);
+    view->verticalScrollBar()->setValue(view->verticalScrollBar()->maximum());
+    // The last row is in view now, and its mark is highlighted.
+    const std::vector<int> lines = highlighted_lines();
+    QVERIFY(!lines.empty());
+    QCOMPARE(lines.back(), kBodyLine + 59);
+    QCOMPARE(pages.Hover()->HighlightedColumn(), 5);
+  }
+
+  void ADifferenceTurnsTheTooltipsOff() {
+    const Home home;
+    Pages pages(home);
+    LineList difference;
+    difference.SetText("GAME : Sirius TURN = 6\r\n\r\nDifferent between turns : 6 and 5\r\n");
+    pages.View()->setPlainText(Pages::AsText(difference));
+    pages->Show(home.Folder(), difference);
+    QVERIFY(pages->Hover()->TargetAt(CharacterAt(pages.View(), 0, 2)).text.isEmpty());
+    QCOMPARE(pages->Graph()->DrawnRaces(), 4);  // the picture of the last table stays
+  }
+
+  void SavesWriteWhatTheCommandLineWrites() {
+    const Home home;
+    Pages pages(home);
+    const GameStory story = SiriusStory(home.Folder());
+    WarPicture picture;
+    QVERIFY(ReadWarPicture(home.LastTable(), picture, &*story.blocs));
+    WarExportExtras extras;
+    extras.sources = story.sources;
+    extras.history = &story.history;
+    extras.blocs = &*story.blocs;
+    extras.news = story.news_lines;
+    for (const char* name : {"war.svg", "war.png", "war.csv", "war.json", "war.html"}) {
+      const std::string path = home.Folder() + name;
+      QVERIFY(pages->SaveAs(path));
+      QVERIFY2(ReadBack(path) == WarOutputBytes(*WarOutputOf(path), picture, extras), name);
+    }
+    QVERIFY(!pages->SaveAs(home.Folder() + "war.txt"));
+    QVERIFY(!FileExists(home.Folder() + "war.txt"));
+  }
+
+  void ExportButtonAsksAndWrites() {
+    const Home home;
+    Pages pages(home);
+    const std::string path = home.Folder() + "shared.csv";
+    QString filter_asked;
+    pages->SetSaveDialogHook([&](const QString& filter) {
+      filter_asked = filter;
+      return QFile::decodeName(QByteArray::fromStdString(path));
+    });
+    pages->Graph()->findChild<QToolButton*>(QStringLiteral("Export"))->click();
+    QVERIFY(filter_asked.contains(QStringLiteral("*.csv")));
+    QVERIFY(FileExists(path));
+    QCOMPARE(ReadBack(path).substr(0, 3), std::string("\"\","));
+    // The picture's context menu offers the same.
+    const QList<QAction*> menu = pages->Graph()->Canvas()->actions();
+    QCOMPARE(menu.size(), 3);
+    const std::string svg = home.Folder() + "from-menu.svg";
+    pages->SetSaveDialogHook(
+        [&](const QString&) { return QFile::decodeName(QByteArray::fromStdString(svg)); });
+    menu[0]->trigger();
+    QCOMPARE(ReadBack(svg).substr(0, 5), std::string("<?xml"));
+    pages->SetSaveDialogHook([](const QString&) { return QString(); });  // a cancel
+    pages->Graph()->findChild<QToolButton*>(QStringLiteral("SavePng"))->click();
+    QVERIFY(!FileExists(home.Folder() + "t6(Sirius).png"));
+  }
+};
+
+int main(int argc, char** argv) {
+  QApplication app(argc, argv);
+  TablePagesTest test;
+  return QTest::qExec(&test, argc, argv);
+}
+
+#include "table_pages_test.moc"

@@ -1,0 +1,246 @@
+#include "ui/graph_page.h"
+
+#include "lib/cp1251.h"
+#include "ui/war_painter.h"
+
+#include <QAction>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QToolButton>
+#include <QToolTip>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr int kTile = 512;              // pixels a side
+constexpr std::size_t kMostTiles = 64;  // some 64 MiB
+
+// A name's box holds its text; a point inside it names the race as its disc does.
+bool InsideQuad(const Quad& quad, QPointF point) {
+  bool inside = false;
+  for (std::size_t i = 0, j = quad.size() - 1; i < quad.size(); j = i++) {
+    const Point a = quad[i], b = quad[j];
+    if ((a.y > point.y()) != (b.y > point.y()) &&
+        point.x() < (b.x - a.x) * (point.y() - a.y) / (b.y - a.y) + a.x)
+      inside = !inside;
+  }
+  return inside;
+}
+
+QToolButton* TextButton(QWidget* parent, const char* name, const char8_t* text,
+                        const char8_t* hint) {
+  auto* button = new QToolButton(parent);
+  button->setObjectName(QString::fromLatin1(name));
+  button->setText(QString::fromUtf8(text));
+  button->setToolTip(QString::fromUtf8(hint));
+  button->setAccessibleName(QString::fromUtf8(hint));
+  button->setEnabled(false);
+  return button;
+}
+
+}  // namespace
+
+GraphCanvas::GraphCanvas(QWidget* parent) : QWidget(parent) { setMouseTracking(true); }
+
+void GraphCanvas::SetPicture(const WarPicture* picture, const WarLayout* layout) {
+  picture_ = picture;
+  layout_ = layout;
+  tiles_.clear();
+  highlighted_ = -1;
+  FitSize();
+}
+
+void GraphCanvas::SetScale(double scale) {
+  if (scale == scale_) return;
+  scale_ = scale;
+  tiles_.clear();
+  FitSize();
+}
+
+void GraphCanvas::FitSize() {
+  if (layout_ != nullptr)
+    setFixedSize(static_cast<int>(std::ceil(layout_->width * scale_)),
+                 static_cast<int>(std::ceil(layout_->height * scale_)));
+  else
+    setFixedSize(0, 0);
+  update();
+}
+
+int GraphCanvas::RaceAt(QPointF at) const {
+  if (layout_ == nullptr) return -1;
+  const QPointF point = at / scale_;
+  for (std::size_t i = 0; i < layout_->nodes.size(); ++i) {
+    const NodeShape& node = layout_->nodes[i];
+    const double dx = point.x() - node.centre.x, dy = point.y() - node.centre.y;
+    if (std::hypot(dx, dy) <= node.radius + 2 || InsideQuad(layout_->labels[i].box, point))
+      return static_cast<int>(i);
+  }
+  return -1;
+}
+
+void GraphCanvas::HighlightRace(int race) {
+  if (race == highlighted_) return;
+  highlighted_ = race;
+  update();
+}
+
+int GraphCanvas::HighlightedLines() const {
+  if (picture_ == nullptr || highlighted_ < 0) return 0;
+  int lines = 0;
+  for (const WarLine& line : picture_->lines)
+    if (line.shooter == highlighted_ || line.target == highlighted_) ++lines;
+  return lines;
+}
+
+void GraphCanvas::paintEvent(QPaintEvent* event) {
+  if (layout_ == nullptr) return;
+  const QRect area = event->rect();
+  const int first_column = area.left() / kTile, last_column = area.right() / kTile;
+  const int first_row = area.top() / kTile, last_row = area.bottom() / kTile;
+  // Enough tiles for a few screens; a long scroll through a huge picture starts them afresh.
+  if (tiles_.size() > kMostTiles) tiles_.clear();
+  QPainter painter(this);
+  for (int row = first_row; row <= last_row; ++row) {
+    for (int column = first_column; column <= last_column; ++column) {
+      QPixmap& tile = tiles_[{column, row}];
+      const QPoint corner(column * kTile, row * kTile);
+      if (tile.isNull()) {
+        // Drawn once; later paints only copy it.
+        const qreal ratio = devicePixelRatioF();
+        tile = QPixmap(QSize(kTile, kTile) * ratio);
+        tile.setDevicePixelRatio(ratio);
+        tile.fill(Qt::white);
+        QPainter tile_painter(&tile);
+        tile_painter.translate(-corner);
+        tile_painter.scale(scale_, scale_);
+        PaintWarLayout(tile_painter, *layout_,
+                       QRectF(QPointF(corner) / scale_, QSizeF(kTile, kTile) / scale_));
+      }
+      painter.drawPixmap(corner, tile);
+    }
+  }
+  if (highlighted_ >= 0) {
+    painter.scale(scale_, scale_);
+    PaintRaceHighlight(painter, *layout_, *picture_, highlighted_);
+  }
+}
+
+void GraphCanvas::mouseMoveEvent(QMouseEvent* event) {
+  const int race = RaceAt(event->position());
+  HighlightRace(race);
+  if (race < 0) {
+    QToolTip::hideText();
+    return;
+  }
+  int fires = 0, fired_on = 0;
+  for (const WarArrow& arrow : picture_->arrows) {
+    if (arrow.shooter == race) ++fires;
+    if (arrow.target == race) ++fired_on;
+  }
+  const QString name =
+      QString::fromStdString(Cp1251ToUtf8(picture_->races[static_cast<std::size_t>(race)]));
+  QToolTip::showText(
+      event->globalPosition().toPoint(),
+      name + QString::fromUtf8(u8": стреляет по %1, по ней — %2").arg(fires).arg(fired_on), this);
+}
+
+void GraphCanvas::leaveEvent(QEvent* event) {
+  HighlightRace(-1);
+  QWidget::leaveEvent(event);
+}
+
+GraphPage::GraphPage(QWidget* parent) : QWidget(parent) {
+  setObjectName(QStringLiteral("GraphPage"));
+  auto* column = new QVBoxLayout(this);
+  column->setContentsMargins(0, 0, 0, 0);
+  column->setSpacing(0);
+  auto* bar = new QWidget(this);
+  auto* row = new QHBoxLayout(bar);
+  row->setContentsMargins(4, 2, 4, 2);
+  save_svg_ = TextButton(bar, "SaveSvg", u8"SVG...", u8"Сохранить граф как SVG");
+  save_png_ = TextButton(bar, "SavePng", u8"PNG...", u8"Сохранить граф как PNG");
+  export_ = TextButton(bar, "Export", u8"Экспорт...",
+                       u8"Сохранить таблицу как веб-страницу, CSV или JSON");
+  fit_ = TextButton(bar, "Fit", u8"Вписать",
+                    u8"Вписать граф в ширину страницы или показать в натуральную величину");
+  fit_->setCheckable(true);
+  fit_->setChecked(true);
+  fit_->setEnabled(true);
+  caption_ = new QLabel(bar);
+  row->addWidget(fit_);
+  row->addWidget(save_svg_);
+  row->addWidget(save_png_);
+  row->addWidget(export_);
+  row->addSpacing(8);
+  row->addWidget(caption_, 1);
+  column->addWidget(bar);
+  scroll_ = new QScrollArea(this);
+  scroll_->setBackgroundRole(QPalette::Base);
+  canvas_ = new GraphCanvas;
+  scroll_->setWidget(canvas_);
+  scroll_->setAlignment(Qt::AlignCenter);
+  scroll_->viewport()->installEventFilter(this);
+  column->addWidget(scroll_, 1);
+  connect(fit_, &QToolButton::toggled, this, [this] { Fit(); });
+  // The same three on the picture's context menu.
+  canvas_->setContextMenuPolicy(Qt::ActionsContextMenu);
+  for (QToolButton* button : {save_svg_, save_png_, export_}) {
+    auto* action = new QAction(button->toolTip(), canvas_);
+    connect(action, &QAction::triggered, button, &QToolButton::click);
+    canvas_->addAction(action);
+  }
+  connect(save_svg_, &QToolButton::clicked, this, &GraphPage::SaveSvgClicked);
+  connect(save_png_, &QToolButton::clicked, this, &GraphPage::SavePngClicked);
+  connect(export_, &QToolButton::clicked, this, &GraphPage::ExportClicked);
+  ShowPicture(nullptr, nullptr);
+}
+
+void GraphPage::ShowPicture(const WarPicture* picture, const WarLayout* layout) {
+  layout_ = picture != nullptr ? layout : nullptr;
+  canvas_->SetPicture(picture, layout_);
+  Fit();
+  for (QToolButton* button : {save_svg_, save_png_, export_}) button->setEnabled(layout_);
+  if (picture == nullptr) {
+    caption_->setText(QString::fromUtf8(u8"Нет таблицы"));
+    return;
+  }
+  caption_->setText(QString::fromUtf8(u8"Рас: %1, линий: %2; наведите указатель на расу")
+                        .arg(picture->races.size())
+                        .arg(picture->lines.size()));
+}
+
+void GraphPage::SetFitted(bool fitted) { fit_->setChecked(fitted); }
+
+bool GraphPage::Fitted() const { return fit_->isChecked(); }
+
+void GraphPage::Fit() {
+  double scale = 1;
+  if (layout_ != nullptr && fit_->isChecked()) {
+    // To the page's width: the legend below the circle may be long, and scrolls.
+    const QSize room =
+        scroll_->maximumViewportSize() - QSize(scroll_->verticalScrollBar()->sizeHint().width(), 0);
+    scale = std::min(1.0, room.width() / layout_->width);
+  }
+  canvas_->SetScale(std::max(scale, 0.05));
+}
+
+bool GraphPage::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == scroll_->viewport() && event->type() == QEvent::Resize) Fit();
+  return QWidget::eventFilter(watched, event);
+}
+
+int GraphPage::DrawnRaces() const {
+  return layout_ != nullptr ? static_cast<int>(layout_->nodes.size()) : 0;
+}
+
+int GraphPage::DrawnLines() const {
+  return layout_ != nullptr ? static_cast<int>(layout_->edges.size()) : 0;
+}

@@ -1,0 +1,71 @@
+#pragma once
+
+#include "core/war_history.h"
+
+#include <QWidget>
+
+#include <cstdint>
+#include <vector>
+
+class QLabel;
+class QScrollArea;
+
+// One bar of the timeline: a war period of the pair of row, over turns from..to; an ongoing one
+// is drawn open at its right end.
+struct TimelineBar {
+  int row = 0;
+  std::int32_t from = 0, to = 0;
+  bool ongoing = false;
+};
+
+// The war periods of a game as a timeline: one row a pair (shooter -> target), the turns from
+// the first known to the last across, each period a bar; the known turns are marked. Paints
+// only the rows in view, so a game of thousands of pairs scrolls freely.
+class HistoryTimeline : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit HistoryTimeline(QWidget* parent = nullptr);
+
+  void SetHistory(const GameHistory& history);
+  int Rows() const { return static_cast<int>(rows_.size()); }
+  const std::vector<TimelineBar>& Bars() const { return bars_; }
+  const std::vector<std::int32_t>& KnownTurns() const { return known_; }
+  // The row's caption ("Vega -> Deneb").
+  QString RowCaption(int row) const { return rows_[static_cast<std::size_t>(row)]; }
+  // The horizontal span of turn's column, in widget pixels.
+  double TurnLeft(std::int32_t turn) const;
+  double TurnWidth() const { return turn_width_; }
+  // Draws the header (the turns) top pixels down, at the top of the view as it scrolls.
+  void SetHeaderTop(int top);
+  static constexpr int kRowHeight = 18;
+  static constexpr int kHeaderHeight = 34;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  std::vector<QString> rows_;
+  std::vector<TimelineBar> bars_;
+  std::vector<std::size_t> first_bar_;  // per row, its first bar in bars_; then bars_.size()
+  std::vector<std::int32_t> known_;
+  std::int32_t first_turn_ = 0, last_turn_ = 0;
+  double caption_width_ = 0, turn_width_ = 0;
+  int header_top_ = 0;
+};
+
+// The page "История": the current game's timeline, scrollable, under a line that names the game.
+class HistoryPage : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit HistoryPage(QWidget* parent = nullptr);
+
+  void ShowHistory(const GameHistory& history);
+  HistoryTimeline* Timeline() const { return timeline_; }
+
+ private:
+  QLabel* caption_;
+  QScrollArea* scroll_;
+  HistoryTimeline* timeline_;
+};

@@ -1,0 +1,77 @@
+#pragma once
+
+#include "core/war_layout.h"
+#include "core/war_output.h"
+#include "core/war_picture.h"
+#include "lib/line_list.h"
+#include "ui/game_story.h"
+
+#include <QObject>
+#include <QString>
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+
+class GraphPage;
+class HistoryPage;
+class NewsPage;
+class QPlainTextEdit;
+class QTabWidget;
+class TableHover;
+
+// The pages that show the current table beyond its text: "Граф" (the picture, saved as SVG or
+// PNG, and the table exported), "История" (the game's war periods) and "Новости" (the turn's
+// news), and the table view's tooltips. The table is read and laid out once each time the table
+// view's document changes; the pages only draw what that gave.
+class TablePages : public QObject {
+  Q_OBJECT
+
+ public:
+  // Appends the three pages to pages and watches table_view.
+  TablePages(QTabWidget* pages, QPlainTextEdit* table_view);
+  ~TablePages() override;
+
+  // Where the story of a table's game comes from; none: only the table itself is known.
+  void SetStoryReader(GameStoryReader reader) { story_reader_ = std::move(reader); }
+  // Shows document (the table view's) on every page: its picture against the previous turn's
+  // table in its game's folder under app_folder, and its game's story. A document that is no war
+  // table (a difference) leaves the pages as they were and the tooltips off. Throws FileError.
+  void Read(const std::string& app_folder, const LineList& document);
+  // Read, when document is another or has changed since it was last read.
+  void Show(const std::string& app_folder, const LineList& document);
+  // Shows picture with story (as Show would after reading them), document being its text.
+  void ShowPicture(const LineList& document, WarPicture picture, GameStory story);
+
+  // Writes the current table as path's extension says (.svg, .png, .csv, .json, .html), whole,
+  // with the bytes the command line writes. False when no table is shown or the extension is
+  // none of those. Throws FileError.
+  bool SaveAs(const std::string& path) const;
+  // Asked for a file name in place of the save dialog (filter: its name filters); an empty
+  // answer is a cancel. An empty function restores the dialog.
+  using SaveDialogHook = std::function<QString(const QString& filter)>;
+  void SetSaveDialogHook(SaveDialogHook hook) { save_hook_ = std::move(hook); }
+
+  bool HasTable() const { return shown_ != nullptr; }
+  const WarPicture& Picture() const;
+  GraphPage* Graph() const { return graph_; }
+  HistoryPage* History() const { return history_; }
+  NewsPage* News() const { return news_; }
+  TableHover* Hover() const { return hover_; }
+
+ private:
+  struct Shown;
+  void AskAndSave(const QString& filter, const QString& default_suffix);
+
+  QTabWidget* pages_;
+  GraphPage* graph_;
+  HistoryPage* history_;
+  NewsPage* news_;
+  TableHover* hover_;
+  GameStoryReader story_reader_;
+  SaveDialogHook save_hook_;
+  std::unique_ptr<Shown> shown_;
+  const LineList* read_document_ = nullptr;
+  std::uint64_t read_revision_ = 0;
+};
