@@ -175,6 +175,8 @@ GraphPage::GraphPage(QWidget* parent) : QWidget(parent) {
   fit_->setChecked(true);
   fit_->setEnabled(true);
   caption_ = new QLabel(bar);
+  // A long caption is cut, not let to widen the window past its designed size.
+  caption_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
   row->addWidget(fit_);
   row->addWidget(save_svg_);
   row->addWidget(save_png_);

@@ -135,6 +135,8 @@ HistoryPage::HistoryPage(QWidget* parent) : QWidget(parent) {
   column->setContentsMargins(0, 0, 0, 0);
   column->setSpacing(0);
   caption_ = new QLabel(this);
+  // A long caption is cut, not let to widen the window past its designed size.
+  caption_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
   caption_->setContentsMargins(4, 2, 4, 2);
   column->addWidget(caption_);
   scroll_ = new QScrollArea(this);
