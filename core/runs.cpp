@@ -2,9 +2,11 @@
 
 #include <cstdint>
 #include <exception>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "core/merge_ahead.h"
 #include "core/report_file.h"
 #include "core/run_log.h"
 #include "core/table_document.h"
@@ -70,6 +72,7 @@ RunResult MergeRun(Views& views, const std::string& app_folder) {
   bool started = false;
   const std::uint64_t losses = FileMapping::PageLossCount();
   RunLog log;
+  std::unique_ptr<MergeAhead> ahead;  // the later files read and scanned side by side
   {
     BusyRun busy(views);
     for (int k = 1; k <= files; ++k) {
@@ -77,25 +80,34 @@ RunResult MergeRun(Views& views, const std::string& app_folder) {
       // Taken before the yield: a handler run then may read the list anew.
       const std::string path = views.SelectedMergePath();
       views.SetGauge(Views::Gauge::kFile, 100 * k / files);
+      NoteMergeFile(views.Progress(), k - 1, files);
       views.Yield();
       if (path.empty()) continue;  // the entry left the list meanwhile
       if (k == 1) {
         log.Begin(path);
         started = LoadReport(views, path);
         result.subject = path;
+        if (started) ahead = MergeAheadFor(views);
       }
       if (!started) continue;
       bool accepted = k == 1;
+      bool scanned = false;
       if (!accepted) {
         log.Begin(path);
-        LoadReportView(views, path);
-        accepted = SameGameAndTurn(views);
+        if (ahead && ahead->Holds(static_cast<std::size_t>(k - 1), path)) {
+          accepted = ahead->Take(static_cast<std::size_t>(k - 1), views, log.Evidence());
+          scanned = true;
+        } else {
+          LoadReportView(views, path);
+          accepted = SameGameAndTurn(views);
+        }
       }
       if (accepted) {
-        ScanBattles(views, log.Evidence());
+        if (!scanned) ScanBattles(views, log.Evidence());
         log.End(views);
       }
     }
+    ahead.reset();
     if (started) {
       result.table_path = WriteWarTable(views, app_folder);
       result.outcome = RunOutcome::kWritten;

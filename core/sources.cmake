@@ -11,10 +11,13 @@ set(TUMULT_CORE_SOURCES
   game_turns.cpp
   headless_views.cpp
   keyword_scan.cpp
+  line_fire.cpp
   mark_explanation.cpp
   matrix_index.cpp
   maximal_cliques.cpp
+  merge_ahead.cpp
   merge_folder_list.cpp
+  parallel_scan.cpp
   program_folder.cpp
   recent_game_turns.cpp
   report_digest.cpp
