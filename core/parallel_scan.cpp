@@ -78,7 +78,9 @@ ScannedFire ScanLines(const LineList& report, std::size_t first, std::size_t las
 ScannedFire ScanInParts(const LineList& report, const LineList& table, bool bombing,
                         bool gather_evidence, int parts, RunProgress* progress) {
   const std::size_t count = report.Count();
-  const auto part_count = static_cast<std::size_t>(std::max(parts, 1));
+  // No more parts than lines: a part of no line would only cost a thread.
+  const std::size_t part_count = std::clamp<std::size_t>(
+      static_cast<std::size_t>(std::max(parts, 1)), 1, std::max<std::size_t>(count, 1));
   const auto begin_of = [&](std::size_t part) { return count * part / part_count; };
   std::vector<ScannedFire> scanned(part_count);
   std::vector<std::exception_ptr> errors(part_count);
