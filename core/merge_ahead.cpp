@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <utility>
 
+#include "core/report_digest.h"
 #include "core/report_file.h"
 #include "core/war_matrix.h"
+#include "lib/file_mapping.h"
 #include "lib/report_header.h"
 
 MergeAhead::MergeAhead(Views& views)
@@ -17,7 +19,8 @@ MergeAhead::MergeAhead(Views& views)
   table_.Assign(views.TableView());
   reads_.resize(paths_.size());
   const auto workers = static_cast<std::size_t>(std::max(views.ScanJobs(), 1));
-  window_ = 2 * workers;
+  // A file a worker, and one the run takes: the memory of a merge grows with the workers only.
+  window_ = workers;
   const std::size_t later = paths_.size() > 1 ? paths_.size() - 1 : 0;
   for (std::size_t i = 0; i < std::min(workers, later); ++i)
     workers_.emplace_back([this] { Work(); });
@@ -55,19 +58,28 @@ void MergeAhead::Work() {
 
 void MergeAhead::ReadEntry(std::size_t entry, Read& read) const {
   try {
-    LoadReportFile(read.lines, paths_[entry], NoYield(), hold_);
+    // A mapped file's digest is worked out here from the bytes in memory, which spares the log
+    // a thread and a second read of the file.
+    std::shared_ptr<const FileMapping> mapping;
+    if (hold_ == ReportHold::kMapped) mapping = FileMapping::Map(paths_[entry]);
+    if (mapping) {
+      LoadMappedReport(read.lines, mapping);
+    } else {
+      LoadReportFile(read.lines, paths_[entry], NoYield(), hold_);
+    }
     ReportHeader header;
     read.accepted = ReadReportHeader(read.lines, header) && header.GameName == game_ &&
                     header.TurnNumber == turn_;
     if (read.accepted) {
       read.fire = ScanLines(read.lines, 0, read.lines.Count(), table_, bombing_, true, progress_);
+      if (mapping) read.sha256 = Sha256Hex(mapping->Bytes());
     }
   } catch (...) {
     read.error = std::current_exception();
   }
 }
 
-bool MergeAhead::Take(std::size_t entry, Views& views, FireEvidence& evidence) {
+bool MergeAhead::Take(std::size_t entry, Views& views, RunLog& log) {
   Read read;
   {
     std::unique_lock<std::mutex> lock(mutex_);
@@ -81,8 +93,13 @@ bool MergeAhead::Take(std::size_t entry, Views& views, FireEvidence& evidence) {
   }
   changed_.notify_all();
   if (read.error) std::rethrow_exception(read.error);
+  if (read.accepted && read.sha256.empty()) {
+    log.Begin(paths_[entry]);
+  } else {
+    log.Begin(paths_[entry], std::move(read.sha256));  // a file passed over needs none
+  }
   views.ReportView().Assign(read.lines);
-  if (read.accepted) MarkScannedFire(views, read.fire, evidence);
+  if (read.accepted) MarkScannedFire(views, read.fire, log.Evidence());
   return read.accepted;
 }
 

@@ -10,9 +10,9 @@
 #include <thread>
 #include <vector>
 
-#include "core/fire_evidence.h"
 #include "core/parallel_scan.h"
 #include "core/report_hold.h"
+#include "core/run_log.h"
 #include "core/views.h"
 #include "lib/line_list.h"
 
@@ -33,9 +33,10 @@ class MergeAhead {
   // True when entry (0-based) is read ahead here from path.
   bool Holds(std::size_t entry, const std::string& path) const;
   // What the run does for a later merge file, done with the work of the workers: waits for
-  // entry, puts its lines in the report view; when it is of the run's game and turn, marks its
-  // fire (MarkScannedFire into evidence) and gives true. Throws the FileError its load threw.
-  bool Take(std::size_t entry, Views& views, FireEvidence& evidence);
+  // entry, begins it in log (with its digest when a worker worked it out), puts its lines in the
+  // report view; when it is of the run's game and turn, marks its fire (MarkScannedFire into
+  // the log's evidence) and gives true. Throws the FileError its load threw.
+  bool Take(std::size_t entry, Views& views, RunLog& log);
 
  private:
   struct Read {
@@ -43,6 +44,7 @@ class MergeAhead {
     bool accepted = false;
     LineList lines;
     ScannedFire fire;
+    std::string sha256;  // of the bytes loaded, when mapped and accepted; else empty
     std::exception_ptr error;
   };
   void Work();

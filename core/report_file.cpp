@@ -60,17 +60,22 @@ void ToCp1251InSteps(std::string& text, const YieldFn& yield) {
 
 }  // namespace
 
+void LoadMappedReport(LineList& lines, std::shared_ptr<const FileMapping> mapping,
+                      const YieldFn& yield) {
+  if (!LooksLikeUtf8InSteps(mapping->Bytes(), yield)) {
+    lines.SetText(std::move(mapping));
+    return;
+  }
+  std::string bytes(mapping->Bytes());
+  ToCp1251InSteps(bytes, yield);
+  lines.SetText(std::move(bytes));
+}
+
 void LoadReportFile(LineList& lines, const std::string& path, const YieldFn& yield,
                     ReportHold hold) {
   if (hold == ReportHold::kMapped) {
     if (std::shared_ptr<const FileMapping> mapping = FileMapping::Map(path)) {
-      if (!LooksLikeUtf8InSteps(mapping->Bytes(), yield)) {
-        lines.SetText(std::move(mapping));
-        return;
-      }
-      std::string bytes(mapping->Bytes());
-      ToCp1251InSteps(bytes, yield);
-      lines.SetText(std::move(bytes));
+      LoadMappedReport(lines, std::move(mapping), yield);
       return;
     }
   }

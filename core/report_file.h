@@ -2,11 +2,13 @@
 
 #include "core/report_hold.h"
 #include "core/views.h"
+#include "lib/file_mapping.h"
 #include "lib/files.h"
 #include "lib/line_list.h"
 #include "lib/yield.h"
 
 #include <cstddef>
+#include <memory>
 #include <string>
 
 // Bytes of a report read, checked or converted between two calls of LoadReportFile's yield.
@@ -19,5 +21,8 @@ inline constexpr std::size_t kReportStepBytes = kReadStepBytes;
 // the end; hold says how they hold the file (a UTF-8 report is always a copy). Throws FileError.
 void LoadReportFile(LineList& lines, const std::string& path, const YieldFn& yield = NoYield(),
                     ReportHold hold = ReportHold::kCopy);
+// The mapped branch of LoadReportFile, for a file mapped already (mapping not null).
+void LoadMappedReport(LineList& lines, std::shared_ptr<const FileMapping> mapping,
+                      const YieldFn& yield = NoYield());
 // LoadReportFile into the report view, yielding to the views and held as they ask.
 void LoadReportView(Views& views, const std::string& path);

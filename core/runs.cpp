@@ -93,11 +93,11 @@ RunResult MergeRun(Views& views, const std::string& app_folder) {
       bool accepted = k == 1;
       bool scanned = false;
       if (!accepted) {
-        log.Begin(path);
         if (ahead && ahead->Holds(static_cast<std::size_t>(k - 1), path)) {
-          accepted = ahead->Take(static_cast<std::size_t>(k - 1), views, log.Evidence());
+          accepted = ahead->Take(static_cast<std::size_t>(k - 1), views, log);
           scanned = true;
         } else {
+          log.Begin(path);
           LoadReportView(views, path);
           accepted = SameGameAndTurn(views);
         }
