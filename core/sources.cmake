@@ -11,7 +11,6 @@ set(TUMULT_CORE_SOURCES
   game_turns.cpp
   headless_views.cpp
   keyword_scan.cpp
-  line_fire.cpp
   mark_explanation.cpp
   matrix_index.cpp
   maximal_cliques.cpp
