@@ -1,6 +1,7 @@
 #include "core/merge_ahead.h"
 
 #include <algorithm>
+#include <system_error>
 #include <utility>
 
 #include "core/report_digest.h"
@@ -22,8 +23,14 @@ MergeAhead::MergeAhead(Views& views)
   // A file a worker, and one the run takes: the memory of a merge grows with the workers only.
   window_ = workers;
   const std::size_t later = paths_.size() > 1 ? paths_.size() - 1 : 0;
-  for (std::size_t i = 0; i < std::min(workers, later); ++i)
-    workers_.emplace_back([this] { Work(); });
+  try {
+    for (std::size_t i = 0; i < std::min(workers, later); ++i) {
+      workers_.emplace_back([this] { Work(); });
+    }
+  } catch (const std::system_error&) {
+    // No more threads to be had: the workers started will do, and with none the run reads its
+    // files itself (Holds is false).
+  }
 }
 
 MergeAhead::~MergeAhead() {
@@ -36,7 +43,7 @@ MergeAhead::~MergeAhead() {
 }
 
 bool MergeAhead::Holds(std::size_t entry, const std::string& path) const {
-  return entry >= 1 && entry < paths_.size() && paths_[entry] == path;
+  return !workers_.empty() && entry >= 1 && entry < paths_.size() && paths_[entry] == path;
 }
 
 void MergeAhead::Work() {

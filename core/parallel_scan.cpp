@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <exception>
 #include <string_view>
+#include <system_error>
 #include <thread>
 #include <utility>
 #include <vector>
@@ -95,8 +96,14 @@ ScannedFire ScanInParts(const LineList& report, const LineList& table, bool bomb
   {
     std::vector<std::jthread> threads;
     threads.reserve(part_count - 1);
-    for (std::size_t part = 1; part < part_count; ++part) threads.emplace_back(scan, part);
+    std::size_t part = 1;
+    try {
+      for (; part < part_count; ++part) threads.emplace_back(scan, part);
+    } catch (const std::system_error&) {
+      // No more threads to be had: the parts left are scanned here.
+    }
     scan(0);
+    for (; part < part_count; ++part) scan(part);
   }
   for (const std::exception_ptr& error : errors) {
     if (error) std::rethrow_exception(error);
