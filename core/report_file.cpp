@@ -10,6 +10,9 @@
 
 namespace {
 
+// Bytes a thread must have to split before a mapped report's lines are found by several.
+constexpr std::size_t kBytesPerSplitPart = std::size_t{4} << 20;
+
 // The end of the step of text that starts at begin: kReportStepBytes on, moved back to the start
 // of a UTF-8 character it would cut (a lead has at most three continuation bytes 10xxxxxx).
 std::size_t StepEnd(std::string_view text, std::size_t begin) {
@@ -61,9 +64,16 @@ void ToCp1251InSteps(std::string& text, const YieldFn& yield) {
 }  // namespace
 
 void LoadMappedReport(LineList& lines, std::shared_ptr<const FileMapping> mapping,
-                      const YieldFn& yield) {
+                      const YieldFn& yield, int threads) {
   if (!LooksLikeUtf8InSteps(mapping->Bytes(), yield)) {
-    lines.SetText(std::move(mapping));
+    // Split by several threads only where each has a few MiB to go through.
+    const std::size_t parts = std::min<std::size_t>(static_cast<std::size_t>(std::max(threads, 1)),
+                                                    mapping->Bytes().size() / kBytesPerSplitPart);
+    if (parts > 1) {
+      lines.SetTextInParts(std::move(mapping), static_cast<int>(parts));
+    } else {
+      lines.SetText(std::move(mapping));
+    }
     return;
   }
   std::string bytes(mapping->Bytes());
@@ -71,11 +81,11 @@ void LoadMappedReport(LineList& lines, std::shared_ptr<const FileMapping> mappin
   lines.SetText(std::move(bytes));
 }
 
-void LoadReportFile(LineList& lines, const std::string& path, const YieldFn& yield,
-                    ReportHold hold) {
+void LoadReportFile(LineList& lines, const std::string& path, const YieldFn& yield, ReportHold hold,
+                    int threads) {
   if (hold == ReportHold::kMapped) {
     if (std::shared_ptr<const FileMapping> mapping = FileMapping::Map(path)) {
-      LoadMappedReport(lines, std::move(mapping), yield);
+      LoadMappedReport(lines, std::move(mapping), yield, threads);
       return;
     }
   }
@@ -86,5 +96,6 @@ void LoadReportFile(LineList& lines, const std::string& path, const YieldFn& yie
 
 void LoadReportView(Views& views, const std::string& path) {
   LoadReportFile(
-      views.ReportView(), path, [&views] { views.Yield(); }, views.ReportHolding());
+      views.ReportView(), path, [&views] { views.Yield(); }, views.ReportHolding(),
+      views.ScanJobs());
 }

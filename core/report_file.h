@@ -19,10 +19,11 @@ inline constexpr std::size_t kReportStepBytes = kReadStepBytes;
 // lacks becomes "?"); any other file is taken byte for byte. yield is called after every step of
 // kReportStepBytes, so a window stays answerable on a report of any size; lines change only at
 // the end; hold says how they hold the file (a UTF-8 report is always a copy). Throws FileError.
+// threads: how many may split a mapped report's lines (a few MiB a thread at least).
 void LoadReportFile(LineList& lines, const std::string& path, const YieldFn& yield = NoYield(),
-                    ReportHold hold = ReportHold::kCopy);
+                    ReportHold hold = ReportHold::kCopy, int threads = 1);
 // The mapped branch of LoadReportFile, for a file mapped already (mapping not null).
 void LoadMappedReport(LineList& lines, std::shared_ptr<const FileMapping> mapping,
-                      const YieldFn& yield = NoYield());
-// LoadReportFile into the report view, yielding to the views and held as they ask.
+                      const YieldFn& yield = NoYield(), int threads = 1);
+// LoadReportFile into the report view, yielding to the views, held and split as they ask.
 void LoadReportView(Views& views, const std::string& path);
