@@ -1,5 +1,5 @@
 // The routines a table run spends its time in, one by one: the word fields, the name lookup,
-// loading a report's lines, the battle scan and the document.
+// loading a report's lines, the battle scan (on one thread and in parts) and the document.
 
 #include <benchmark/benchmark.h>
 
@@ -14,6 +14,7 @@
 #include "bench/synthetic_report.h"
 #include "core/fire_evidence.h"
 #include "core/headless_views.h"
+#include "core/parallel_scan.h"
 #include "core/table_document.h"
 #include "core/war_matrix.h"
 #include "lib/char_set.h"
@@ -178,6 +179,31 @@ void BM_ScanBattlesWithEvidence(benchmark::State& state) {
   state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(10 * 1048576));
 }
 BENCHMARK(BM_ScanBattlesWithEvidence)->Arg(10)->Arg(120)->Arg(254)->Unit(benchmark::kMillisecond);
+
+// The scan with evidence of a 100 MiB report of 120 races in as many parts as threads (the
+// argument), as tumult1-cli --jobs N scans it: the scan alone, without the load and the digest.
+void BM_ScanInParts(benchmark::State& state) {
+  HeadlessViews views;
+  if (!LoadReport(views, ReportFile(100, 120))) {
+    state.SkipWithError("the synthetic report was not taken for a report");
+    return;
+  }
+  const int parts = static_cast<int>(state.range(0));
+  for (auto _ : state) {
+    const ScannedFire fire =
+        ScanInParts(views.ReportView(), views.TableView(), true, true, parts, nullptr);
+    benchmark::DoNotOptimize(fire.marks.data());
+  }
+  state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(100 * 1048576));
+}
+BENCHMARK(BM_ScanInParts)
+    ->Arg(1)
+    ->Arg(2)
+    ->Arg(4)
+    ->Arg(8)
+    ->Arg(15)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 // Rendering and saving the document (table file, last-table file, settings) of a scanned matrix.
 void BM_WriteWarTable(benchmark::State& state) {

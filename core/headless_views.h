@@ -14,6 +14,10 @@ class HeadlessViews : public Views {
   // Reports are copied by default; mapped for a run that ends before the file is likely to change.
   explicit HeadlessViews(ReportHold report_hold = ReportHold::kCopy) : Views(report_hold) {}
 
+  // Headless views may scan in parallel, as no user changes them during a run (see Views).
+  using Views::SetProgress;
+  using Views::SetScanJobs;
+
   bool MergeSwitchEnabled() const { return merge_switch_enabled_; }
   // True while the merge folder list is shown (the merge switch handler's doing).
   bool MergeListShown() const { return merge_list_shown_; }

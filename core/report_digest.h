@@ -5,6 +5,7 @@
 #include <string_view>
 #include <thread>
 
+#include "lib/file_mapping.h"
 #include "lib/line_list.h"
 
 // The SHA-256 (lower-case hex) of bytes.
@@ -33,6 +34,7 @@ class ReportDigest {
 
  private:
   void Hash(int fd);
+  std::string HashMapped(const FileMapping& mapping);
 
   std::string path_;
   bool plain_file_ = false;

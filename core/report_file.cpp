@@ -12,6 +12,8 @@ namespace {
 
 // The byte-order mark some editors put in front of UTF-8: dropped before anything else.
 constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
+// Bytes a thread must have to split before a mapped report's lines are found by several.
+constexpr std::size_t kBytesPerSplitPart = std::size_t{4} << 20;
 
 // The end of the step of text that starts at begin: kReportStepBytes on, moved back to the start
 // of a UTF-8 character it would cut (a lead has at most three continuation bytes 10xxxxxx).
@@ -59,22 +61,34 @@ void ToCp1251InSteps(std::string& text, const YieldFn& yield) {
 
 }  // namespace
 
+void LoadMappedReport(LineList& lines, std::shared_ptr<const FileMapping> mapping,
+                      const YieldFn& yield, int threads) {
+  std::string_view mapped = mapping->Bytes();
+  const bool marked = mapped.starts_with(kUtf8Mark);
+  if (marked) mapped.remove_prefix(kUtf8Mark.size());
+  if (ReadsAsUtf8InSteps(mapped, yield)) {
+    std::string bytes(mapped);
+    ToCp1251InSteps(bytes, yield);
+    lines.SetText(std::move(bytes));
+  } else if (marked) {
+    lines.SetText(std::string(mapped));
+  } else {
+    // Split by several threads only where each has a few MiB to go through.
+    const std::size_t parts = std::min<std::size_t>(static_cast<std::size_t>(std::max(threads, 1)),
+                                                    mapped.size() / kBytesPerSplitPart);
+    if (parts > 1) {
+      lines.SetTextInParts(std::move(mapping), static_cast<int>(parts));
+    } else {
+      lines.SetText(std::move(mapping));
+    }
+  }
+}
+
 void LoadReportFile(LineList& lines, const std::string& path, const YieldFn& yield, ReportHold hold,
-                    ReadableKinds kinds) {
+                    ReadableKinds kinds, int threads) {
   if (hold == ReportHold::kMapped) {
     if (std::shared_ptr<const FileMapping> mapping = FileMapping::Map(path)) {
-      std::string_view mapped = mapping->Bytes();
-      const bool marked = mapped.starts_with(kUtf8Mark);
-      if (marked) mapped.remove_prefix(kUtf8Mark.size());
-      if (ReadsAsUtf8InSteps(mapped, yield)) {
-        std::string bytes(mapped);
-        ToCp1251InSteps(bytes, yield);
-        lines.SetText(std::move(bytes));
-      } else if (marked) {
-        lines.SetText(std::string(mapped));
-      } else {
-        lines.SetText(std::move(mapping));
-      }
+      LoadMappedReport(lines, std::move(mapping), yield, threads);
       return;
     }
   }
@@ -86,5 +100,6 @@ void LoadReportFile(LineList& lines, const std::string& path, const YieldFn& yie
 
 void LoadReportView(Views& views, const std::string& path, ReadableKinds kinds) {
   LoadReportFile(
-      views.ReportView(), path, [&views] { views.Yield(); }, views.ReportHolding(), kinds);
+      views.ReportView(), path, [&views] { views.Yield(); }, views.ReportHolding(), kinds,
+      views.ScanJobs());
 }

@@ -21,6 +21,13 @@ void RunLog::Begin(const std::string& path) {
   evidence_ = FireEvidence();
 }
 
+void RunLog::Begin(const std::string& path, std::string sha256) {
+  path_ = path;
+  digest_.reset();
+  given_sha256_ = std::move(sha256);
+  evidence_ = FireEvidence();
+}
+
 void RunLog::End(Views& views) {
   const LineList& report = views.ReportView();
   const LineList& table = views.TableView();
@@ -43,8 +50,10 @@ void RunLog::End(Views& views) {
     }
     logged.fires.push_back(std::move(fire));
   }
-  // A pipe's digest is of the text loaded, which the next report replaces.
-  if (!digest_->Reads()) {
+  if (!digest_) {
+    logged.sha256 = given_sha256_;
+  } else if (!digest_->Reads()) {
+    // A pipe's digest is of the text loaded, which the next report replaces.
     digest_->Finish(report, logged.sha256);
     digest_.reset();
   }

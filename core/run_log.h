@@ -16,6 +16,9 @@ class RunLog {
   // Before a report is loaded: its digest starts (and an unfinished one of a report the run
   // did not take is dropped).
   void Begin(const std::string& path);
+  // Begin for a report whose SHA-256 (lower-case hex) the caller worked out already from the
+  // bytes it loaded: no digest is started.
+  void Begin(const std::string& path, std::string sha256);
   // The evidence for the scan of the report begun.
   FireEvidence& Evidence() { return evidence_; }
   // After the scan of the report begun, with it still in the report view and the matrix in the
@@ -27,7 +30,8 @@ class RunLog {
 
  private:
   std::string path_;
-  std::unique_ptr<ReportDigest> digest_;
+  std::unique_ptr<ReportDigest> digest_;  // null when the digest was given
+  std::string given_sha256_;
   FireEvidence evidence_;
   std::vector<LoggedReport> reports_;
   // Per report ended, the digest still at work (null when done): waited for only in Record,

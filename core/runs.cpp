@@ -2,9 +2,11 @@
 
 #include <cstdint>
 #include <exception>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "core/merge_ahead.h"
 #include "core/report_file.h"
 #include "core/run_log.h"
 #include "core/table_document.h"
@@ -86,6 +88,7 @@ RunResult MergeRun(Views& views, const std::string& app_folder) {
   bool started = false;
   const std::uint64_t losses = FileMapping::PageLossCount();
   RunLog log;
+  std::unique_ptr<MergeAhead> ahead;  // the later files read and scanned side by side
   {
     BusyRun busy(views);
     for (int k = 1; k <= files; ++k) {
@@ -94,6 +97,7 @@ RunResult MergeRun(Views& views, const std::string& app_folder) {
       // replaced meanwhile: only a regular file is read, so a FIFO cannot stop the run.
       const std::string path = views.SelectedMergePath();
       views.SetGauge(Views::Gauge::kFile, 100 * k / files);
+      NoteMergeFile(views.Progress(), k - 1, files);
       views.Yield();
       if (path.empty()) continue;  // the entry left the list meanwhile
       if (k == 1) {
@@ -101,21 +105,30 @@ RunResult MergeRun(Views& views, const std::string& app_folder) {
         started = LoadReport(views, path, ReadableKinds::kRegularOnly);
         result.subject = path;
         if (!started) result.passed_over.push_back({path, kNoTurnReport});
+        if (started) ahead = MergeAheadFor(views);
       }
       if (!started) continue;
       std::string passed_over_because;
+      bool scanned = false;
       if (k > 1) {
-        log.Begin(path);
-        LoadReportView(views, path, ReadableKinds::kRegularOnly);
-        passed_over_because = OtherGameOrTurn(views);
+        if (ahead && ahead->Holds(static_cast<std::size_t>(k - 1), path)) {
+          scanned = ahead->Take(static_cast<std::size_t>(k - 1), views, log);
+          // The report is in the report view either way: a file passed over is told why.
+          if (!scanned) passed_over_because = OtherGameOrTurn(views);
+        } else {
+          log.Begin(path);
+          LoadReportView(views, path, ReadableKinds::kRegularOnly);
+          passed_over_because = OtherGameOrTurn(views);
+        }
       }
       if (passed_over_because.empty()) {
-        ScanBattles(views, log.Evidence());
+        if (!scanned) ScanBattles(views, log.Evidence());
         log.End(views);
       } else {
         result.passed_over.push_back({path, passed_over_because});
       }
     }
+    ahead.reset();
     if (started) {
       result.table_path = WriteWarTable(views, app_folder);
       result.outcome = RunOutcome::kWritten;

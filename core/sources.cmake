@@ -17,8 +17,10 @@ set(TUMULT_CORE_SOURCES
   matrix_index.cpp
   matrix_row.cpp
   maximal_cliques.cpp
+  merge_ahead.cpp
   merge_folder_list.cpp
   outcome_text.cpp
+  parallel_scan.cpp
   png_encoding.cpp
   previous_table.cpp
   program_folder.cpp

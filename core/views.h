@@ -6,6 +6,7 @@
 
 #include "core/merge_folder_list.h"
 #include "core/report_hold.h"
+#include "core/run_progress.h"
 #include "core/views_display.h"
 #include "lib/line_list.h"
 
@@ -25,6 +26,12 @@ class Views : public ViewsDisplay {
   const LineList& TableView() const { return table_; }
   // How the report view holds a report file: mapped only for views that live for one short run.
   ReportHold ReportHolding() const { return report_hold_; }
+  // How many threads may scan reports in one run. 1 for a window: it scans on its own thread,
+  // yields after every line and reads its bombing switch anew for each. More only for views
+  // that nobody changes while a run works (the headless views of the command line).
+  int ScanJobs() const { return scan_jobs_; }
+  // Where a run tells how far it is, for a display on another thread; null when none is kept.
+  RunProgress* Progress() const { return progress_; }
   void ShowTableView(bool shown);
   bool TableViewShown() const { return table_shown_; }
   // Sorts the race list once, ascending without regard to case in the user's locale; later
@@ -58,8 +65,14 @@ class Views : public ViewsDisplay {
   bool SwitchOn(Switch which) const { return which == Switch::kMerge ? merge_on_ : bombing_on_; }
   void SetSwitch(Switch which, bool on);
 
+ protected:
+  void SetScanJobs(int jobs) { scan_jobs_ = jobs < 1 ? 1 : jobs; }
+  void SetProgress(RunProgress* progress) { progress_ = progress; }
+
  private:
   ReportHold report_hold_;
+  int scan_jobs_ = 1;
+  RunProgress* progress_ = nullptr;
   LineList table_, report_, races_;
   bool table_shown_ = true;
   MergeFolderList merge_;

@@ -6,33 +6,16 @@
 #include <string_view>
 
 #include "core/fire_evidence.h"
-#include "core/keyword_scan.h"
+#include "core/line_fire.h"
 #include "core/matrix_index.h"
 #include "core/matrix_row.h"
+#include "core/parallel_scan.h"
 #include "core/report_file.h"
 #include "lib/report_header.h"
 #include "lib/str.h"
 #include "lib/yield.h"
 
 namespace {
-
-// The rows named by words first and second of line: shooter and target, or -1 for either when
-// a word is missing or names no row.
-struct RowPair {
-  std::int64_t shooter = -1, target = -1;
-  bool Found() const { return shooter >= 0 && target >= 0; }
-};
-
-RowPair FindByWords(MatrixIndex& matrix, std::string_view line, std::int32_t first,
-                    std::int32_t second) {
-  const std::string_view attacker = WordView(kTabSpace, line, first);
-  if (attacker.empty()) return {};
-  const std::int64_t row = matrix.Find(attacker);
-  if (row < 0) return {};
-  const std::string_view attacked = WordView(kTabSpace, line, second);
-  if (attacked.empty()) return {};
-  return {row, matrix.Find(attacked)};
-}
 
 void Mark(MatrixIndex& matrix, RowPair pair) {
   matrix.Mark(static_cast<std::size_t>(pair.shooter), static_cast<std::size_t>(pair.target));
@@ -156,40 +139,50 @@ std::string TooManyRacesMessage(std::size_t races) {
 
 namespace {
 
+// Lines between two reports of progress.
+constexpr std::size_t kProgressLines = 1 << 16;
+
 void Scan(Views& views, FireEvidence* evidence) {
   LineList& report = views.ReportView();
   MatrixIndex matrix(views.TableView());
   views.SetGauge(Views::Gauge::kLineScan, 0);
   views.ShowGauge(Views::Gauge::kLineScan, true);
 
-  ScanGauge gauge(views);
-  // The count is asked anew each time: a yield may let another handler replace the report.
-  for (std::size_t i = 0; i < report.Count(); ++i) {
-    const std::string_view line = report.Get(i);
-    const LineKeywords keywords = FindKeywords(line);
-    bool battle = false;
-    if (keywords.battle) {
-      const RowPair pair = FindByWords(matrix, line, 1, 5);
-      battle = pair.Found();
-      if (battle) {
-        Mark(matrix, pair);
-        Note(evidence, pair, FireKind::kBattle, true, i);
-      }
-    }
-    if (!battle && keywords.bombing) {
+  const int parts = PartsWorthScanning(report.Count(), views.TableView().Count(), views.ScanJobs());
+  if (parts > 1) {
+    // Views that may scan in parallel keep their bombing switch as it is for the whole run.
+    ScannedFire fire =
+        ScanInParts(report, views.TableView(), views.SwitchOn(Views::Switch::kBombing),
+                    evidence != nullptr, parts, views.Progress());
+    for (const RowPair pair : fire.marks) Mark(matrix, pair);
+    if (evidence != nullptr) evidence->Merge(fire.evidence);
+  } else {
+    ScanGauge gauge(views);
+    RunProgress* const progress = views.Progress();
+    std::uint64_t scanned = 0;
+    // The count is asked anew each time: a yield may let another handler replace the report.
+    for (std::size_t i = 0; i < report.Count(); ++i) {
+      const std::string_view line = report.Get(i);
       // The switch is read for every line, as it may change during the scan. Bombings it does
       // not count are still looked up when the evidence is gathered.
-      const bool counted = views.SwitchOn(Views::Switch::kBombing);
-      if (counted || evidence != nullptr) {
-        const RowPair pair = FindByWords(matrix, line, 1, 2);
-        if (pair.Found()) {
-          if (counted) Mark(matrix, pair);
-          Note(evidence, pair, FireKind::kBombing, counted, i);
+      const bool bombing = views.SwitchOn(Views::Switch::kBombing);
+      const LineFire fire = FindLineFire(matrix, line, bombing || evidence != nullptr);
+      if (fire.rows.Found()) {
+        const bool counted = fire.kind == FireKind::kBattle || bombing;
+        if (counted) Mark(matrix, fire.rows);
+        Note(evidence, fire.rows, fire.kind, counted, i);
+      }
+      gauge.Done(i + 1, report.Count());
+      if (progress != nullptr) {
+        scanned += line.size() + 2;
+        if (i % kProgressLines == kProgressLines - 1) {
+          progress->Scanned(scanned);
+          scanned = 0;
         }
       }
+      views.Yield();
     }
-    gauge.Done(i + 1, report.Count());
-    views.Yield();
+    if (progress != nullptr) progress->Scanned(scanned);
   }
   views.SetGauge(Views::Gauge::kLineScan, 100);
   views.ShowGauge(Views::Gauge::kLineScan, false);
@@ -200,3 +193,13 @@ void Scan(Views& views, FireEvidence* evidence) {
 void ScanBattles(Views& views) { Scan(views, nullptr); }
 
 void ScanBattles(Views& views, FireEvidence& evidence) { Scan(views, &evidence); }
+
+void MarkScannedFire(Views& views, const ScannedFire& fire, FireEvidence& evidence) {
+  MatrixIndex matrix(views.TableView());
+  views.SetGauge(Views::Gauge::kLineScan, 0);
+  views.ShowGauge(Views::Gauge::kLineScan, true);
+  for (const RowPair pair : fire.marks) Mark(matrix, pair);
+  evidence.Merge(fire.evidence);
+  views.SetGauge(Views::Gauge::kLineScan, 100);
+  views.ShowGauge(Views::Gauge::kLineScan, false);
+}

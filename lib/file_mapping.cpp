@@ -7,6 +7,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <atomic>
 #include <cstdint>
@@ -79,6 +80,25 @@ int ClaimSlot(std::uintptr_t begin, std::uintptr_t end) {
 }  // namespace
 
 std::shared_ptr<const FileMapping> FileMapping::Map(const std::string& path) {
+  // Populated at once: the page cache's pages are entered in one call instead of a fault each.
+  return MapWith(path, MAP_PRIVATE | MAP_POPULATE);
+}
+
+std::shared_ptr<const FileMapping> FileMapping::MapForOneRead(const std::string& path) {
+  return MapWith(path, MAP_PRIVATE);
+}
+
+void FileMapping::EnterPages(std::size_t offset, std::size_t size) const {
+  if (offset >= size_) return;
+  ::madvise(const_cast<char*>(data_) + offset, std::min(size, size_ - offset), MADV_POPULATE_READ);
+}
+
+void FileMapping::DropPages(std::size_t offset, std::size_t size) const {
+  if (offset >= size_) return;
+  ::madvise(const_cast<char*>(data_) + offset, std::min(size, size_ - offset), MADV_DONTNEED);
+}
+
+std::shared_ptr<const FileMapping> FileMapping::MapWith(const std::string& path, int flags) {
   struct stat info;
   const int fd = OpenForReading(path, info);
   if (!S_ISREG(info.st_mode) || info.st_size <= 0 || !InstallGuard()) {
@@ -86,8 +106,7 @@ std::shared_ptr<const FileMapping> FileMapping::Map(const std::string& path) {
     return nullptr;
   }
   const auto size = static_cast<std::size_t>(info.st_size);
-  // Populated at once: the page cache's pages are entered in one call instead of a fault each.
-  void* const data = ::mmap(nullptr, size, PROT_READ, MAP_PRIVATE | MAP_POPULATE, fd, 0);
+  void* const data = ::mmap(nullptr, size, PROT_READ, flags, fd, 0);
   ::close(fd);
   if (data == MAP_FAILED) return nullptr;
   const auto begin = reinterpret_cast<std::uintptr_t>(data);

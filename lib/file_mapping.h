@@ -17,6 +17,14 @@ class FileMapping {
   // (a pipe, a file under /proc, an empty file, no address space or guard left). Throws
   // FileError when the file cannot be opened or is a folder, with ReadFileBytes' message.
   static std::shared_ptr<const FileMapping> Map(const std::string& path);
+  // Map whose pages are not entered at once, for a reader that goes through the file once: it
+  // enters a stretch before reading it (EnterPages) and lets it go once read (DropPages), so
+  // that the process holds no more of the file than that stretch.
+  static std::shared_ptr<const FileMapping> MapForOneRead(const std::string& path);
+  // Enters the pages of bytes [offset, offset + size) (one that cannot be entered is faulted in
+  // when read, as usual), or drops them from the process; the page cache keeps them either way.
+  void EnterPages(std::size_t offset, std::size_t size) const;
+  void DropPages(std::size_t offset, std::size_t size) const;
   // True once any mapping of this process lost pages: its file shrank, or the disk failed.
   static bool PagesLost();
   // How many times mappings of this process lost pages; a run compares it before and after.
@@ -29,6 +37,7 @@ class FileMapping {
   std::string_view Bytes() const { return {data_, size_}; }
 
  private:
+  static std::shared_ptr<const FileMapping> MapWith(const std::string& path, int flags);
   FileMapping(const char* data, std::size_t size, int guard_slot)
       : data_(data), size_(size), guard_slot_(guard_slot) {}
 

@@ -10,6 +10,8 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <system_error>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -138,35 +140,31 @@ void LineList::SetText(std::shared_ptr<const FileMapping> mapping) {
   SplitText(std::move(mapping), text);
 }
 
-void LineList::SplitText(std::shared_ptr<const void> holder, std::string_view text) {
-  text_holder_ = std::move(holder);
-  text_ = text;
-  owned_.clear();
-  free_owned_.clear();
-  lines_.clear();
-  ++revision_;
-  const char* const data = text_.data();
-  const std::size_t size = text_.size();
-  lines_.reserve(EstimatedLineCount(data, size));
+namespace {
 
-  std::size_t begin = 0;  // of the line being read
+// Calls add(begin, end) for every line of data [from, to), in order: CR LF, LF or a lone CR end a
+// line, and text after the last line end is a line too. from starts a line, and to ends the text
+// or starts a line, so that a CR LF pair never straddles it.
+template <typename Add>
+void SplitLines(const char* data, std::size_t from, std::size_t to, Add&& add) {
+  std::size_t begin = from;  // of the line being read
   // Every CR and every LF ends a line, but for the LF of a CR LF pair: its CR ended the line.
   const auto end_at = [&](std::size_t at) {
-    if (data[at] == '\n' && at > 0 && data[at - 1] == '\r') {
+    if (data[at] == '\n' && at > from && data[at - 1] == '\r') {
       begin = at + 1;
       return;
     }
-    AddLine(begin, at);
+    add(begin, at);
     begin = at + 1;
   };
-  std::size_t i = 0;
+  std::size_t i = from;
 #if defined(__SSE2__)
   // 64 bytes at a time: bit masks of the CRs and the LFs, the bits of the line ends taken in
   // order. The LF of a CR LF pair is dropped from them, so such a pair costs one step.
   const __m128i cr = _mm_set1_epi8('\r');
   const __m128i lf = _mm_set1_epi8('\n');
   std::uint64_t cr_before = 0;  // 1 when the byte before the block is a CR
-  for (; i + 64 <= size; i += 64) {
+  for (; i + 64 <= to; i += 64) {
     std::uint64_t crs = 0;
     std::uint64_t lfs = 0;
     for (int part = 0; part < 4; ++part) {
@@ -183,17 +181,104 @@ void LineList::SplitText(std::shared_ptr<const void> holder, std::string_view te
     for (std::uint64_t ends = (crs | lfs) & ~(lfs & (crs << 1 | cr_before)); ends != 0;
          ends &= ends - 1) {
       const std::size_t at = i + static_cast<std::size_t>(__builtin_ctzll(ends));
-      AddLine(begin, at);
-      const bool pair = data[at] == '\r' && at + 1 < size && data[at + 1] == '\n';
+      add(begin, at);
+      const bool pair = data[at] == '\r' && at + 1 < to && data[at + 1] == '\n';
       begin = at + (pair ? 2 : 1);
     }
     cr_before = crs >> 63;
   }
 #endif
-  for (; i < size; ++i) {
+  for (; i < to; ++i) {
     if (data[i] == '\r' || data[i] == '\n') end_at(i);
   }
-  if (begin < size) AddLine(begin, size);
+  if (begin < to) add(begin, to);
+}
+
+// The first place at or after at where a line starts, or size.
+std::size_t LineStartFrom(const char* data, std::size_t size, std::size_t at) {
+  for (; at > 0 && at < size; ++at) {
+    const char before = data[at - 1];
+    if (before == '\n' || (before == '\r' && data[at] != '\n')) break;
+  }
+  return std::min(at, size);
+}
+
+}  // namespace
+
+void LineList::Reset(std::shared_ptr<const void> holder, std::string_view text) {
+  text_holder_ = std::move(holder);
+  text_ = text;
+  owned_.clear();
+  free_owned_.clear();
+  lines_.clear();
+  ++revision_;
+}
+
+void LineList::SplitText(std::shared_ptr<const void> holder, std::string_view text) {
+  Reset(std::move(holder), text);
+  lines_.reserve(EstimatedLineCount(text_.data(), text_.size()));
+  SplitLines(text_.data(), 0, text_.size(),
+             [this](std::size_t begin, std::size_t end) { AddLine(begin, end); });
+}
+
+void LineList::SetTextInParts(std::shared_ptr<const FileMapping> mapping, int parts) {
+  const std::string_view text = mapping->Bytes();
+  const std::size_t count = std::clamp<std::size_t>(static_cast<std::size_t>(std::max(parts, 1)), 1,
+                                                    std::max<std::size_t>(text.size(), 1));
+  if (count == 1) {
+    SplitText(std::move(mapping), text);
+    return;
+  }
+  Reset(std::move(mapping), text);
+  const char* const data = text_.data();
+  const std::size_t size = text_.size();
+  std::vector<std::size_t> starts(count + 1, size);
+  starts[0] = 0;
+  for (std::size_t part = 1; part < count; ++part) {
+    starts[part] = LineStartFrom(data, size, std::max(starts[part - 1], size / count * part));
+  }
+  // Each part's lines as views; a line too long or too far in for a view is kept as its
+  // place, to be stored on its own here, as only this thread may change owned_.
+  struct Part {
+    std::vector<Line> lines;
+    std::vector<std::pair<std::size_t, std::pair<std::size_t, std::size_t>>> stored;
+  };
+  std::vector<Part> split(count);
+  const auto split_part = [&](std::size_t part) {
+    Part& mine = split[part];
+    const std::size_t from = starts[part];
+    mine.lines.reserve(EstimatedLineCount(data + from, starts[part + 1] - from));
+    SplitLines(data, from, starts[part + 1], [&mine](std::size_t begin, std::size_t end) {
+      if (end - begin > Line::kMaxSize || begin > Line::kMaxOffset) {
+        mine.stored.push_back({mine.lines.size(), {begin, end - begin}});
+        mine.lines.push_back(Line::View(0, 0));
+      } else {
+        mine.lines.push_back(Line::View(begin, end - begin));
+      }
+    });
+  };
+  {
+    std::vector<std::jthread> threads;
+    std::size_t part = 1;
+    try {
+      for (; part < count; ++part) threads.emplace_back(split_part, part);
+    } catch (const std::system_error&) {
+      // No more threads to be had: the parts left are split here.
+    }
+    split_part(0);
+    for (; part < count; ++part) split_part(part);
+  }
+  std::size_t total = 0;
+  for (const Part& part : split) total += part.lines.size();
+  lines_.reserve(total);
+  for (Part& part : split) {
+    const std::size_t base = lines_.size();
+    lines_.insert(lines_.end(), part.lines.begin(), part.lines.end());
+    for (const auto& [index, place] : part.stored) {
+      lines_[base + index] = Own(text_.substr(place.first, place.second));
+    }
+    std::vector<Line>().swap(part.lines);
+  }
 }
 
 std::string LineList::Text() const {

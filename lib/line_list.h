@@ -44,6 +44,9 @@ class LineList {
   // SetText of a file's bytes read in place (mapping not null); the mapping lives as long as
   // this list (or a copy of it) holds its text.
   void SetText(std::shared_ptr<const FileMapping> mapping);
+  // SetText(mapping) with its lines found by as many threads as parts, each splitting a stretch
+  // of whole lines: the same lines.
+  void SetTextInParts(std::shared_ptr<const FileMapping> mapping, int parts);
   // The lines with CR LF behind each, the last included.
   std::string Text() const;
   // SetText of the file's bytes; throws FileError when it cannot be read.
@@ -79,6 +82,8 @@ class LineList {
   void AddLine(std::size_t begin, std::size_t end);
   // Makes text, kept alive by holder, the loaded text and its lines the list's lines.
   void SplitText(std::shared_ptr<const void> holder, std::string_view text);
+  // Makes text, kept alive by holder, the loaded text, with no lines yet.
+  void Reset(std::shared_ptr<const void> holder, std::string_view text);
 
   // The loaded text, never changed once loaded, and what keeps it: a string or a file mapping.
   // Copies of the list share it.

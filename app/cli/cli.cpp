@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/cli/command_args.h"
+#include "app/cli/jobs.h"
 #include "app/cli/output.h"
 #include "app/cli/standard_output.h"
 #include "app/cli/usage.h"
@@ -34,13 +35,16 @@ int RunCli(const std::vector<std::string>& args, CliOptions defaults) {
       options.bombing = false;
     } else if (option == "--print") {
       options.print = true;
-    } else if (option == "--app-dir" || option == "--mask") {
+    } else if (option == "--app-dir" || option == "--mask" || option == "--jobs") {
       if (i + 1 >= args.size() || args[i + 1].empty()) return UsageError(option + " needs a value");
       const std::string& value = args[++i];
       if (option == "--app-dir") {
         app_dir = value;
-      } else {
+      } else if (option == "--mask") {
         options.mask = value;
+      } else if (!ParseJobs(value, options.jobs)) {
+        return UsageError("--jobs needs a whole number from 1 to " + std::to_string(kMaxJobs) +
+                          ", not " + value);
       }
     } else {
       return UsageError("unknown option " + option);
@@ -59,6 +63,7 @@ int RunCli(const std::vector<std::string>& args, CliOptions defaults) {
 
   try {
     options.app_folder = app_dir ? WithTrailingSlash(*app_dir) : DefaultAppFolder();
+    if (options.jobs == 0) options.jobs = AffinityCores();
     const int status = run(options, command_args);
     // What a command printed must have arrived: a full disk or a closed pipe is a file error.
     FlushStandardOutput();

@@ -9,6 +9,7 @@ struct CliOptions {
   bool bombing = true;
   std::string mask = "*.*";
   bool print = false;
+  int jobs = 0;  // threads a table or merge may scan with; 0: the cores the process may use
   // Set by the program, not by in-process callers: once a document is written the process ends
   // at once (see FinishWritten).
   bool end_process_when_written = false;

@@ -5,4 +5,5 @@
 void StartHeadless(HeadlessViews& views, const CliOptions& options) {
   PrepareViews(views, options.app_folder, MergeListAtStart::kUnread);
   views.SetSwitch(Views::Switch::kBombing, options.bombing);
+  views.SetScanJobs(options.jobs);
 }

@@ -5,6 +5,7 @@
 #include "app/cli/commands.h"
 #include "app/cli/headless_start.h"
 #include "app/cli/outcome.h"
+#include "app/cli/progress_display.h"
 #include "app/cli/usage.h"
 #include "core/headless_views.h"
 #include "core/runs.h"
@@ -21,6 +22,10 @@ int RunMergeCommand(const CliOptions& options, const std::vector<std::string>& c
   if (!args.empty()) views.SetMergeFolder(WithTrailingSlash(args[0]));
   views.SetMergeMask(options.mask);
   views.SetSwitch(Views::Switch::kMerge, true);
-  const RunResult result = SpeedButton1Click(views, options.app_folder);
+  RunResult result;
+  {
+    const ProgressDisplay progress(views);
+    result = SpeedButton1Click(views, options.app_folder);
+  }
   return EndCommand(options, result, views.TableView());
 }

@@ -5,6 +5,7 @@
 #include "app/cli/commands.h"
 #include "app/cli/headless_start.h"
 #include "app/cli/outcome.h"
+#include "app/cli/progress_display.h"
 #include "app/cli/usage.h"
 #include "core/headless_views.h"
 #include "core/runs.h"
@@ -18,6 +19,10 @@ int RunTableCommand(const CliOptions& options, const std::vector<std::string>& c
   if (args.size() > 2) return UsageError("table takes REPORT and OUT only");
   HeadlessViews views(ReportHold::kMapped);
   StartHeadless(views, options);
-  const RunResult result = BatchRun(views, options.app_folder, args);
+  RunResult result;
+  {
+    const ProgressDisplay progress(views);
+    result = BatchRun(views, options.app_folder, args);
+  }
   return EndCommand(options, result, views.TableView());
 }

@@ -27,6 +27,22 @@ TEST(FileMappingTest, HoldsTheFileBytesForALineList) {
   EXPECT_EQ(mapped.Text(), copied.Text());
 }
 
+TEST(FileMappingTest, AMappingForOneReadGivesTheBytesAsPagesComeAndGo) {
+  ScratchFolder folder;
+  const auto page = static_cast<std::size_t>(::sysconf(_SC_PAGESIZE));
+  std::string bytes(5 * page + 123, '\0');
+  for (std::size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<char>(i % 251);
+  const auto mapping = FileMapping::MapForOneRead(folder.Put("report.rep", bytes));
+  ASSERT_NE(mapping, nullptr);
+  mapping->EnterPages(page, 2 * page);
+  EXPECT_EQ(mapping->Bytes().substr(page, 2 * page), bytes.substr(page, 2 * page));
+  mapping->DropPages(0, 3 * page);
+  EXPECT_EQ(mapping->Bytes(), bytes) << "dropped pages read again from the file";
+  mapping->EnterPages(4 * page, 10 * page);  // past the end: cut to it
+  mapping->DropPages(4 * page, 10 * page);
+  EXPECT_EQ(mapping->Bytes(), bytes);
+}
+
 TEST(FileMappingTest, FilesThatCannotBeMappedAreLeftToBeRead) {
   ScratchFolder folder;
   const struct {

@@ -1,0 +1,54 @@
+#include "app/cli/progress_display.h"
+
+#include <unistd.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <string>
+
+namespace {
+
+constexpr auto kQuietFor = std::chrono::seconds(1);
+constexpr auto kRenewEvery = std::chrono::milliseconds(200);
+
+std::string ProgressText(const RunProgress& progress) {
+  std::string text = "tumult1-cli: ";
+  const int total = progress.reports_total.load(std::memory_order_relaxed);
+  if (total > 0) {
+    text += std::to_string(progress.reports_merged.load(std::memory_order_relaxed)) + " of " +
+            std::to_string(total) + " reports merged, ";
+  }
+  const std::uint64_t mb = progress.bytes_scanned.load(std::memory_order_relaxed) >> 20;
+  return text + std::to_string(mb) + " MB scanned";
+}
+
+}  // namespace
+
+ProgressDisplay::ProgressDisplay(HeadlessViews& views) : views_(views) {
+  if (::isatty(STDERR_FILENO) != 1) return;
+  views_.SetProgress(&progress_);
+  shower_ = std::thread([this] { Show(); });
+}
+
+ProgressDisplay::~ProgressDisplay() {
+  if (!shower_.joinable()) return;
+  {
+    const std::lock_guard<std::mutex> lock(mutex_);
+    ending_ = true;
+  }
+  ended_.notify_all();
+  shower_.join();
+  views_.SetProgress(nullptr);
+}
+
+void ProgressDisplay::Show() {
+  std::unique_lock<std::mutex> lock(mutex_);
+  if (ended_.wait_for(lock, kQuietFor, [this] { return ending_; })) return;
+  do {
+    // Carriage return, the text, the rest of the line erased.
+    std::fprintf(stderr, "\r%s\033[K", ProgressText(progress_).c_str());
+    std::fflush(stderr);
+  } while (!ended_.wait_for(lock, kRenewEvery, [this] { return ending_; }));
+  std::fputs("\r\033[K", stderr);
+  std::fflush(stderr);
+}

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
+
+#include "core/headless_views.h"
+#include "core/run_progress.h"
+
+// How far a long table or merge run is, on one line of stderr: only when stderr is a terminal,
+// from a second into the run, renewed five times a second, and wiped when the display ends, so
+// that the run's own messages follow as they would without it. Nothing at all otherwise.
+class ProgressDisplay {
+ public:
+  // Points views at the display's counts while it lives.
+  explicit ProgressDisplay(HeadlessViews& views);
+  ~ProgressDisplay();
+  ProgressDisplay(const ProgressDisplay&) = delete;
+  ProgressDisplay& operator=(const ProgressDisplay&) = delete;
+
+ private:
+  void Show();
+
+  HeadlessViews& views_;
+  RunProgress progress_;
+  std::mutex mutex_;
+  std::condition_variable ended_;
+  bool ending_ = false;
+  std::thread shower_;
+};

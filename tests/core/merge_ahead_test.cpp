@@ -1,0 +1,196 @@
+#include "core/merge_ahead.h"
+
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <filesystem>
+#include <ostream>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "core/headless_views.h"
+#include "core/program_folder.h"
+#include "core/runs.h"
+#include "lib/file_error.h"
+#include "tests/support/report_fixture.h"
+#include "tests/support/scratch_folder.h"
+
+namespace {
+
+// The log's rows but the time each report was read, each row's columns joined by "|".
+std::vector<std::string> LogRows(const std::string& path) {
+  std::vector<std::string> rows;
+  sqlite3* db = nullptr;
+  EXPECT_EQ(sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
+  const char* const sql =
+      "SELECT id, game, turn, owner, file_name, sha256 FROM reports ORDER BY id;"
+      "SELECT * FROM fire_events ORDER BY id;"
+      "SELECT * FROM evidence_lines ORDER BY event_id, line;";
+  char* error = nullptr;
+  sqlite3_exec(
+      db, sql,
+      [](void* out, int columns, char** values, char**) {
+        std::string row;
+        for (int i = 0; i < columns; ++i) row += std::string(values[i] ? values[i] : "NULL") + "|";
+        static_cast<std::vector<std::string>*>(out)->push_back(row);
+        return 0;
+      },
+      &rows, &error);
+  EXPECT_EQ(error, nullptr) << error;
+  sqlite3_free(error);
+  sqlite3_close(db);
+  return rows;
+}
+
+// What a merge run leaves: its outcome, the document but its date line, the last report
+// loaded, the header fields, the file gauge's steps and the battle log.
+struct Merged {
+  RunOutcome outcome;
+  std::string table_path;
+  std::vector<std::string> document, report, log;
+  std::string game;
+  int turn;
+  std::vector<int> file_gauge;
+};
+
+Merged MergeOf(const std::vector<std::pair<std::string, std::string>>& files, int jobs) {
+  ScratchFolder program;
+  std::filesystem::create_directory(program / "JoinRep");
+  for (const auto& [name, bytes] : files) program.Put("JoinRep/" + name, bytes);
+  HeadlessViews views(ReportHold::kMapped);
+  views.SetScanJobs(jobs);
+  views.SetMergeFolder(program / "JoinRep/");
+  views.SetSwitch(Views::Switch::kMerge, true);
+  const RunResult result = SpeedButton1Click(views, program.Path());
+  Merged merged{result.outcome,
+                result.Written() ? result.table_path.substr(program.Path().size()) : "",
+                Lines(views.TableView()),
+                Lines(views.ReportView()),
+                {},
+                views.FieldText(Views::Field::kGame),
+                views.Turn(),
+                views.GaugeHistory(Views::Gauge::kFile)};
+  if (!merged.document.empty()) merged.document.erase(merged.document.begin());
+  if (std::filesystem::exists(BattleLogPath(program.Path()))) {
+    merged.log = LogRows(BattleLogPath(program.Path()));
+  }
+  return merged;
+}
+
+ReportShape Shape(const std::string& game, int turn, std::vector<std::string> body) {
+  ReportShape shape = RacesAndBody({"Lyra", "Vega", "Deneb", "Орки"}, std::move(body));
+  shape.game = game;
+  shape.turn = turn;
+  return shape;
+}
+
+std::string Report(const std::string& game, int turn, std::vector<std::string> body) {
+  return ReportBytes(Shape(game, turn, std::move(body)));
+}
+
+// Many lines of fire, so that the first report is scanned in parts too.
+std::vector<std::string> LongBody(const std::string& shooter, const std::string& target) {
+  std::vector<std::string> body;
+  for (int i = 0; i < 50000; ++i) {
+    body.push_back(i % 5 == 0 ? Battle(shooter, target) : "  Planet " + std::to_string(i));
+  }
+  body.push_back(Bombing("Deneb", "ОРКИ"));
+  return body;
+}
+
+struct MergeCase {
+  const char* name;
+  std::vector<std::pair<std::string, std::string>> files;
+};
+
+void PrintTo(const MergeCase& c, std::ostream* out) { *out << c.name; }
+
+class MergeAheadAgreement : public testing::TestWithParam<MergeCase> {};
+
+TEST_P(MergeAheadAgreement, SideBySideMergesAsOneThreadDoes) {
+  const Merged reference = MergeOf(GetParam().files, 1);
+  for (const int jobs : {2, 3, 16}) {
+    const Merged merged = MergeOf(GetParam().files, jobs);
+    EXPECT_EQ(merged.outcome, reference.outcome) << jobs << " jobs, outcome";
+    EXPECT_EQ(merged.table_path, reference.table_path) << jobs << " jobs, table";
+    EXPECT_EQ(merged.document, reference.document) << jobs << " jobs, document";
+    EXPECT_EQ(merged.report, reference.report) << jobs << " jobs, report view";
+    EXPECT_EQ(merged.game, reference.game) << jobs << " jobs, game field";
+    EXPECT_EQ(merged.turn, reference.turn) << jobs << " jobs, turn field";
+    EXPECT_EQ(merged.file_gauge, reference.file_gauge) << jobs << " jobs, file gauge";
+    EXPECT_EQ(merged.log, reference.log) << jobs << " jobs, battle log";
+  }
+}
+
+const MergeCase kMergeCases[] = {
+    {"LaterFilesTakenOrPassedOver",
+     {{"a.rep", Report("Orion", 4, {Battle("Vega", "Lyra")})},
+      {"B.rep", Report("Orion", 4, {Battle("Lyra", "deneb"), Bombing("Vega", "Lyra")})},
+      {"c.rep", Report("Orion", 3, {Battle("Deneb", "Vega")})},
+      {"d.rep", Report("orion", 4, {Battle("Deneb", "Lyra")})},
+      {"e.txt", "no report at all\r\n"},
+      {"f.rep", Report("Orion", 4, {Battle("ОРКИ", "vega"), Battle("Nobody", "Vega")})},
+      {"g.rep", ""},
+      {"h.rep", Report("Orion", 4, {Bombing("Deneb", "Орки"), Battle("Vega", "Lyra")})}}},
+    {"LargeReportsScannedInParts",
+     {{"a.rep", Report("Orion", 4, LongBody("Vega", "Lyra"))},
+      {"b.rep", Report("Orion", 4, LongBody("Lyra", "Орки"))},
+      {"c.rep", Report("Orion", 4, LongBody("орки", "Deneb"))}}},
+    {"EveryLaterFilePassedOver",
+     {{"a.rep", Report("Orion", 4, {Battle("Vega", "Lyra")})},
+      {"b.rep", Report("Orion", 5, {Battle("Lyra", "Deneb")})},
+      {"c.txt", "notes\r\n"}}},
+    {"FirstFileNoReport",
+     {{"a.txt", "notes\r\n"}, {"b.rep", Report("Orion", 4, {Battle("Lyra", "Deneb")})}}},
+    {"OneFile", {{"a.rep", Report("Orion", 4, {Battle("Vega", "Lyra")})}}},
+};
+
+INSTANTIATE_TEST_SUITE_P(MergeFolders, MergeAheadAgreement, testing::ValuesIn(kMergeCases),
+                         [](const testing::TestParamInfo<MergeCase>& info) {
+                           return std::string(info.param.name);
+                         });
+
+// Views whose merge file doomed vanishes at the run's first yield, before any file is read.
+class VanishingViews : public HeadlessViews {
+ public:
+  using HeadlessViews::HeadlessViews;
+  void Yield() override {
+    HeadlessViews::Yield();
+    if (!doomed.empty()) {
+      std::filesystem::remove(doomed);
+      doomed.clear();
+    }
+  }
+  std::string doomed;
+};
+
+TEST(MergeAheadTest, AFileErrorStopsTheRunAtThatFileAsOnOneThread) {
+  std::vector<std::string> messages;
+  for (const int jobs : {1, 4}) {
+    ScratchFolder folder;
+    VanishingViews views(ReportHold::kMapped);
+    views.SetScanJobs(jobs);
+    views.SetMergeFolder(folder.Path());
+    folder.Put("a.rep", Report("Orion", 4, {Battle("Vega", "Lyra")}));
+    folder.Put("b.rep", Report("Orion", 3, {}));
+    views.doomed = folder.Put("c.rep", Report("Orion", 4, {}));
+    folder.Put("d.rep", Report("Orion", 4, {}));
+    views.SetSwitch(Views::Switch::kMerge, true);
+    try {
+      SpeedButton1Click(views, folder.Path());
+      ADD_FAILURE() << jobs << " jobs: no file error";
+    } catch (const FileError& error) {
+      std::string message = error.what();
+      const std::size_t at = message.find(folder.Path());
+      if (at != std::string::npos) message.replace(at, folder.Path().size(), "<folder>/");
+      messages.push_back(message);
+    }
+    EXPECT_FALSE(std::filesystem::exists(folder / "tumult1.txt")) << jobs << " jobs";
+    EXPECT_FALSE(views.Busy()) << jobs << " jobs";
+  }
+  ASSERT_EQ(messages.size(), 2u);
+  EXPECT_EQ(messages[1], messages[0]);
+}
+
+}  // namespace
