@@ -46,6 +46,24 @@ table_rows() {
   utf8_lines "$1" | awk '/^-+$/ { on = 1; next } /^=+$/ { if (on) exit } on'
 }
 
+# The generated game Sirius (samples/generate.py --game-history) written into $work/game, and
+# every processed turn's report made into a table in the program folder $work/app (the gap's
+# reports are never read). Sets game, app and facts (the generator's sirius.json).
+make_sirius_tables() {
+  game="$work/game"
+  app="$work/app"
+  python3 "$SAMPLES/generate.py" --game-history "$game"
+  facts="$game/sirius.json"
+  local turn report
+  for turn in $(python3 -c 'import json,sys; print(*json.load(open(sys.argv[1]))["processed"])' \
+    "$facts"); do
+    report=$(python3 -c 'import json,sys; print(json.load(open(sys.argv[1]))["reports"][sys.argv[2]])' \
+      "$facts" "$turn")
+    cli --app-dir "$app" table "$game/$report"
+    expect_rc 0 "table of turn $turn"
+  done
+}
+
 finish() {
   if [ "$failures" -ne 0 ]; then
     echo "$failures check(s) failed" >&2

@@ -4,16 +4,7 @@
 # tests/e2e/game_story.py against what the generator's rosters, events and report files say.
 source "$(dirname "$0")/e2e_lib.sh"
 
-game="$work/game"
-app="$work/app"
-python3 "$SAMPLES/generate.py" --game-history "$game"
-facts="$game/sirius.json"
-for turn in $(python3 -c 'import json,sys; print(*json.load(open(sys.argv[1]))["processed"])' "$facts"); do
-  report=$(python3 -c 'import json,sys; print(json.load(open(sys.argv[1]))["reports"][sys.argv[2]])' \
-    "$facts" "$turn")
-  cli --app-dir "$app" table "$game/$report"
-  expect_rc 0 "table of turn $turn"
-done
+make_sirius_tables
 
 python3 "$(dirname "$0")/game_story.py" "$TUMULT_CLI" "$app" "$game" "$SAMPLES" "$work" ||
   fail "the story of Sirius"

@@ -5,18 +5,7 @@
 # the turn in which a race joins and sorts first.
 source "$(dirname "$0")/e2e_lib.sh"
 
-game="$work/game"
-app="$work/app"
-python3 "$SAMPLES/generate.py" --game-history "$game"
-facts="$game/sirius.json"
-
-# The processed turns' reports, one table each; the gap's reports are never read.
-for turn in $(python3 -c 'import json,sys; print(*json.load(open(sys.argv[1]))["processed"])' "$facts"); do
-  report=$(python3 -c 'import json,sys; print(json.load(open(sys.argv[1]))["reports"][sys.argv[2]])' \
-    "$facts" "$turn")
-  cli --app-dir "$app" table "$game/$report"
-  expect_rc 0 "table of turn $turn"
-done
+make_sirius_tables
 
 # The JSON: parsed, every value and type checked against the generator's history.
 check_json() {
