@@ -134,9 +134,11 @@ class Statement {
 // A commit appends to the write-ahead log (the log's "-wal" companion) and waits for no flush to
 // disk; a kill still leaves the log as before the run or as after it, and a power cut may lose the
 // last runs' records but never damages the database. The pages go back into the database, with
-// the flushes, only once the write-ahead log holds more than kCheckpointPages, not at the end of
-// every run; then it is emptied, so each run that opens the log has little of it to read again.
-constexpr int kCheckpointPages = 32;
+// the flushes, only once the write-ahead log holds more than kCheckpointPages (1 MiB, some 30 runs
+// of one report), not at the end of every run; then it is emptied, so each run that opens the log
+// has little of it to read again. A checkpoint and the restart of the write-ahead log after it each
+// wait for flushes to disk: at every 32 pages they slowed two runs in five.
+constexpr int kCheckpointPages = 256;
 
 void WriteAhead(Database& db) {
   db.Execute("PRAGMA journal_mode = WAL");
