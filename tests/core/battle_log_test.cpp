@@ -11,6 +11,7 @@
 
 #include "lib/cp1251.h"
 #include "lib/file_error.h"
+#include "tests/support/log_query.h"
 #include "tests/support/scratch_folder.h"
 
 namespace {
@@ -36,29 +37,6 @@ LoggedReport Report(std::string file_name, std::string sha256, std::string owner
   return report;
 }
 
-// Answers of a query on the log, each row's columns joined by "|".
-std::vector<std::string> Query(const std::string& path, const std::string& sql) {
-  sqlite3* db = nullptr;
-  std::vector<std::string> rows;
-  EXPECT_EQ(sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr), SQLITE_OK);
-  sqlite3_exec(db, "PRAGMA foreign_keys = ON", nullptr, nullptr, nullptr);
-  char* error = nullptr;
-  sqlite3_exec(
-      db, sql.c_str(),
-      [](void* out, int columns, char** values, char**) {
-        std::string row;
-        for (int i = 0; i < columns; ++i)
-          row += (i ? "|" : "") + std::string(values[i] ? values[i] : "NULL");
-        static_cast<std::vector<std::string>*>(out)->push_back(row);
-        return 0;
-      },
-      &rows, &error);
-  EXPECT_EQ(error, nullptr) << error;
-  sqlite3_free(error);
-  sqlite3_close(db);
-  return rows;
-}
-
 using Rows = std::vector<std::string>;
 
 TEST(BattleLogTest, RecordsReportsEventsAndLinesInUtf8) {
@@ -66,16 +44,18 @@ TEST(BattleLogTest, RecordsReportsEventsAndLinesInUtf8) {
   RecordReports(folder.Path(), {Report("vega.rep", "aa"), Report("lyra.rep", "bb", "")}, kReadAt);
   const std::string log = folder / "tumult1.sqlite";
   EXPECT_EQ(
-      Query(log, "SELECT game, turn, owner, file_name, sha256, read_at FROM reports ORDER BY id"),
+      QueryLog(log,
+               "SELECT game, turn, owner, file_name, sha256, read_at FROM reports ORDER BY id"),
       (Rows{"Nebula|12|Vega|vega.rep|aa|" + std::string(kReadAt),
             "Nebula|12||lyra.rep|bb|" + std::string(kReadAt)}));
-  EXPECT_EQ(Query(log,
-                  "SELECT shooter, target, kind, counted, lines FROM fire_events e JOIN reports r "
-                  "ON r.id = e.report_id WHERE r.sha256 = 'aa' ORDER BY e.id"),
-            (Rows{"Vega|Lyra|battle|1|4", "Ящеры|Кентавры|bombing|0|2"}));
-  EXPECT_EQ(Query(log, "SELECT line, text FROM evidence_lines ORDER BY event_id, line LIMIT 3"),
+  EXPECT_EQ(
+      QueryLog(log,
+               "SELECT shooter, target, kind, counted, lines FROM fire_events e JOIN reports r "
+               "ON r.id = e.report_id WHERE r.sha256 = 'aa' ORDER BY e.id"),
+      (Rows{"Vega|Lyra|battle|1|4", "Ящеры|Кентавры|bombing|0|2"}));
+  EXPECT_EQ(QueryLog(log, "SELECT line, text FROM evidence_lines ORDER BY event_id, line LIMIT 3"),
             (Rows{"31| Vega fires on Lyra : hit", "44| Ящеры Кентавры DAMAGED", "50| second"}));
-  EXPECT_EQ(Query(log, "PRAGMA user_version"), Rows{std::to_string(kBattleLogVersion)});
+  EXPECT_EQ(QueryLog(log, "PRAGMA user_version"), Rows{std::to_string(kBattleLogVersion)});
 }
 
 TEST(BattleLogTest, TheSameBytesReadAgainReplaceTheirRecord) {
@@ -85,24 +65,24 @@ TEST(BattleLogTest, TheSameBytesReadAgainReplaceTheirRecord) {
   again.fires.resize(1);
   RecordReports(folder.Path(), {again}, "2026-12-21T00:00:00Z");
   const std::string log = folder / "tumult1.sqlite";
-  EXPECT_EQ(Query(log, "SELECT file_name, read_at FROM reports ORDER BY file_name"),
+  EXPECT_EQ(QueryLog(log, "SELECT file_name, read_at FROM reports ORDER BY file_name"),
             (Rows{"lyra.rep|" + std::string(kReadAt), "vega-copy.rep|2026-12-21T00:00:00Z"}));
   // The replaced record's events and lines went with it.
-  EXPECT_EQ(Query(log, "SELECT COUNT(*) FROM fire_events"), Rows{"3"});
-  EXPECT_EQ(Query(log, "SELECT COUNT(*) FROM evidence_lines"), Rows{"4"});
+  EXPECT_EQ(QueryLog(log, "SELECT COUNT(*) FROM fire_events"), Rows{"3"});
+  EXPECT_EQ(QueryLog(log, "SELECT COUNT(*) FROM evidence_lines"), Rows{"4"});
 }
 
 TEST(BattleLogTest, DeletingAReportDeletesItsEventsAndLines) {
   ScratchFolder folder;
   RecordReports(folder.Path(), {Report("vega.rep", "aa"), Report("lyra.rep", "bb")}, kReadAt);
   const std::string log = folder / "tumult1.sqlite";
-  Query(log, "DELETE FROM reports WHERE sha256 = 'aa'");
-  EXPECT_EQ(Query(log,
-                  "SELECT COUNT(*) FROM fire_events WHERE report_id NOT IN (SELECT id FROM "
-                  "reports)"),
+  QueryLog(log, "DELETE FROM reports WHERE sha256 = 'aa'");
+  EXPECT_EQ(QueryLog(log,
+                     "SELECT COUNT(*) FROM fire_events WHERE report_id NOT IN (SELECT id FROM "
+                     "reports)"),
             Rows{"0"});
-  EXPECT_EQ(Query(log, "SELECT COUNT(*) FROM fire_events"), Rows{"2"});
-  EXPECT_EQ(Query(log, "SELECT COUNT(*) FROM evidence_lines"), Rows{"3"});
+  EXPECT_EQ(QueryLog(log, "SELECT COUNT(*) FROM fire_events"), Rows{"2"});
+  EXPECT_EQ(QueryLog(log, "SELECT COUNT(*) FROM evidence_lines"), Rows{"3"});
 }
 
 TEST(BattleLogTest, FindsTheFireOfAPairInAnyLetterCase) {
@@ -166,7 +146,7 @@ TEST(BattleLogTest, AWriterWaitsForAnotherAndBothComplete) {
   release.join();
   sqlite3_close(holder);
   EXPECT_EQ(failures, std::vector<std::string>(4)) << "a writer gave up";
-  EXPECT_EQ(Query(log, "SELECT COUNT(*) FROM reports"), Rows{"41"});
+  EXPECT_EQ(QueryLog(log, "SELECT COUNT(*) FROM reports"), Rows{"41"});
 }
 
 TEST(BattleLogTest, AnUnwritableLogSaysWhereAndWhy) {
@@ -186,9 +166,9 @@ TEST(BattleLogTest, ALogOfALaterSchemaIsLeftAlone) {
   ScratchFolder folder;
   RecordReports(folder.Path(), {Report("vega.rep", "aa")}, kReadAt);
   const std::string log = folder / "tumult1.sqlite";
-  Query(log, "PRAGMA user_version = " + std::to_string(kBattleLogVersion + 1));
+  QueryLog(log, "PRAGMA user_version = " + std::to_string(kBattleLogVersion + 1));
   EXPECT_THROW(RecordReports(folder.Path(), {Report("lyra.rep", "bb")}, kReadAt), FileError);
-  EXPECT_EQ(Query(log, "SELECT COUNT(*) FROM reports"), Rows{"1"});
+  EXPECT_EQ(QueryLog(log, "SELECT COUNT(*) FROM reports"), Rows{"1"});
 }
 
 }  // namespace

@@ -1,7 +1,6 @@
 #include "core/merge_ahead.h"
 
 #include <gtest/gtest.h>
-#include <sqlite3.h>
 
 #include <filesystem>
 #include <ostream>
@@ -13,6 +12,7 @@
 #include "core/program_folder.h"
 #include "core/runs.h"
 #include "lib/file_error.h"
+#include "tests/support/log_query.h"
 #include "tests/support/report_fixture.h"
 #include "tests/support/scratch_folder.h"
 
@@ -20,27 +20,10 @@ namespace {
 
 // The log's rows but the time each report was read, each row's columns joined by "|".
 std::vector<std::string> LogRows(const std::string& path) {
-  std::vector<std::string> rows;
-  sqlite3* db = nullptr;
-  EXPECT_EQ(sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
-  const char* const sql =
-      "SELECT id, game, turn, owner, file_name, sha256 FROM reports ORDER BY id;"
-      "SELECT * FROM fire_events ORDER BY id;"
-      "SELECT * FROM evidence_lines ORDER BY event_id, line;";
-  char* error = nullptr;
-  sqlite3_exec(
-      db, sql,
-      [](void* out, int columns, char** values, char**) {
-        std::string row;
-        for (int i = 0; i < columns; ++i) row += std::string(values[i] ? values[i] : "NULL") + "|";
-        static_cast<std::vector<std::string>*>(out)->push_back(row);
-        return 0;
-      },
-      &rows, &error);
-  EXPECT_EQ(error, nullptr) << error;
-  sqlite3_free(error);
-  sqlite3_close(db);
-  return rows;
+  return QueryLog(path,
+                  "SELECT id, game, turn, owner, file_name, sha256 FROM reports ORDER BY id;"
+                  "SELECT * FROM fire_events ORDER BY id;"
+                  "SELECT * FROM evidence_lines ORDER BY event_id, line;");
 }
 
 // What a merge run leaves: its outcome, the document but its date line, the last report
