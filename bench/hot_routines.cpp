@@ -140,13 +140,18 @@ BENCHMARK(BM_LoadReport)->Arg(10)->Arg(120)->Arg(254)->Unit(benchmark::kMillisec
 void BM_LoadReportMapped(benchmark::State& state) { LoadReportHeld(state, ReportHold::kMapped); }
 BENCHMARK(BM_LoadReportMapped)->Arg(120)->Unit(benchmark::kMillisecond);
 
+// Loads a synthetic report of mebibytes and races into views; false, with the benchmark told why,
+// when it is not taken for a report.
+bool LoadForScan(benchmark::State& state, HeadlessViews& views, int mebibytes, int races) {
+  if (LoadReport(views, ReportFile(mebibytes, races))) return true;
+  state.SkipWithError("the synthetic report was not taken for a report");
+  return false;
+}
+
 // The battle scan over a 10 MiB report, each time on the empty matrix.
 void BM_ScanBattles(benchmark::State& state) {
   HeadlessViews views;
-  if (!LoadReport(views, ReportFile(10, static_cast<int>(state.range(0))))) {
-    state.SkipWithError("the synthetic report was not taken for a report");
-    return;
-  }
+  if (!LoadForScan(state, views, 10, static_cast<int>(state.range(0)))) return;
   LineList empty_matrix;
   empty_matrix.Assign(views.TableView());
   for (auto _ : state) {
@@ -162,10 +167,7 @@ BENCHMARK(BM_ScanBattles)->Arg(10)->Arg(120)->Arg(254)->Unit(benchmark::kMillise
 // The same scan gathering the battle log's evidence, as every run does.
 void BM_ScanBattlesWithEvidence(benchmark::State& state) {
   HeadlessViews views;
-  if (!LoadReport(views, ReportFile(10, static_cast<int>(state.range(0))))) {
-    state.SkipWithError("the synthetic report was not taken for a report");
-    return;
-  }
+  if (!LoadForScan(state, views, 10, static_cast<int>(state.range(0)))) return;
   LineList empty_matrix;
   empty_matrix.Assign(views.TableView());
   for (auto _ : state) {
@@ -184,10 +186,7 @@ BENCHMARK(BM_ScanBattlesWithEvidence)->Arg(10)->Arg(120)->Arg(254)->Unit(benchma
 // argument), as tumult1-cli --jobs N scans it: the scan alone, without the load and the digest.
 void BM_ScanInParts(benchmark::State& state) {
   HeadlessViews views;
-  if (!LoadReport(views, ReportFile(100, 120))) {
-    state.SkipWithError("the synthetic report was not taken for a report");
-    return;
-  }
+  if (!LoadForScan(state, views, 100, 120)) return;
   const int parts = static_cast<int>(state.range(0));
   for (auto _ : state) {
     const ScannedFire fire =
@@ -209,10 +208,7 @@ BENCHMARK(BM_ScanInParts)
 void BM_WriteWarTable(benchmark::State& state) {
   const auto races = static_cast<int>(state.range(0));
   HeadlessViews views;
-  if (!LoadReport(views, ReportFile(1, races))) {
-    state.SkipWithError("the synthetic report was not taken for a report");
-    return;
-  }
+  if (!LoadForScan(state, views, 1, races)) return;
   ScanBattles(views);
   LineList matrix;
   matrix.Assign(views.TableView());
