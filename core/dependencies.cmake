@@ -1,12 +1,10 @@
 # What tumult_core links besides tumult_lib, also for the fuzz project: the battle log (SQLite),
-# the reports' digests (OpenSSL's libcrypto) and the threads that make them, JSON (nlohmann-json),
-# and the picture's PNG (drawn by Cairo, encoded by libpng).
+# the reports' digests (Nettle) and the threads that make them, JSON (nlohmann-json), and the
+# loader of the PNG writer (the module of core/CMakeLists.txt, which alone links Cairo and libpng).
 find_package(SQLite3 REQUIRED)
-find_package(OpenSSL REQUIRED COMPONENTS Crypto)
 find_package(Threads REQUIRED)
 find_package(nlohmann_json 3 REQUIRED)
 find_package(PkgConfig REQUIRED)
-pkg_check_modules(CAIRO REQUIRED IMPORTED_TARGET cairo)
-pkg_check_modules(PNG REQUIRED IMPORTED_TARGET libpng)
-set(TUMULT_CORE_DEPENDENCIES SQLite::SQLite3 OpenSSL::Crypto Threads::Threads
-  nlohmann_json::nlohmann_json PkgConfig::CAIRO PkgConfig::PNG)
+pkg_check_modules(NETTLE REQUIRED IMPORTED_TARGET nettle)
+set(TUMULT_CORE_DEPENDENCIES SQLite::SQLite3 PkgConfig::NETTLE Threads::Threads
+  nlohmann_json::nlohmann_json ${CMAKE_DL_LIBS})

@@ -21,7 +21,6 @@ set(TUMULT_CORE_SOURCES
   merge_folder_list.cpp
   outcome_text.cpp
   parallel_scan.cpp
-  png_encoding.cpp
   previous_table.cpp
   program_folder.cpp
   race_row_index.cpp
@@ -46,6 +45,6 @@ set(TUMULT_CORE_SOURCES
   war_output.cpp
   war_picture.cpp
   war_picture_dot.cpp
-  war_picture_png.cpp
+  war_picture_png_loader.cpp
   war_picture_svg.cpp
   war_table_picture.cpp)

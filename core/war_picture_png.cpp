@@ -1,4 +1,4 @@
-#include "core/war_picture_png.h"
+#include "core/war_picture_png_module.h"
 
 #include "core/png_encoding.h"
 
@@ -137,7 +137,7 @@ void Check(cairo_status_t status) {
 
 }  // namespace
 
-std::string WarPicturePng(const WarLayout& layout) {
+void DrawWarPicturePng(const WarLayout& layout, std::string& png) {
   const Surface surface(
       cairo_image_surface_create(CAIRO_FORMAT_RGB24, static_cast<int>(std::ceil(layout.width)),
                                  static_cast<int>(std::ceil(layout.height))),
@@ -148,7 +148,7 @@ std::string WarPicturePng(const WarLayout& layout) {
   Draw(cr.get(), layout);
   Check(cairo_status(cr.get()));
   cairo_surface_flush(surface.get());
-  return EncodePng(
+  png = EncodePng(
       cairo_image_surface_get_data(surface.get()), cairo_image_surface_get_width(surface.get()),
       cairo_image_surface_get_height(surface.get()), cairo_image_surface_get_stride(surface.get()));
 }

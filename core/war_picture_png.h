@@ -6,5 +6,5 @@
 
 // The picture drawn from its layout as the bytes of a PNG file, by Cairo on an image in memory
 // (no display needed), names in DejaVu Sans. Throws std::runtime_error when Cairo fails (out of
-// memory).
+// memory) or its module cannot be loaded.
 std::string WarPicturePng(const WarLayout& layout);
