@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <cstring>
 #include <memory>
+#include <utility>
 
 #include "lib/file_error.h"
 
@@ -19,6 +20,9 @@ namespace {
 constexpr std::size_t kChunkBytes = std::size_t{1} << 20;
 // A mapped file is hashed a stretch at a time, which is all the process holds of it.
 constexpr std::size_t kStretchBytes = std::size_t{4} << 20;
+// A smaller report is hashed only when its digest is asked for, on the caller's thread: starting
+// a thread costs a short run more than hashing its bytes.
+constexpr off_t kOwnThreadBytes = off_t{1} << 20;
 
 // Nettle's SHA-256 rather than OpenSSL's: the same digest (both use the processor's SHA
 // instructions; Nettle some 6% slower on 100 MiB) from a library a fraction of libcrypto's size,
@@ -64,12 +68,17 @@ ReportDigest::ReportDigest(const std::string& path) : path_(path) {
     ::close(fd);
     return;
   }
+  if (info.st_size < kOwnThreadBytes) {
+    pending_fd_ = fd;
+    return;
+  }
   worker_ = std::thread([this, fd] { Hash(fd); });
 }
 
 ReportDigest::~ReportDigest() {
   stop_ = true;
   if (worker_.joinable()) worker_.join();
+  if (pending_fd_ >= 0) ::close(pending_fd_);
 }
 
 // The digest of a mapped file, a stretch at a time (a stop asked for ends it early). Straight
@@ -131,6 +140,7 @@ bool ReportDigest::Finish(const LineList& loaded, std::string& digest) {
     return true;
   }
   if (worker_.joinable()) worker_.join();
+  if (pending_fd_ >= 0) Hash(std::exchange(pending_fd_, -1));
   digest = digest_;
   return ok_;
 }

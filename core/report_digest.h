@@ -13,7 +13,8 @@ std::string Sha256Hex(std::string_view bytes);
 
 // The SHA-256 of a report file's bytes as they are on disk (for a UTF-8 report the original
 // bytes, not the converted text), worked out on a thread of its own from a descriptor opened
-// at the start, so that it costs no time beside the load and the scan of the report.
+// at the start, so that it costs no time beside the load and the scan of the report (a small
+// report from the same descriptor, when the digest is asked for).
 class ReportDigest {
  public:
   // Opens the file at path and, when it is a plain file, starts hashing it. A file that cannot
@@ -38,6 +39,7 @@ class ReportDigest {
 
   std::string path_;
   bool plain_file_ = false;
+  int pending_fd_ = -1;  // a small report's, hashed in Finish
   std::atomic<bool> stop_{false};
   std::string digest_;  // or the read error's message
   bool ok_ = false;
