@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <stdexcept>
+#include <string_view>
 #include <system_error>
 
 #include "core/build_config.h"
@@ -12,32 +13,36 @@ namespace {
 
 using DrawFunction = decltype(&DrawWarPicturePng);
 
-[[noreturn]] void FailToLoad() {
-  throw std::runtime_error(std::string("Unable to load the PNG writer: ") + dlerror());
+[[noreturn]] void FailToLoad(const std::string& why) {
+  throw std::runtime_error("Unable to load the PNG writer: " + why);
 }
 
-// The installed module: in the private library folder of the package, found from the running
-// program's own folder (never from a path that outside input sets). Empty when that folder is
-// not known.
-std::string InstalledModulePath() {
+bool InBuildTree(const std::filesystem::path& program) {
+  const std::string_view tree = build_config::kBuildTree;
+  const std::string text = program.string();
+  return !tree.empty() && text.size() > tree.size() && text.starts_with(tree) &&
+         text[tree.size()] == '/';
+}
+
+// The module's path, always a whole one: from the running program's own place, never from the
+// dynamic loader's search (which outside input such as the environment steers, and which a
+// sanitizer's dlopen does not take from the program's RUNPATH).
+std::filesystem::path ModulePath() {
   std::error_code error;
   const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
-  if (error) return {};
-  return (program.parent_path() / build_config::kModuleFolderFromPrograms / kPngModuleName)
-      .string();
+  if (error) FailToLoad("the program's folder is not known: " + error.message());
+  if (InBuildTree(program))
+    return std::filesystem::path(build_config::kModuleBuildFolder) / kPngModuleName;
+  return program.parent_path() / build_config::kModuleFolderFromPrograms / kPngModuleName;
 }
 
-// The module's entry point, loaded on first use and kept for the rest of the run: the installed
-// module, else the one the program's build RUNPATH names (the build tree).
+// The module's entry point, loaded on first use and kept for the rest of the run.
 DrawFunction LoadDraw() {
-  void* module = nullptr;
-  if (const std::string installed = InstalledModulePath(); !installed.empty()) {
-    module = dlopen(installed.c_str(), RTLD_NOW | RTLD_LOCAL);
-  }
-  if (module == nullptr) module = dlopen(kPngModuleName, RTLD_NOW | RTLD_LOCAL);
-  if (module == nullptr) FailToLoad();
+  const std::string path = ModulePath().lexically_normal().string();
+  void* module = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+  if (module == nullptr) FailToLoad(dlerror());
   void* draw = dlsym(module, "DrawWarPicturePng");
-  if (draw == nullptr) FailToLoad();
+  if (draw == nullptr) FailToLoad(dlerror());
   return reinterpret_cast<DrawFunction>(draw);
 }
 

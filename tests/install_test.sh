@@ -34,6 +34,12 @@ for page in tumult1 tumult1-cli; do
   done
 done
 "$root/usr/bin/tumult1-cli" --version >/dev/null || { echo "installed tumult1-cli does not run"; fail=1; }
+# The installed program loads its PNG writer from the package's own folder, not the build tree.
+png="$root/war.png"
+table=$("$root/usr/bin/tumult1-cli" --app-dir "$root/app" table "$source/samples/nebula_t12.rep") &&
+  "$root/usr/bin/tumult1-cli" graph "$table" "$png" &&
+  [ "$(head -c 8 "$png" | od -An -tx1 | tr -d ' \n')" = 89504e470d0a1a0a ] ||
+  { echo "installed tumult1-cli writes no PNG"; fail=1; }
 
 # The metainfo's links lead to the build's home page, which need not exist (the default is a
 # reserved .invalid name): everything but the links is checked, the menu entry it names too.
