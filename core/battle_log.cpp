@@ -2,10 +2,13 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <chrono>
 #include <ctime>
 #include <filesystem>
+#include <iterator>
 #include <memory>
+#include <optional>
 #include <system_error>
 #include <utility>
 
@@ -20,6 +23,8 @@ namespace {
 // How long a run waits for another run that is writing the log.
 constexpr int kBusyTimeoutMs = 30000;
 
+// The first schema, then each later version's change of it, in order: a new log is made by the
+// same steps as an older log is brought up to date.
 constexpr char kSchema[] = R"sql(
 CREATE TABLE reports (
   id        INTEGER PRIMARY KEY,
@@ -48,6 +53,18 @@ CREATE TABLE evidence_lines (
   PRIMARY KEY (event_id, line)
 );
 )sql";
+// Version 2: the report file's identity, so that a report read again unchanged is known by it
+// without being hashed anew (NULL where it was not known or could not be trusted).
+constexpr char kFileIdentityColumns[] = R"sql(
+ALTER TABLE reports ADD COLUMN file_device INTEGER;
+ALTER TABLE reports ADD COLUMN file_inode INTEGER;
+ALTER TABLE reports ADD COLUMN file_size INTEGER;
+ALTER TABLE reports ADD COLUMN file_modified_ns INTEGER;
+ALTER TABLE reports ADD COLUMN file_changed_ns INTEGER;
+CREATE INDEX reports_by_file ON reports (file_inode);
+)sql";
+constexpr const char* kSchemaChanges[] = {kFileIdentityColumns};
+static_assert(std::size(kSchemaChanges) == kBattleLogVersion - 1);
 
 // A failure of the database, with SQLite's reason; turned into the FileError of the caller's
 // kind at the top.
@@ -99,6 +116,11 @@ class Statement {
   }
   Statement& Bind(int index, std::int64_t value) {
     Check(sqlite3_bind_int64(statement_, index, value));
+    return *this;
+  }
+  Statement& Bind(int index, std::optional<std::int64_t> value) {
+    Check(value ? sqlite3_bind_int64(statement_, index, *value)
+                : sqlite3_bind_null(statement_, index));
     return *this;
   }
   // True while a row is there to read.
@@ -168,15 +190,19 @@ int UserVersion(Database& db) {
   return version.Step() ? static_cast<int>(version.Integer(0)) : 0;
 }
 
-// Creates the tables in a new log; refuses a log of a later schema.
+// Creates the tables in a new log and brings an older one up to date, in the caller's
+// transaction; refuses a log of a later schema.
 void PrepareSchema(Database& db) {
   const int version = UserVersion(db);
   if (version == kBattleLogVersion) return;
-  if (version != 0) {
+  if (version > kBattleLogVersion || version < 0) {
     throw LogFailure{"the battle log is of schema version " + std::to_string(version) +
                      ", this program knows " + std::to_string(kBattleLogVersion)};
   }
-  db.Execute(kSchema);
+  if (version == 0) db.Execute(kSchema);
+  for (int change = std::max(version, 1); change < kBattleLogVersion; ++change) {
+    db.Execute(kSchemaChanges[change - 1]);
+  }
   db.Execute(("PRAGMA user_version = " + std::to_string(kBattleLogVersion)).c_str());
 }
 
@@ -190,11 +216,24 @@ bool SameName(std::string_view a, std::string_view b) {
   return SameFolded(a.substr(0, a.find('=')), b);
 }
 
+// Binds the five identity columns from first on: NULL each when the identity is not known.
+Statement& BindFile(Statement& statement, int first, const std::optional<FileIdentity>& file) {
+  const auto field = [&file](std::int64_t FileIdentity::*member) {
+    return file ? std::optional<std::int64_t>((*file).*member) : std::nullopt;
+  };
+  return statement.Bind(first, field(&FileIdentity::device))
+      .Bind(first + 1, field(&FileIdentity::inode))
+      .Bind(first + 2, field(&FileIdentity::size))
+      .Bind(first + 3, field(&FileIdentity::modified_ns))
+      .Bind(first + 4, field(&FileIdentity::changed_ns));
+}
+
 void Record(Database& db, const std::vector<LoggedReport>& reports, const std::string& read_at) {
   Statement forget(db, "DELETE FROM reports WHERE sha256 = ?1");
   Statement report(db,
-                   "INSERT INTO reports (game, turn, owner, file_name, sha256, read_at) "
-                   "VALUES (?1, ?2, ?3, ?4, ?5, ?6)");
+                   "INSERT INTO reports (game, turn, owner, file_name, sha256, read_at, "
+                   "file_device, file_inode, file_size, file_modified_ns, file_changed_ns) "
+                   "VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11)");
   Statement event(db,
                   "INSERT INTO fire_events (report_id, shooter, target, kind, counted, lines) "
                   "VALUES (?1, ?2, ?3, ?4, ?5, ?6)");
@@ -206,8 +245,8 @@ void Record(Database& db, const std::vector<LoggedReport>& reports, const std::s
         .Bind(3, Cp1251ToUtf8(logged.owner))
         .Bind(4, FileNameUtf8(logged.file_name))
         .Bind(5, logged.sha256)
-        .Bind(6, read_at)
-        .Run();
+        .Bind(6, read_at);
+    BindFile(report, 7, logged.file).Run();
     const std::int64_t report_id = sqlite3_last_insert_rowid(db.Get());
     for (const LoggedFire& fire : logged.fires) {
       event.Bind(1, report_id)
@@ -256,6 +295,23 @@ LoggedFireOfPair LoggedTurn::FireOf(std::string_view shooter, std::string_view t
     found.sources.push_back(fire.source);
   }
   return found;
+}
+
+std::optional<std::string> KnownDigest(const std::string& app_folder, const FileIdentity& file) {
+  const std::string path = BattleLogPath(app_folder);
+  std::error_code missing;
+  if (!std::filesystem::exists(path, missing)) return std::nullopt;
+  try {
+    Database db(path, SQLITE_OPEN_READONLY);
+    if (UserVersion(db) < 2) return std::nullopt;  // no identities kept yet
+    Statement known(db,
+                    "SELECT sha256 FROM reports WHERE file_inode = ?2 AND file_device = ?1 AND "
+                    "file_size = ?3 AND file_modified_ns = ?4 AND file_changed_ns = ?5 LIMIT 1");
+    if (BindFile(known, 1, file).Step()) return known.Text(0);
+  } catch (const LogFailure&) {
+    // A log that cannot be read only costs the digest's working out.
+  }
+  return std::nullopt;
 }
 
 LoggedTurn ReadLoggedTurn(const std::string& app_folder, std::string_view game, std::int32_t turn) {

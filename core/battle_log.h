@@ -1,10 +1,12 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "core/file_identity.h"
 #include "core/fire_source.h"
 
 // The battle log: what the reports of every run that wrote a table said, in the SQLite database
@@ -12,7 +14,7 @@
 // UTF-8; the schema is described in README.md.
 
 // PRAGMA user_version of the schema this program writes.
-inline constexpr int kBattleLogVersion = 1;
+inline constexpr int kBattleLogVersion = 2;
 
 // One shooter's fire on one target of one kind in one report.
 struct LoggedFire {
@@ -29,6 +31,9 @@ struct LoggedReport {
   std::string owner;      // OwnerName; empty for a full report
   std::string file_name;  // without folder, as on disk (UTF-8; other bytes taken as cp1251)
   std::string sha256;     // of the file's bytes, lower-case hex
+  // The file's identity when the digest is known to be of the bytes it stands for (a plain file,
+  // unchanged while it was read, settled; see FileIdentity).
+  std::optional<FileIdentity> file;
   std::vector<LoggedFire> fires;
 };
 
@@ -38,6 +43,10 @@ struct LoggedReport {
 // "Unable to write to <path>: <reason>"; the log is then as it was.
 void RecordReports(const std::string& app_folder, const std::vector<LoggedReport>& reports,
                    const std::string& read_at);
+
+// The SHA-256 recorded for a report file of this identity, or nothing when the log has none (or
+// cannot be read).
+std::optional<std::string> KnownDigest(const std::string& app_folder, const FileIdentity& file);
 
 // What the log knows of shooter's fire on target in one turn of a game.
 struct LoggedFireOfPair {

@@ -13,6 +13,7 @@
 #include <memory>
 #include <utility>
 
+#include "core/battle_log.h"
 #include "lib/file_error.h"
 
 namespace {
@@ -22,7 +23,7 @@ constexpr std::size_t kChunkBytes = std::size_t{1} << 20;
 constexpr std::size_t kStretchBytes = std::size_t{4} << 20;
 // A smaller report is hashed only when its digest is asked for, on the caller's thread: starting
 // a thread costs a short run more than hashing its bytes.
-constexpr off_t kOwnThreadBytes = off_t{1} << 20;
+constexpr std::int64_t kOwnThreadBytes = std::int64_t{1} << 20;
 
 // Nettle's SHA-256 rather than OpenSSL's: the same digest (both use the processor's SHA
 // instructions; Nettle some 6% slower on 100 MiB) from a library a fraction of libcrypto's size,
@@ -57,22 +58,35 @@ std::string Sha256Hex(std::string_view bytes) {
   return sha256.Hex();
 }
 
-ReportDigest::ReportDigest(const std::string& path) : path_(path) {
+ReportDigest::ReportDigest(const std::string& path, std::string log_folder, std::int64_t now_ns)
+    : path_(path), log_folder_(std::move(log_folder)) {
   // Never waits: a FIFO put in the report's place opens at once, and is no plain file.
   const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
   if (fd < 0) return;
-  struct stat info;
-  plain_file_ = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
+  identity_ = IdentityOfOpen(fd);
+  plain_file_ = identity_.has_value();
   if (!plain_file_) {
     // A second reader of a pipe would take bytes away from the load.
     ::close(fd);
     return;
   }
-  if (info.st_size < kOwnThreadBytes) {
+  trusted_ = SettledAt(*identity_, now_ns);
+  if (identity_->size < kOwnThreadBytes) {
     pending_fd_ = fd;
     return;
   }
-  worker_ = std::thread([this, fd] { Hash(fd); });
+  worker_ = std::thread([this, fd] {
+    if (!LookUp()) Hash(fd);
+  });
+}
+
+bool ReportDigest::LookUp() {
+  if (!trusted_ || log_folder_.empty()) return false;
+  std::optional<std::string> known = KnownDigest(log_folder_, *identity_);
+  if (!known) return false;
+  digest_ = std::move(*known);
+  ok_ = true;
+  return true;
 }
 
 ReportDigest::~ReportDigest() {
@@ -95,6 +109,13 @@ std::string ReportDigest::HashMapped(const FileMapping& mapping) {
   return sha256.Hex();
 }
 
+// Closes the descriptor of a file just hashed; a file changed meanwhile (the path may since name
+// another file, so the descriptor is asked) is hashed, but its identity stands for nothing.
+void ReportDigest::CloseRead(int fd) {
+  if (IdentityOfOpen(fd) != identity_) trusted_ = false;
+  ::close(fd);
+}
+
 void ReportDigest::Hash(int fd) {
   std::shared_ptr<const FileMapping> mapping;
   try {
@@ -104,13 +125,13 @@ void ReportDigest::Hash(int fd) {
     // The path opens no more as it did: the descriptor opened at the start is read.
   }
   if (mapping) {
-    ::close(fd);
     try {
       digest_ = HashMapped(*mapping);
       ok_ = !stop_;
     } catch (const std::bad_alloc&) {
       digest_ = "Unable to read " + path_ + ": " + std::strerror(ENOMEM);
     }
+    CloseRead(fd);
     return;
   }
   int error = 0;
@@ -129,7 +150,7 @@ void ReportDigest::Hash(int fd) {
   } catch (const std::bad_alloc&) {
     error = ENOMEM;
   }
-  ::close(fd);
+  CloseRead(fd);
   ok_ = error == 0 && !stop_;
   if (error != 0) digest_ = "Unable to read " + path_ + ": " + std::strerror(error);
 }

@@ -17,7 +17,7 @@ std::string RowName(std::string_view row) { return std::string(row.substr(0, row
 void RunLog::Begin(const std::string& path) {
   path_ = path;
   digest_.reset();  // stops the hashing of a report left out
-  digest_ = std::make_unique<ReportDigest>(path);
+  digest_ = std::make_unique<ReportDigest>(path, app_folder_, RealtimeNs());
   evidence_ = FireEvidence();
 }
 
@@ -61,15 +61,17 @@ void RunLog::End(Views& views) {
   reports_.push_back(std::move(logged));
 }
 
-std::string RunLog::Record(const std::string& app_folder) {
+std::string RunLog::Record() {
   if (reports_.empty()) return {};
   for (std::size_t i = 0; i < reports_.size(); ++i) {
-    if (digests_[i] && !digests_[i]->Finish(LineList(), reports_[i].sha256)) {
-      return "Unable to write to " + BattleLogPath(app_folder) + ": " + reports_[i].sha256;
+    if (!digests_[i]) continue;
+    if (!digests_[i]->Finish(LineList(), reports_[i].sha256)) {
+      return "Unable to write to " + BattleLogPath(app_folder_) + ": " + reports_[i].sha256;
     }
+    reports_[i].file = digests_[i]->Identity();
   }
   try {
-    RecordReports(app_folder, reports_, UtcTimestamp());
+    RecordReports(app_folder_, reports_, UtcTimestamp());
   } catch (const FileError& error) {
     return error.what();
   }

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/battle_log.h"
@@ -13,6 +14,9 @@
 // saved.
 class RunLog {
  public:
+  // For a run whose program folder (and battle log) is app_folder.
+  explicit RunLog(std::string app_folder) : app_folder_(std::move(app_folder)) {}
+
   // Before a report is loaded: its digest starts (and an unfinished one of a report the run
   // did not take is dropped).
   void Begin(const std::string& path);
@@ -24,11 +28,12 @@ class RunLog {
   // After the scan of the report begun, with it still in the report view and the matrix in the
   // table view: its fire named as the matrix rows are, its evidence lines taken from the view.
   void End(Views& views);
-  // Records the reports ended in the log of app_folder. Empty on success, else the message
-  // ("Unable to write to <path>: <reason>"); never throws a FileError.
-  std::string Record(const std::string& app_folder);
+  // Records the reports ended in the log. Empty on success, else the message ("Unable to write
+  // to <path>: <reason>"); never throws a FileError.
+  std::string Record();
 
  private:
+  std::string app_folder_;
   std::string path_;
   std::unique_ptr<ReportDigest> digest_;  // null when the digest was given
   std::string given_sha256_;

@@ -87,7 +87,7 @@ RunResult MergeRun(Views& views, const std::string& app_folder) {
   views.TableView().Clear();
   bool started = false;
   const std::uint64_t losses = FileMapping::PageLossCount();
-  RunLog log;
+  RunLog log(app_folder);
   std::unique_ptr<MergeAhead> ahead;  // the later files read and scanned side by side
   {
     BusyRun busy(views);
@@ -132,7 +132,7 @@ RunResult MergeRun(Views& views, const std::string& app_folder) {
     if (started) {
       result.table_path = WriteWarTable(views, app_folder);
       result.outcome = RunOutcome::kWritten;
-      result.log_failed = log.Record(app_folder);
+      result.log_failed = log.Record();
     } else {
       result.outcome = RefusedOutcome(views, RunOutcome::kFirstMergeFileNoReport, result);
     }
@@ -151,14 +151,14 @@ RunResult ProcessReport(Views& views, const std::string& app_folder, const std::
   BusyRun busy(views);
   ClearHeader(views);
   views.TableView().Clear();
-  RunLog log;
+  RunLog log(app_folder);
   log.Begin(path);
   if (LoadReport(views, path)) {
     ScanBattles(views, log.Evidence());
     log.End(views);
     result.table_path = WriteWarTable(views, app_folder);
     result.outcome = RunOutcome::kWritten;
-    result.log_failed = log.Record(app_folder);
+    result.log_failed = log.Record();
   } else {
     result.subject = path;
     result.outcome = RefusedOutcome(views, RunOutcome::kNotAReport, result);

@@ -5,6 +5,7 @@ set(TUMULT_CORE_SOURCES
   blocs_output.cpp
   column_names.cpp
   document_layout.cpp
+  file_identity.cpp
   fire_evidence.cpp
   fire_source_json.cpp
   game_context.cpp

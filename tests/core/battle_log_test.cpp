@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -169,6 +170,69 @@ TEST(BattleLogTest, ALogOfALaterSchemaIsLeftAlone) {
   QueryLog(log, "PRAGMA user_version = " + std::to_string(kBattleLogVersion + 1));
   EXPECT_THROW(RecordReports(folder.Path(), {Report("lyra.rep", "bb")}, kReadAt), FileError);
   EXPECT_EQ(QueryLog(log, "SELECT COUNT(*) FROM reports"), Rows{"1"});
+}
+
+FileIdentity SomeFile() {
+  return FileIdentity{64769, 1234567, 2 << 20, 1766217600'000000001, 1766217600'000000002};
+}
+
+TEST(BattleLogTest, KnownDigestFindsAReportByItsWholeIdentity) {
+  ScratchFolder folder;
+  EXPECT_EQ(KnownDigest(folder.Path(), SomeFile()), std::nullopt) << "no log yet";
+  LoggedReport known = Report("vega.rep", "aa");
+  known.file = SomeFile();
+  RecordReports(folder.Path(), {known, Report("lyra.rep", "bb")}, kReadAt);
+  EXPECT_EQ(KnownDigest(folder.Path(), SomeFile()), "aa");
+  // A report recorded with no identity is never found, whatever is asked.
+  EXPECT_EQ(QueryLog(folder / "tumult1.sqlite",
+                     "SELECT file_inode IS NULL FROM reports WHERE sha256 = 'bb'"),
+            Rows{"1"});
+  for (std::int64_t FileIdentity::*field :
+       {&FileIdentity::device, &FileIdentity::inode, &FileIdentity::size,
+        &FileIdentity::modified_ns, &FileIdentity::changed_ns}) {
+    FileIdentity other = SomeFile();
+    other.*field += 1;
+    EXPECT_EQ(KnownDigest(folder.Path(), other), std::nullopt) << "one field differs";
+  }
+}
+
+TEST(BattleLogTest, ALogOfTheFirstSchemaIsBroughtUpToDateWithItsRecords) {
+  ScratchFolder folder;
+  const std::string log = folder.Put("tumult1.sqlite", "");
+  // The log as the first release of the battle log left it.
+  QueryLog(log, R"sql(
+    CREATE TABLE reports (id INTEGER PRIMARY KEY, game TEXT NOT NULL, turn INTEGER NOT NULL,
+      owner TEXT NOT NULL, file_name TEXT NOT NULL, sha256 TEXT NOT NULL UNIQUE,
+      read_at TEXT NOT NULL);
+    CREATE INDEX reports_by_turn ON reports (game, turn);
+    CREATE TABLE fire_events (id INTEGER PRIMARY KEY,
+      report_id INTEGER NOT NULL REFERENCES reports (id) ON DELETE CASCADE,
+      shooter TEXT NOT NULL, target TEXT NOT NULL,
+      kind TEXT NOT NULL CHECK (kind IN ('battle', 'bombing')),
+      counted INTEGER NOT NULL CHECK (counted IN (0, 1)), lines INTEGER NOT NULL);
+    CREATE INDEX fire_events_by_report ON fire_events (report_id);
+    CREATE TABLE evidence_lines (event_id INTEGER NOT NULL REFERENCES fire_events (id)
+      ON DELETE CASCADE, line INTEGER NOT NULL, text TEXT NOT NULL, PRIMARY KEY (event_id, line));
+    INSERT INTO reports VALUES (1, 'Nebula', 11, 'Vega', 'old.rep', 'cc', '2026-12-19T08:00:00Z');
+    INSERT INTO fire_events VALUES (1, 1, 'Vega', 'Lyra', 'battle', 1, 2);
+    INSERT INTO evidence_lines VALUES (1, 7, ' Vega fires on Lyra');
+    PRAGMA user_version = 1;)sql");
+  EXPECT_EQ(KnownDigest(folder.Path(), SomeFile()), std::nullopt)
+      << "the first schema knows no files";
+  EXPECT_EQ(ReadLoggedTurn(folder.Path(), "Nebula", 11).fires.size(), 1u) << "read as it is";
+
+  LoggedReport known = Report("vega.rep", "aa");
+  known.file = SomeFile();
+  RecordReports(folder.Path(), {known}, kReadAt);
+  EXPECT_EQ(QueryLog(log, "PRAGMA user_version"), Rows{std::to_string(kBattleLogVersion)});
+  EXPECT_EQ(QueryLog(log, "SELECT sha256, file_inode FROM reports ORDER BY id"),
+            (Rows{"cc|NULL", "aa|1234567"}));
+  EXPECT_EQ(QueryLog(log,
+                     "SELECT COUNT(*) FROM fire_events e JOIN evidence_lines l "
+                     "ON l.event_id = e.id WHERE e.report_id = 1"),
+            Rows{"1"})
+      << "the old report's events and lines kept";
+  EXPECT_EQ(KnownDigest(folder.Path(), SomeFile()), "aa");
 }
 
 }  // namespace
