@@ -4,14 +4,17 @@
 #include <system_error>
 #include <utility>
 
+#include "core/battle_log.h"
 #include "core/report_digest.h"
 #include "core/report_file.h"
 #include "core/war_matrix.h"
 #include "lib/file_mapping.h"
 #include "lib/report_header.h"
 
-MergeAhead::MergeAhead(Views& views)
-    : game_(views.FieldText(Views::Field::kGame)),
+MergeAhead::MergeAhead(Views& views, const std::string& app_folder)
+    : app_folder_(app_folder),
+      now_ns_(RealtimeNs()),
+      game_(views.FieldText(Views::Field::kGame)),
       turn_(views.Turn()),
       bombing_(views.SwitchOn(Views::Switch::kBombing)),
       hold_(views.ReportHolding()),
@@ -79,7 +82,14 @@ void MergeAhead::ReadEntry(std::size_t entry, Read& read) const {
                     header.TurnNumber == turn_;
     if (read.accepted) {
       read.fire = ScanLines(read.lines, 0, read.lines.Count(), table_, bombing_, true, progress_);
-      if (mapping) read.sha256 = Sha256Hex(mapping->Bytes());
+      if (mapping) {
+        // A file settled when mapped, whose identity the log knows, has the digest it records.
+        const FileIdentity file = IdentityOf(mapping->Info());
+        if (SettledAt(file, now_ns_)) read.file = file;
+        std::optional<std::string> known;
+        if (read.file && file.size >= kKnownDigestBytes) known = KnownDigest(app_folder_, file);
+        read.sha256 = known ? std::move(*known) : Sha256Hex(mapping->Bytes());
+      }
     }
   } catch (...) {
     read.error = std::current_exception();
@@ -103,14 +113,15 @@ bool MergeAhead::Take(std::size_t entry, Views& views, RunLog& log) {
   if (read.accepted && read.sha256.empty()) {
     log.Begin(paths_[entry]);
   } else {
-    log.Begin(paths_[entry], std::move(read.sha256));  // a file passed over needs none
+    // A file passed over needs none.
+    log.Begin(paths_[entry], std::move(read.sha256), read.file);
   }
   views.ReportView().Assign(read.lines);
   if (read.accepted) MarkScannedFire(views, read.fire, log.Evidence());
   return read.accepted;
 }
 
-std::unique_ptr<MergeAhead> MergeAheadFor(Views& views) {
+std::unique_ptr<MergeAhead> MergeAheadFor(Views& views, const std::string& app_folder) {
   if (views.ScanJobs() <= 1 || views.MergeCount() < 2) return nullptr;
-  return std::make_unique<MergeAhead>(views);
+  return std::make_unique<MergeAhead>(views, app_folder);
 }

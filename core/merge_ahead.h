@@ -6,10 +6,12 @@
 #include <exception>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "core/file_identity.h"
 #include "core/parallel_scan.h"
 #include "core/report_hold.h"
 #include "core/run_log.h"
@@ -23,8 +25,9 @@
 class MergeAhead {
  public:
   // Entries 1 and on of views' merge list, against the game and turn in its header fields and
-  // the rows of its matrix, on as many workers as the views may scan with.
-  explicit MergeAhead(Views& views);
+  // the rows of its matrix, on as many workers as the views may scan with; digests the battle log
+  // of app_folder knows are not worked out again.
+  MergeAhead(Views& views, const std::string& app_folder);
   // Stops the workers (a file half read is dropped).
   ~MergeAhead();
   MergeAhead(const MergeAhead&) = delete;
@@ -44,13 +47,16 @@ class MergeAhead {
     bool accepted = false;
     LineList lines;
     ScannedFire fire;
-    std::string sha256;  // of the bytes loaded, when mapped and accepted; else empty
+    std::string sha256;                // of the bytes loaded, when mapped and accepted; else empty
+    std::optional<FileIdentity> file;  // with sha256, when the file was settled
     std::exception_ptr error;
   };
   void Work();
   void ReadEntry(std::size_t entry, Read& read) const;
 
   std::vector<std::string> paths_;  // by entry; entry 0 (the run's own) is not read here
+  std::string app_folder_;
+  std::int64_t now_ns_;  // when the run started, for SettledAt
   std::string game_;
   std::int32_t turn_;
   LineList table_;
@@ -71,4 +77,4 @@ class MergeAhead {
 
 // A MergeAhead for a merge run of views from its first file on, or null when the views scan on
 // one thread only or the list holds no later file.
-std::unique_ptr<MergeAhead> MergeAheadFor(Views& views);
+std::unique_ptr<MergeAhead> MergeAheadFor(Views& views, const std::string& app_folder);

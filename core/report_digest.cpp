@@ -23,7 +23,7 @@ constexpr std::size_t kChunkBytes = std::size_t{1} << 20;
 constexpr std::size_t kStretchBytes = std::size_t{4} << 20;
 // A smaller report is hashed only when its digest is asked for, on the caller's thread: starting
 // a thread costs a short run more than hashing its bytes.
-constexpr std::int64_t kOwnThreadBytes = std::int64_t{1} << 20;
+constexpr std::int64_t kOwnThreadBytes = kKnownDigestBytes;
 
 // Nettle's SHA-256 rather than OpenSSL's: the same digest (both use the processor's SHA
 // instructions; Nettle some 6% slower on 100 MiB) from a library a fraction of libcrypto's size,

@@ -11,6 +11,10 @@
 #include "lib/file_mapping.h"
 #include "lib/line_list.h"
 
+// Reports of this size or more are looked up in the battle log by their identity before they are
+// hashed; a smaller one is hashed sooner than the log is opened.
+inline constexpr std::int64_t kKnownDigestBytes = std::int64_t{1} << 20;
+
 // The SHA-256 (lower-case hex) of bytes.
 std::string Sha256Hex(std::string_view bytes);
 

@@ -21,10 +21,11 @@ void RunLog::Begin(const std::string& path) {
   evidence_ = FireEvidence();
 }
 
-void RunLog::Begin(const std::string& path, std::string sha256) {
+void RunLog::Begin(const std::string& path, std::string sha256, std::optional<FileIdentity> file) {
   path_ = path;
   digest_.reset();
   given_sha256_ = std::move(sha256);
+  given_file_ = file;
   evidence_ = FireEvidence();
 }
 
@@ -52,6 +53,7 @@ void RunLog::End(Views& views) {
   }
   if (!digest_) {
     logged.sha256 = given_sha256_;
+    logged.file = given_file_;
   } else if (!digest_->Reads()) {
     // A pipe's digest is of the text loaded, which the next report replaces.
     digest_->Finish(report, logged.sha256);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -21,8 +22,8 @@ class RunLog {
   // did not take is dropped).
   void Begin(const std::string& path);
   // Begin for a report whose SHA-256 (lower-case hex) the caller worked out already from the
-  // bytes it loaded: no digest is started.
-  void Begin(const std::string& path, std::string sha256);
+  // bytes it loaded (of a file of that identity, when one is given): no digest is started.
+  void Begin(const std::string& path, std::string sha256, std::optional<FileIdentity> file);
   // The evidence for the scan of the report begun.
   FireEvidence& Evidence() { return evidence_; }
   // After the scan of the report begun, with it still in the report view and the matrix in the
@@ -37,6 +38,7 @@ class RunLog {
   std::string path_;
   std::unique_ptr<ReportDigest> digest_;  // null when the digest was given
   std::string given_sha256_;
+  std::optional<FileIdentity> given_file_;
   FireEvidence evidence_;
   std::vector<LoggedReport> reports_;
   // Per report ended, the digest still at work (null when done): waited for only in Record,

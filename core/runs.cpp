@@ -105,7 +105,7 @@ RunResult MergeRun(Views& views, const std::string& app_folder) {
         started = LoadReport(views, path, ReadableKinds::kRegularOnly);
         result.subject = path;
         if (!started) result.passed_over.push_back({path, kNoTurnReport});
-        if (started) ahead = MergeAheadFor(views);
+        if (started) ahead = MergeAheadFor(views, app_folder);
       }
       if (!started) continue;
       std::string passed_over_because;

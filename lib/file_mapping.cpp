@@ -116,7 +116,7 @@ std::shared_ptr<const FileMapping> FileMapping::MapWith(const std::string& path,
     return nullptr;
   }
   return std::shared_ptr<const FileMapping>(
-      new FileMapping(static_cast<const char*>(data), size, slot));
+      new FileMapping(static_cast<const char*>(data), size, slot, info));
 }
 
 bool FileMapping::PagesLost() { return PageLossCount() != 0; }

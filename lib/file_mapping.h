@@ -1,5 +1,7 @@
 #pragma once
 
+#include <sys/stat.h>
+
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -35,13 +37,16 @@ class FileMapping {
   ~FileMapping();
 
   std::string_view Bytes() const { return {data_, size_}; }
+  // The file's status (fstat) as it was mapped.
+  const struct stat& Info() const { return info_; }
 
  private:
   static std::shared_ptr<const FileMapping> MapWith(const std::string& path, int flags);
-  FileMapping(const char* data, std::size_t size, int guard_slot)
-      : data_(data), size_(size), guard_slot_(guard_slot) {}
+  FileMapping(const char* data, std::size_t size, int guard_slot, const struct stat& info)
+      : data_(data), size_(size), guard_slot_(guard_slot), info_(info) {}
 
   const char* data_;
   std::size_t size_;
   int guard_slot_;
+  struct stat info_;
 };

@@ -1,0 +1,62 @@
+#!/usr/bin/env bash
+# A large report read again unchanged is known to the battle log by its file's identity and not
+# hashed anew, by a single run and by a merge; a report written since is hashed again.
+source "$(dirname "$0")/e2e_lib.sh"
+
+home="$work/home"
+log="$home/tumult1.sqlite"
+mkdir -p "$home/JoinRep"
+# Two reports of one turn, each made larger than 1 MiB by lines that show no fire.
+for name in aquila borea; do
+  cp "$SAMPLES/merge/$name.rep" "$home/JoinRep/$name.rep"
+  python3 -c 'import sys; sys.stdout.write(" quiet sector, nothing to report\r\n" * 36000)' \
+    >>"$home/JoinRep/$name.rep"
+done
+single="$work/single.rep"
+cp "$home/JoinRep/aquila.rep" "$single"
+
+query() { python3 - "$log" "$1" <<'PY'
+import sqlite3, sys
+with sqlite3.connect(sys.argv[1]) as db:
+    for row in db.execute(sys.argv[2]):
+        print("|".join(str(v) for v in row))
+PY
+}
+sha() { sha256sum "$1" | cut -d' ' -f1; }
+bogus=feedfacefeedfacefeedfacefeedfacefeedfacefeedfacefeedfacefeedface
+
+# Run at once, the files are too fresh to be known by their identity: hashed, none kept.
+cli --app-dir "$home" table "$single"
+expect_rc 0 "a fresh report"
+expect_eq "$(query "SELECT sha256, file_inode IS NULL FROM reports")" "$(sha "$single")|1" \
+  "a fresh report's digest, and no identity kept"
+
+sleep 2.1  # settled
+cli --app-dir "$home" table "$single"
+expect_rc 0 "the report settled"
+expect_eq "$(query "SELECT file_inode, file_size FROM reports")" \
+  "$(stat -c '%i|%s' "$single")" "its identity kept"
+# The log's digest for that identity is the one a later run takes: a made-up one shows it.
+query "UPDATE reports SET sha256 = '$bogus'"
+cli --app-dir "$home" table "$single"
+expect_rc 0 "read again"
+expect_eq "$(query "SELECT sha256 FROM reports")" "$bogus" "the digest known by the identity"
+# Written since: hashed again (and too fresh to be known by its new identity).
+printf ' one more quiet line\r\n' >>"$single"
+cli --app-dir "$home" table "$single"
+expect_rc 0 "written since"
+expect_eq "$(query "SELECT sha256, file_inode IS NULL FROM reports ORDER BY id")" \
+  "$bogus|0
+$(sha "$single")|1" "a report written since is hashed anew"
+
+# A merge on several workers takes the digests it knows likewise.
+cli --app-dir "$home" --jobs 2 merge
+expect_rc 0 "the merge"
+query "UPDATE reports SET sha256 = '$bogus' || id WHERE file_name = 'borea.rep'"
+cli --app-dir "$home" --jobs 2 merge
+expect_rc 0 "the merge again"
+expect_eq "$(query "SELECT count(*) FROM reports WHERE file_name = 'borea.rep' AND sha256 LIKE '$bogus%'")" \
+  "1" "the merge's digest known by the identity"
+expect_eq "$(query "SELECT sha256 FROM reports WHERE file_name = 'aquila.rep' AND file_inode IS NOT NULL")" \
+  "$(sha "$home/JoinRep/aquila.rep")" "the other merge file's digest"
+finish
