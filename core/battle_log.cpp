@@ -137,6 +137,7 @@ class Statement {
   }
   void Reset() { sqlite3_reset(statement_); }
   std::int64_t Integer(int column) const { return sqlite3_column_int64(statement_, column); }
+  bool Null(int column) const { return sqlite3_column_type(statement_, column) == SQLITE_NULL; }
   std::string Text(int column) const {
     const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement_, column));
     return text != nullptr
@@ -228,37 +229,101 @@ Statement& BindFile(Statement& statement, int first, const std::optional<FileIde
       .Bind(first + 4, field(&FileIdentity::changed_ns));
 }
 
+// The report's fire with its names and texts in UTF-8, as its record holds them.
+std::vector<LoggedFire> FiresInUtf8(const std::vector<LoggedFire>& fires) {
+  std::vector<LoggedFire> converted = fires;
+  for (LoggedFire& fire : converted) {
+    fire.shooter = Cp1251ToUtf8(fire.shooter);
+    fire.target = Cp1251ToUtf8(fire.target);
+    for (EvidenceLine& evidence : fire.evidence) evidence.text = Cp1251ToUtf8(evidence.text);
+  }
+  return converted;
+}
+
+// The fire the record of report_id holds, in the order it was recorded (UTF-8).
+std::vector<LoggedFire> RecordedFires(Statement& recorded, std::int64_t report_id) {
+  std::vector<LoggedFire> fires;
+  std::int64_t event = 0;
+  recorded.Bind(1, report_id);
+  while (recorded.Step()) {
+    if (fires.empty() || recorded.Integer(0) != event) {
+      event = recorded.Integer(0);
+      LoggedFire& fire = fires.emplace_back();
+      fire.shooter = recorded.Text(1);
+      fire.target = recorded.Text(2);
+      fire.kind = recorded.Text(3) == "bombing" ? FireKind::kBombing : FireKind::kBattle;
+      fire.counted = recorded.Integer(4) != 0;
+      fire.lines = recorded.Integer(5);
+    }
+    if (!recorded.Null(6)) fires.back().evidence.push_back({recorded.Integer(6), recorded.Text(7)});
+  }
+  recorded.Reset();
+  return fires;
+}
+
+// The statements of Record; a report's columns are parameters 1 to 11 in each that takes them.
+struct RecordStatements {
+  explicit RecordStatements(Database& db)
+      : find(db, "SELECT id FROM reports WHERE sha256 = ?1"),
+        recorded(db,
+                 "SELECT e.id, e.shooter, e.target, e.kind, e.counted, e.lines, l.line, l.text "
+                 "FROM fire_events e LEFT JOIN evidence_lines l ON l.event_id = e.id "
+                 "WHERE e.report_id = ?1 ORDER BY e.id, l.line"),
+        forget(db, "DELETE FROM reports WHERE sha256 = ?1"),
+        report(db,
+               "INSERT INTO reports (game, turn, owner, file_name, sha256, read_at, "
+               "file_device, file_inode, file_size, file_modified_ns, file_changed_ns) "
+               "VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11)"),
+        reread(db,
+               "UPDATE reports SET game = ?1, turn = ?2, owner = ?3, file_name = ?4, "
+               "read_at = ?6, file_device = ?7, file_inode = ?8, file_size = ?9, "
+               "file_modified_ns = ?10, file_changed_ns = ?11 WHERE sha256 = ?5"),
+        event(db,
+              "INSERT INTO fire_events (report_id, shooter, target, kind, counted, lines) "
+              "VALUES (?1, ?2, ?3, ?4, ?5, ?6)"),
+        line(db, "INSERT INTO evidence_lines (event_id, line, text) VALUES (?1, ?2, ?3)") {}
+  Statement find, recorded, forget, report, reread, event, line;
+};
+
+Statement& BindReport(Statement& statement, const LoggedReport& logged,
+                      const std::string& read_at) {
+  statement.Bind(1, Cp1251ToUtf8(logged.game))
+      .Bind(2, std::int64_t{logged.turn})
+      .Bind(3, Cp1251ToUtf8(logged.owner))
+      .Bind(4, FileNameUtf8(logged.file_name))
+      .Bind(5, logged.sha256)
+      .Bind(6, read_at);
+  return BindFile(statement, 7, logged.file);
+}
+
+// A report read again that says what its record says keeps its fire as recorded and has only
+// its report row brought up to date: the same log as a record made anew, without rewriting
+// thousands of rows each time a merge folder is merged again.
 void Record(Database& db, const std::vector<LoggedReport>& reports, const std::string& read_at) {
-  Statement forget(db, "DELETE FROM reports WHERE sha256 = ?1");
-  Statement report(db,
-                   "INSERT INTO reports (game, turn, owner, file_name, sha256, read_at, "
-                   "file_device, file_inode, file_size, file_modified_ns, file_changed_ns) "
-                   "VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11)");
-  Statement event(db,
-                  "INSERT INTO fire_events (report_id, shooter, target, kind, counted, lines) "
-                  "VALUES (?1, ?2, ?3, ?4, ?5, ?6)");
-  Statement line(db, "INSERT INTO evidence_lines (event_id, line, text) VALUES (?1, ?2, ?3)");
+  RecordStatements statements(db);
   for (const LoggedReport& logged : reports) {
-    forget.Bind(1, logged.sha256).Run();
-    report.Bind(1, Cp1251ToUtf8(logged.game))
-        .Bind(2, std::int64_t{logged.turn})
-        .Bind(3, Cp1251ToUtf8(logged.owner))
-        .Bind(4, FileNameUtf8(logged.file_name))
-        .Bind(5, logged.sha256)
-        .Bind(6, read_at);
-    BindFile(report, 7, logged.file).Run();
+    const std::vector<LoggedFire> fires = FiresInUtf8(logged.fires);
+    std::optional<std::int64_t> recorded;
+    if (statements.find.Bind(1, logged.sha256).Step()) recorded = statements.find.Integer(0);
+    statements.find.Reset();
+    if (recorded && RecordedFires(statements.recorded, *recorded) == fires) {
+      BindReport(statements.reread, logged, read_at).Run();
+      continue;
+    }
+    if (recorded) statements.forget.Bind(1, logged.sha256).Run();
+    BindReport(statements.report, logged, read_at).Run();
     const std::int64_t report_id = sqlite3_last_insert_rowid(db.Get());
-    for (const LoggedFire& fire : logged.fires) {
-      event.Bind(1, report_id)
-          .Bind(2, Cp1251ToUtf8(fire.shooter))
-          .Bind(3, Cp1251ToUtf8(fire.target))
+    for (const LoggedFire& fire : fires) {
+      statements.event.Bind(1, report_id)
+          .Bind(2, fire.shooter)
+          .Bind(3, fire.target)
           .Bind(4, FireKindName(fire.kind))
           .Bind(5, std::int64_t{fire.counted})
           .Bind(6, fire.lines)
           .Run();
       const std::int64_t event_id = sqlite3_last_insert_rowid(db.Get());
       for (const EvidenceLine& evidence : fire.evidence) {
-        line.Bind(1, event_id).Bind(2, evidence.line).Bind(3, Cp1251ToUtf8(evidence.text)).Run();
+        statements.line.Bind(1, event_id).Bind(2, evidence.line).Bind(3, evidence.text).Run();
       }
     }
   }

@@ -23,6 +23,7 @@ struct LoggedFire {
   bool counted = true;
   std::int64_t lines = 0;
   std::vector<EvidenceLine> evidence;  // the first three lines
+  bool operator==(const LoggedFire&) const = default;
 };
 
 struct LoggedReport {

@@ -11,6 +11,7 @@ enum class FireKind { kBattle, kBombing };
 struct EvidenceLine {
   std::int64_t line = 0;  // counted from 1 in the report file, as the report view numbers lines
   std::string text;       // the line without its line end, cp1251
+  bool operator==(const EvidenceLine&) const = default;
 };
 
 struct FireSource {

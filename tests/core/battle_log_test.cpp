@@ -73,6 +73,62 @@ TEST(BattleLogTest, TheSameBytesReadAgainReplaceTheirRecord) {
   EXPECT_EQ(QueryLog(log, "SELECT COUNT(*) FROM evidence_lines"), Rows{"4"});
 }
 
+TEST(BattleLogTest, AReportReadAgainSayingTheSameKeepsItsFireAsRecorded) {
+  ScratchFolder folder;
+  RecordReports(folder.Path(), {Report("vega.rep", "aa"), Report("lyra.rep", "bb")}, kReadAt);
+  const std::string log = folder / "tumult1.sqlite";
+  const std::string fire =
+      "SELECT e.id, r.sha256, e.shooter, e.target, e.kind, e.counted, e.lines, l.line, l.text "
+      "FROM fire_events e JOIN reports r ON r.id = e.report_id "
+      "LEFT JOIN evidence_lines l ON l.event_id = e.id ORDER BY e.id, l.line";
+  const Rows before = QueryLog(log, fire);
+  LoggedReport again = Report("vega-copy.rep", "aa", "Vega2");
+  again.file = FileIdentity{1, 2, 3, 4, 5};
+  RecordReports(folder.Path(), {again}, "2026-12-21T00:00:00Z");
+  EXPECT_EQ(QueryLog(log, fire), before) << "the same events and lines, not written anew";
+  EXPECT_EQ(QueryLog(log,
+                     "SELECT owner, file_name, read_at, file_inode FROM reports "
+                     "WHERE sha256 = 'aa'"),
+            Rows{"Vega2|vega-copy.rep|2026-12-21T00:00:00Z|2"})
+      << "the report row brought up to date";
+  // Any difference in what it says makes a record anew: each field of an event in turn.
+  const std::vector<void (*)(LoggedFire&)> changes = {
+      [](LoggedFire& f) { f.shooter = "Lyra"; },
+      [](LoggedFire& f) { f.target = "Vega"; },
+      [](LoggedFire& f) { f.kind = FireKind::kBombing; },
+      [](LoggedFire& f) { f.counted = false; },
+      [](LoggedFire& f) { f.lines = 5; },
+      [](LoggedFire& f) { f.evidence[0].line = 32; },
+      [](LoggedFire& f) { f.evidence[0].text = " other"; },
+      [](LoggedFire& f) {
+        f.evidence.push_back({40, " more"});
+      }};
+  for (std::size_t i = 0; i < changes.size(); ++i) {
+    LoggedReport changed = Report("vega.rep", "aa");
+    changes[i](changed.fires[0]);
+    RecordReports(folder.Path(), {changed}, kReadAt);
+    const LoggedTurn turn = ReadLoggedTurn(folder.Path(), "Nebula", 12);
+    const LoggedFireOfPair found = turn.FireOf(changed.fires[0].shooter, changed.fires[0].target);
+    ASSERT_FALSE(found.sources.empty()) << "change " << i;
+    bool recorded = false;
+    for (const FireSource& source : found.sources) {
+      recorded = recorded || (source.sha256 == "aa" && source.kind == changed.fires[0].kind &&
+                              source.counted == changed.fires[0].counted &&
+                              source.lines == changed.fires[0].lines &&
+                              source.evidence == changed.fires[0].evidence);
+    }
+    EXPECT_TRUE(recorded) << "change " << i << " recorded";
+  }
+  // A report with fewer events than its record.
+  LoggedReport fewer = Report("vega.rep", "aa");
+  fewer.fires.resize(1);
+  RecordReports(folder.Path(), {fewer}, kReadAt);
+  EXPECT_EQ(QueryLog(log,
+                     "SELECT COUNT(*) FROM fire_events e JOIN reports r ON r.id = e.report_id "
+                     "WHERE r.sha256 = 'aa'"),
+            Rows{"1"});
+}
+
 TEST(BattleLogTest, DeletingAReportDeletesItsEventsAndLines) {
   ScratchFolder folder;
   RecordReports(folder.Path(), {Report("vega.rep", "aa"), Report("lyra.rep", "bb")}, kReadAt);
