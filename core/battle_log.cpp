@@ -53,17 +53,21 @@ CREATE TABLE evidence_lines (
   PRIMARY KEY (event_id, line)
 );
 )sql";
-// Version 2: the report file's identity, so that a report read again unchanged is known by it
-// without being hashed anew (NULL where it was not known or could not be trusted).
-constexpr char kFileIdentityColumns[] = R"sql(
-ALTER TABLE reports ADD COLUMN file_device INTEGER;
-ALTER TABLE reports ADD COLUMN file_inode INTEGER;
-ALTER TABLE reports ADD COLUMN file_size INTEGER;
-ALTER TABLE reports ADD COLUMN file_modified_ns INTEGER;
-ALTER TABLE reports ADD COLUMN file_changed_ns INTEGER;
-CREATE INDEX reports_by_file ON reports (file_inode);
+// Version 2: each report file's identity as last read and the digest of its bytes then, so that
+// a file read again unchanged is known without being hashed anew. One row a file (a copy of a
+// report is a file of its own); a file read again after a change replaces its row.
+constexpr char kReportFiles[] = R"sql(
+CREATE TABLE report_files (
+  device      INTEGER NOT NULL,
+  inode       INTEGER NOT NULL,
+  size        INTEGER NOT NULL,
+  modified_ns INTEGER NOT NULL,
+  changed_ns  INTEGER NOT NULL,
+  sha256      TEXT NOT NULL,
+  PRIMARY KEY (device, inode)
+) WITHOUT ROWID;
 )sql";
-constexpr const char* kSchemaChanges[] = {kFileIdentityColumns};
+constexpr const char* kSchemaChanges[] = {kReportFiles};
 static_assert(std::size(kSchemaChanges) == kBattleLogVersion - 1);
 
 // A failure of the database, with SQLite's reason; turned into the FileError of the caller's
@@ -116,11 +120,6 @@ class Statement {
   }
   Statement& Bind(int index, std::int64_t value) {
     Check(sqlite3_bind_int64(statement_, index, value));
-    return *this;
-  }
-  Statement& Bind(int index, std::optional<std::int64_t> value) {
-    Check(value ? sqlite3_bind_int64(statement_, index, *value)
-                : sqlite3_bind_null(statement_, index));
     return *this;
   }
   // True while a row is there to read.
@@ -217,16 +216,13 @@ bool SameName(std::string_view a, std::string_view b) {
   return SameFolded(a.substr(0, a.find('=')), b);
 }
 
-// Binds the five identity columns from first on: NULL each when the identity is not known.
-Statement& BindFile(Statement& statement, int first, const std::optional<FileIdentity>& file) {
-  const auto field = [&file](std::int64_t FileIdentity::*member) {
-    return file ? std::optional<std::int64_t>((*file).*member) : std::nullopt;
-  };
-  return statement.Bind(first, field(&FileIdentity::device))
-      .Bind(first + 1, field(&FileIdentity::inode))
-      .Bind(first + 2, field(&FileIdentity::size))
-      .Bind(first + 3, field(&FileIdentity::modified_ns))
-      .Bind(first + 4, field(&FileIdentity::changed_ns));
+// Binds device, inode, size and the two times as parameters first to first + 4.
+Statement& BindFile(Statement& statement, int first, const FileIdentity& file) {
+  return statement.Bind(first, file.device)
+      .Bind(first + 1, file.inode)
+      .Bind(first + 2, file.size)
+      .Bind(first + 3, file.modified_ns)
+      .Bind(first + 4, file.changed_ns);
 }
 
 // The report's fire with its names and texts in UTF-8, as its record holds them.
@@ -261,7 +257,7 @@ std::vector<LoggedFire> RecordedFires(Statement& recorded, std::int64_t report_i
   return fires;
 }
 
-// The statements of Record; a report's columns are parameters 1 to 11 in each that takes them.
+// The statements of Record; a report's columns are parameters 1 to 6 in each that takes them.
 struct RecordStatements {
   explicit RecordStatements(Database& db)
       : find(db, "SELECT id FROM reports WHERE sha256 = ?1"),
@@ -271,18 +267,17 @@ struct RecordStatements {
                  "WHERE e.report_id = ?1 ORDER BY e.id, l.line"),
         forget(db, "DELETE FROM reports WHERE sha256 = ?1"),
         report(db,
-               "INSERT INTO reports (game, turn, owner, file_name, sha256, read_at, "
-               "file_device, file_inode, file_size, file_modified_ns, file_changed_ns) "
-               "VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11)"),
+               "INSERT INTO reports (game, turn, owner, file_name, sha256, read_at) "
+               "VALUES (?1, ?2, ?3, ?4, ?5, ?6)"),
         reread(db,
                "UPDATE reports SET game = ?1, turn = ?2, owner = ?3, file_name = ?4, "
-               "read_at = ?6, file_device = ?7, file_inode = ?8, file_size = ?9, "
-               "file_modified_ns = ?10, file_changed_ns = ?11 WHERE sha256 = ?5"),
+               "read_at = ?6 WHERE sha256 = ?5"),
+        file(db, "INSERT OR REPLACE INTO report_files VALUES (?1, ?2, ?3, ?4, ?5, ?6)"),
         event(db,
               "INSERT INTO fire_events (report_id, shooter, target, kind, counted, lines) "
               "VALUES (?1, ?2, ?3, ?4, ?5, ?6)"),
         line(db, "INSERT INTO evidence_lines (event_id, line, text) VALUES (?1, ?2, ?3)") {}
-  Statement find, recorded, forget, report, reread, event, line;
+  Statement find, recorded, forget, report, reread, file, event, line;
 };
 
 Statement& BindReport(Statement& statement, const LoggedReport& logged,
@@ -293,7 +288,7 @@ Statement& BindReport(Statement& statement, const LoggedReport& logged,
       .Bind(4, FileNameUtf8(logged.file_name))
       .Bind(5, logged.sha256)
       .Bind(6, read_at);
-  return BindFile(statement, 7, logged.file);
+  return statement;
 }
 
 // A report read again that says what its record says keeps its fire as recorded and has only
@@ -302,6 +297,7 @@ Statement& BindReport(Statement& statement, const LoggedReport& logged,
 void Record(Database& db, const std::vector<LoggedReport>& reports, const std::string& read_at) {
   RecordStatements statements(db);
   for (const LoggedReport& logged : reports) {
+    if (logged.file) BindFile(statements.file, 1, *logged.file).Bind(6, logged.sha256).Run();
     const std::vector<LoggedFire> fires = FiresInUtf8(logged.fires);
     std::optional<std::int64_t> recorded;
     if (statements.find.Bind(1, logged.sha256).Step()) recorded = statements.find.Integer(0);
@@ -370,8 +366,8 @@ std::optional<std::string> KnownDigest(const std::string& app_folder, const File
     Database db(path, SQLITE_OPEN_READONLY);
     if (UserVersion(db) < 2) return std::nullopt;  // no identities kept yet
     Statement known(db,
-                    "SELECT sha256 FROM reports WHERE file_inode = ?2 AND file_device = ?1 AND "
-                    "file_size = ?3 AND file_modified_ns = ?4 AND file_changed_ns = ?5 LIMIT 1");
+                    "SELECT sha256 FROM report_files WHERE device = ?1 AND inode = ?2 AND "
+                    "size = ?3 AND modified_ns = ?4 AND changed_ns = ?5");
     if (BindFile(known, 1, file).Step()) return known.Text(0);
   } catch (const LogFailure&) {
     // A log that cannot be read only costs the digest's working out.

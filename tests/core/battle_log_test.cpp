@@ -86,11 +86,10 @@ TEST(BattleLogTest, AReportReadAgainSayingTheSameKeepsItsFireAsRecorded) {
   again.file = FileIdentity{1, 2, 3, 4, 5};
   RecordReports(folder.Path(), {again}, "2026-12-21T00:00:00Z");
   EXPECT_EQ(QueryLog(log, fire), before) << "the same events and lines, not written anew";
-  EXPECT_EQ(QueryLog(log,
-                     "SELECT owner, file_name, read_at, file_inode FROM reports "
-                     "WHERE sha256 = 'aa'"),
-            Rows{"Vega2|vega-copy.rep|2026-12-21T00:00:00Z|2"})
+  EXPECT_EQ(QueryLog(log, "SELECT owner, file_name, read_at FROM reports WHERE sha256 = 'aa'"),
+            Rows{"Vega2|vega-copy.rep|2026-12-21T00:00:00Z"})
       << "the report row brought up to date";
+  EXPECT_EQ(QueryLog(log, "SELECT device, inode, sha256 FROM report_files"), Rows{"1|2|aa"});
   // Any difference in what it says makes a record anew: each field of an event in turn.
   const std::vector<void (*)(LoggedFire&)> changes = {
       [](LoggedFire& f) { f.shooter = "Lyra"; },
@@ -232,17 +231,16 @@ FileIdentity SomeFile() {
   return FileIdentity{64769, 1234567, 2 << 20, 1766217600'000000001, 1766217600'000000002};
 }
 
-TEST(BattleLogTest, KnownDigestFindsAReportByItsWholeIdentity) {
+TEST(BattleLogTest, KnownDigestFindsAReportFileByItsWholeIdentity) {
   ScratchFolder folder;
   EXPECT_EQ(KnownDigest(folder.Path(), SomeFile()), std::nullopt) << "no log yet";
   LoggedReport known = Report("vega.rep", "aa");
   known.file = SomeFile();
   RecordReports(folder.Path(), {known, Report("lyra.rep", "bb")}, kReadAt);
   EXPECT_EQ(KnownDigest(folder.Path(), SomeFile()), "aa");
-  // A report recorded with no identity is never found, whatever is asked.
-  EXPECT_EQ(QueryLog(folder / "tumult1.sqlite",
-                     "SELECT file_inode IS NULL FROM reports WHERE sha256 = 'bb'"),
-            Rows{"1"});
+  // A report recorded with no identity leaves no file to be found by.
+  EXPECT_EQ(QueryLog(folder / "tumult1.sqlite", "SELECT inode, sha256 FROM report_files"),
+            Rows{"1234567|aa"});
   for (std::int64_t FileIdentity::*field :
        {&FileIdentity::device, &FileIdentity::inode, &FileIdentity::size,
         &FileIdentity::modified_ns, &FileIdentity::changed_ns}) {
@@ -250,6 +248,20 @@ TEST(BattleLogTest, KnownDigestFindsAReportByItsWholeIdentity) {
     other.*field += 1;
     EXPECT_EQ(KnownDigest(folder.Path(), other), std::nullopt) << "one field differs";
   }
+  // A copy of the report is a file of its own; the first file read again after a change has
+  // its new identity known, its old one forgotten.
+  FileIdentity copy = SomeFile();
+  copy.inode += 1;
+  FileIdentity changed = SomeFile();
+  changed.changed_ns += 1;
+  LoggedReport copied = Report("copy.rep", "aa");
+  copied.file = copy;
+  LoggedReport rewritten = Report("vega.rep", "dd");
+  rewritten.file = changed;
+  RecordReports(folder.Path(), {copied, rewritten}, kReadAt);
+  EXPECT_EQ(KnownDigest(folder.Path(), copy), "aa");
+  EXPECT_EQ(KnownDigest(folder.Path(), changed), "dd");
+  EXPECT_EQ(KnownDigest(folder.Path(), SomeFile()), std::nullopt);
 }
 
 TEST(BattleLogTest, ALogOfTheFirstSchemaIsBroughtUpToDateWithItsRecords) {
@@ -281,8 +293,7 @@ TEST(BattleLogTest, ALogOfTheFirstSchemaIsBroughtUpToDateWithItsRecords) {
   known.file = SomeFile();
   RecordReports(folder.Path(), {known}, kReadAt);
   EXPECT_EQ(QueryLog(log, "PRAGMA user_version"), Rows{std::to_string(kBattleLogVersion)});
-  EXPECT_EQ(QueryLog(log, "SELECT sha256, file_inode FROM reports ORDER BY id"),
-            (Rows{"cc|NULL", "aa|1234567"}));
+  EXPECT_EQ(QueryLog(log, "SELECT sha256 FROM reports ORDER BY id"), (Rows{"cc", "aa"}));
   EXPECT_EQ(QueryLog(log,
                      "SELECT COUNT(*) FROM fire_events e JOIN evidence_lines l "
                      "ON l.event_id = e.id WHERE e.report_id = 1"),

@@ -28,35 +28,37 @@ bogus=feedfacefeedfacefeedfacefeedfacefeedfacefeedfacefeedfacefeedface
 # Run at once, the files are too fresh to be known by their identity: hashed, none kept.
 cli --app-dir "$home" table "$single"
 expect_rc 0 "a fresh report"
-expect_eq "$(query "SELECT sha256, file_inode IS NULL FROM reports")" "$(sha "$single")|1" \
-  "a fresh report's digest, and no identity kept"
+expect_eq "$(query "SELECT sha256 FROM reports")" "$(sha "$single")" "a fresh report's digest"
+expect_eq "$(query "SELECT count(*) FROM report_files")" "0" "no identity kept for a fresh file"
 
 sleep 2.1  # settled
 cli --app-dir "$home" table "$single"
 expect_rc 0 "the report settled"
-expect_eq "$(query "SELECT file_inode, file_size FROM reports")" \
-  "$(stat -c '%i|%s' "$single")" "its identity kept"
+expect_eq "$(query "SELECT inode, size, sha256 FROM report_files")" \
+  "$(stat -c '%i|%s' "$single")|$(sha "$single")" "its identity kept"
 # The log's digest for that identity is the one a later run takes: a made-up one shows it.
-query "UPDATE reports SET sha256 = '$bogus'"
+query "UPDATE report_files SET sha256 = '$bogus'"
 cli --app-dir "$home" table "$single"
 expect_rc 0 "read again"
-expect_eq "$(query "SELECT sha256 FROM reports")" "$bogus" "the digest known by the identity"
+expect_eq "$(query "SELECT sha256 FROM reports ORDER BY id DESC LIMIT 1")" "$bogus" \
+  "the digest known by the identity"
 # Written since: hashed again (and too fresh to be known by its new identity).
 printf ' one more quiet line\r\n' >>"$single"
 cli --app-dir "$home" table "$single"
 expect_rc 0 "written since"
-expect_eq "$(query "SELECT sha256, file_inode IS NULL FROM reports ORDER BY id")" \
-  "$bogus|0
-$(sha "$single")|1" "a report written since is hashed anew"
+expect_eq "$(query "SELECT sha256 FROM reports ORDER BY id DESC LIMIT 1")" "$(sha "$single")" \
+  "a report written since is hashed anew"
 
 # A merge on several workers takes the digests it knows likewise.
+inode() { stat -c %i "$home/JoinRep/$1.rep"; }
 cli --app-dir "$home" --jobs 2 merge
 expect_rc 0 "the merge"
-query "UPDATE reports SET sha256 = '$bogus' || id WHERE file_name = 'borea.rep'"
+expect_eq "$(query "SELECT count(*) FROM report_files")" "3" "the merge's files and the single one"
+query "UPDATE report_files SET sha256 = '$bogus' WHERE inode = $(inode borea)"
 cli --app-dir "$home" --jobs 2 merge
 expect_rc 0 "the merge again"
-expect_eq "$(query "SELECT count(*) FROM reports WHERE file_name = 'borea.rep' AND sha256 LIKE '$bogus%'")" \
+expect_eq "$(query "SELECT count(*) FROM reports WHERE file_name = 'borea.rep' AND sha256 = '$bogus'")" \
   "1" "the merge's digest known by the identity"
-expect_eq "$(query "SELECT sha256 FROM reports WHERE file_name = 'aquila.rep' AND file_inode IS NOT NULL")" \
+expect_eq "$(query "SELECT sha256 FROM report_files WHERE inode = $(inode aquila)")" \
   "$(sha "$home/JoinRep/aquila.rep")" "the other merge file's digest"
 finish
