@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <array>
-#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <numeric>
@@ -202,18 +201,32 @@ void SplitLines(const char* data, std::size_t from, std::size_t to, Add&& add) {
   if (begin < to) add(begin, to);
 }
 
-// How many lines SplitLines finds in data [from, to).
+// How many lines SplitLines finds in data [from, to). Each line end is counted at its last byte:
+// every LF, and every CR but one of a CR LF pair, which never straddles to.
 std::size_t CountLines(const char* data, std::size_t from, std::size_t to) {
   std::size_t count = 0;
   std::size_t i = from;
 #if defined(__SSE2__)
-  std::uint64_t cr_before = 0;
-  for (; i + 64 <= to; i += 64) {
-    count += static_cast<std::size_t>(std::popcount(LineEndBits(data + i, cr_before)));
+  // 16 bytes at a time, each byte's count summed in a byte of its own until that could overflow.
+  const __m128i cr = _mm_set1_epi8('\r');
+  const __m128i lf = _mm_set1_epi8('\n');
+  while (i + 17 <= to) {
+    __m128i counts = _mm_setzero_si128();
+    for (int step = 0; step < 255 && i + 17 <= to; ++step, i += 16) {
+      const __m128i bytes16 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + i));
+      const __m128i next16 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + i + 1));
+      const __m128i ends =
+          _mm_or_si128(_mm_cmpeq_epi8(bytes16, lf),
+                       _mm_andnot_si128(_mm_cmpeq_epi8(next16, lf), _mm_cmpeq_epi8(bytes16, cr)));
+      counts = _mm_sub_epi8(counts, ends);
+    }
+    const __m128i sums = _mm_sad_epu8(counts, _mm_setzero_si128());
+    count += static_cast<std::size_t>(_mm_cvtsi128_si64(sums)) +
+             static_cast<std::size_t>(_mm_cvtsi128_si64(_mm_unpackhi_epi64(sums, sums)));
   }
 #endif
   for (; i < to; ++i) {
-    if ((data[i] == '\r' || data[i] == '\n') && EndsLine(data, from, i)) ++count;
+    if (data[i] == '\n' || (data[i] == '\r' && !(i + 1 < to && data[i + 1] == '\n'))) ++count;
   }
   const bool unended = to > from && data[to - 1] != '\r' && data[to - 1] != '\n';
   return count + (unended ? 1 : 0);

@@ -66,6 +66,7 @@ TEST(LineSplitTest, PartsGiveTheLinesOfOneThread) {
        std::string((std::size_t{1} << 23) + 1, 'u') + "\n" + RandomText(5, 2000) +
            std::string((std::size_t{1} << 23) + 9, 'v') + "\r" + RandomText(6, 100)},
       {"parts without a line end", "head\r\n" + std::string(200000, 'z')},
+      {"long runs of empty lines", std::string(20000, '\n') + std::string(20000, '\r') + "x"},
       {"an empty last line", RandomText(7, 2000) + "\r\n\r\n"},
       {"empty last lines ended by LF", RandomText(8, 2000) + "\n\n\n"},
   };
