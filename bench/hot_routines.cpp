@@ -7,6 +7,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <map>
+#include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -18,6 +20,7 @@
 #include "core/table_document.h"
 #include "core/war_matrix.h"
 #include "lib/char_set.h"
+#include "lib/file_mapping.h"
 #include "lib/files.h"
 #include "lib/line_list.h"
 #include "lib/str.h"
@@ -123,6 +126,32 @@ void BM_LineListSetText(benchmark::State& state) {
   state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(bytes.size()));
 }
 BENCHMARK(BM_LineListSetText)->Unit(benchmark::kMillisecond);
+
+// Finding the lines of a mapped 100 MiB report of 120 races in as many parts as threads (the
+// argument), as tumult1-cli --jobs N loads it: each time a fresh mapping into a fresh list.
+void BM_SetTextInParts(benchmark::State& state) {
+  const std::string& path = ReportFile(100, 120);
+  const int parts = static_cast<int>(state.range(0));
+  std::optional<LineList> list;
+  for (auto _ : state) {
+    state.PauseTiming();
+    list.reset();
+    std::shared_ptr<const FileMapping> mapping = FileMapping::Map(path);
+    list.emplace();
+    state.ResumeTiming();
+    list->SetTextInParts(std::move(mapping), parts);
+    benchmark::DoNotOptimize(list->Count());
+  }
+  state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(100 * 1048576));
+}
+BENCHMARK(BM_SetTextInParts)
+    ->Arg(1)
+    ->Arg(2)
+    ->Arg(4)
+    ->Arg(8)
+    ->Arg(15)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 // The file read (copied as the window holds it, or mapped as the command line does), the header,
 // the roster and the empty matrix of a 10 MiB report.

@@ -8,6 +8,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <numeric>
 #include <string>
 #include <string_view>
 #include <system_error>
@@ -142,56 +143,93 @@ void LineList::SetText(std::shared_ptr<const FileMapping> mapping) {
 
 namespace {
 
+#if defined(__SSE2__)
+// The line ends among the 64 bytes at block, a bit each in order: every CR and every LF but the
+// LF of a CR LF pair, whose CR ended the line. cr_before is 1 when the byte before the block is a
+// CR of the same stretch, and is left telling whether the block's last byte is one.
+std::uint64_t LineEndBits(const char* block, std::uint64_t& cr_before) {
+  const __m128i cr = _mm_set1_epi8('\r');
+  const __m128i lf = _mm_set1_epi8('\n');
+  std::uint64_t crs = 0;
+  std::uint64_t lfs = 0;
+  for (int part = 0; part < 4; ++part) {
+    const __m128i bytes16 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(block + 16 * part));
+    const auto shift = 16 * part;
+    crs |= static_cast<std::uint64_t>(
+               static_cast<std::uint16_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes16, cr))))
+           << shift;
+    lfs |= static_cast<std::uint64_t>(
+               static_cast<std::uint16_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes16, lf))))
+           << shift;
+  }
+  const std::uint64_t ends = (crs | lfs) & ~(lfs & (crs << 1 | cr_before));
+  cr_before = crs >> 63;
+  return ends;
+}
+#endif
+
+// Whether the CR or LF at data[at] ends a line of the stretch that starts at from: all do but
+// the LF of a CR LF pair, whose CR ended the line.
+bool EndsLine(const char* data, std::size_t from, std::size_t at) {
+  return !(data[at] == '\n' && at > from && data[at - 1] == '\r');
+}
+
 // Calls add(begin, end) for every line of data [from, to), in order: CR LF, LF or a lone CR end a
 // line, and text after the last line end is a line too. from starts a line, and to ends the text
 // or starts a line, so that a CR LF pair never straddles it.
 template <typename Add>
 void SplitLines(const char* data, std::size_t from, std::size_t to, Add&& add) {
   std::size_t begin = from;  // of the line being read
-  // Every CR and every LF ends a line, but for the LF of a CR LF pair: its CR ended the line.
-  const auto end_at = [&](std::size_t at) {
-    if (data[at] == '\n' && at > from && data[at - 1] == '\r') {
-      begin = at + 1;
-      return;
-    }
-    add(begin, at);
-    begin = at + 1;
-  };
   std::size_t i = from;
 #if defined(__SSE2__)
-  // 64 bytes at a time: bit masks of the CRs and the LFs, the bits of the line ends taken in
-  // order. The LF of a CR LF pair is dropped from them, so such a pair costs one step.
-  const __m128i cr = _mm_set1_epi8('\r');
-  const __m128i lf = _mm_set1_epi8('\n');
-  std::uint64_t cr_before = 0;  // 1 when the byte before the block is a CR
+  // 64 bytes at a time, so that a CR LF pair costs one step.
+  std::uint64_t cr_before = 0;
   for (; i + 64 <= to; i += 64) {
-    std::uint64_t crs = 0;
-    std::uint64_t lfs = 0;
-    for (int part = 0; part < 4; ++part) {
-      const __m128i bytes16 =
-          _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + i + 16 * part));
-      const auto shift = 16 * part;
-      crs |= static_cast<std::uint64_t>(
-                 static_cast<std::uint16_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes16, cr))))
-             << shift;
-      lfs |= static_cast<std::uint64_t>(
-                 static_cast<std::uint16_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes16, lf))))
-             << shift;
-    }
-    for (std::uint64_t ends = (crs | lfs) & ~(lfs & (crs << 1 | cr_before)); ends != 0;
-         ends &= ends - 1) {
+    for (std::uint64_t ends = LineEndBits(data + i, cr_before); ends != 0; ends &= ends - 1) {
       const std::size_t at = i + static_cast<std::size_t>(__builtin_ctzll(ends));
       add(begin, at);
       const bool pair = data[at] == '\r' && at + 1 < to && data[at + 1] == '\n';
       begin = at + (pair ? 2 : 1);
     }
-    cr_before = crs >> 63;
   }
 #endif
   for (; i < to; ++i) {
-    if (data[i] == '\r' || data[i] == '\n') end_at(i);
+    if (data[i] != '\r' && data[i] != '\n') continue;
+    if (EndsLine(data, from, i)) add(begin, i);
+    begin = i + 1;
   }
   if (begin < to) add(begin, to);
+}
+
+// How many lines SplitLines finds in data [from, to). Each line end is counted at its last byte:
+// every LF, and every CR but one of a CR LF pair, which never straddles to.
+std::size_t CountLines(const char* data, std::size_t from, std::size_t to) {
+  std::size_t count = 0;
+  std::size_t i = from;
+#if defined(__SSE2__)
+  // 16 bytes at a time, each byte's count summed in a byte of its own until that could overflow.
+  const __m128i cr = _mm_set1_epi8('\r');
+  const __m128i lf = _mm_set1_epi8('\n');
+  while (i + 17 <= to) {
+    __m128i counts = _mm_setzero_si128();
+    for (int step = 0; step < 255 && i + 17 <= to; ++step, i += 16) {
+      const __m128i bytes16 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + i));
+      const __m128i next16 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + i + 1));
+      const __m128i ends =
+          _mm_or_si128(_mm_cmpeq_epi8(bytes16, lf),
+                       _mm_andnot_si128(_mm_cmpeq_epi8(next16, lf), _mm_cmpeq_epi8(bytes16, cr)));
+      counts = _mm_sub_epi8(counts, ends);
+    }
+    const __m128i sums = _mm_sad_epu8(counts, _mm_setzero_si128());
+    count += static_cast<std::size_t>(_mm_cvtsi128_si64(sums)) +
+             static_cast<std::size_t>(_mm_cvtsi128_si64(_mm_unpackhi_epi64(sums, sums)));
+  }
+#endif
+  for (; i < to; ++i) {
+    if (data[i] == '\n' || (data[i] == '\r' && !(i + 1 < to && data[i + 1] == '\n'))) ++count;
+  }
+  const bool unended = to > from && data[to - 1] != '\r' && data[to - 1] != '\n';
+  return count + (unended ? 1 : 0);
 }
 
 // The first place at or after at where a line starts, or size.
@@ -201,6 +239,23 @@ std::size_t LineStartFrom(const char* data, std::size_t size, std::size_t at) {
     if (before == '\n' || (before == '\r' && data[at] != '\n')) break;
   }
   return std::min(at, size);
+}
+
+// Calls work(part) for every part below count, each on a thread of its own but part 0, which
+// this thread does, as it does the parts left once no more threads are to be had; returns when
+// all are done.
+template <typename Work>
+void InParts(std::size_t count, const Work& work) {
+  std::vector<std::jthread> threads;
+  threads.reserve(count - 1);
+  std::size_t part = 1;
+  try {
+    for (; part < count; ++part) threads.emplace_back(work, part);
+  } catch (const std::system_error&) {
+    // No more threads to be had.
+  }
+  work(0);
+  for (; part < count; ++part) work(part);
 }
 
 }  // namespace
@@ -237,47 +292,44 @@ void LineList::SetTextInParts(std::shared_ptr<const FileMapping> mapping, int pa
   for (std::size_t part = 1; part < count; ++part) {
     starts[part] = LineStartFrom(data, size, std::max(starts[part - 1], size / count * part));
   }
-  // Each part's lines as views; a line too long or too far in for a view is kept as its
-  // place, to be stored on its own here, as only this thread may change owned_.
-  struct Part {
-    std::vector<Line> lines;
-    std::vector<std::pair<std::size_t, std::pair<std::size_t, std::size_t>>> stored;
+  // Each part counts its lines, so that it knows where in the table they go: after those of the
+  // parts before it.
+  std::vector<std::size_t> first_lines(count + 1, 0);
+  InParts(count, [&](std::size_t part) {
+    first_lines[part + 1] = CountLines(data, starts[part], starts[part + 1]);
+  });
+  std::partial_sum(first_lines.begin(), first_lines.end(), first_lines.begin());
+  lines_.resize(first_lines[count]);  // unwritten until each part writes its own lines
+  // A line too long or too far in for a view is noted, to be stored on its own here, as only
+  // this thread may change owned_.
+  struct StoredLine {
+    std::size_t index;
+    std::size_t begin;
+    std::size_t size;
   };
-  std::vector<Part> split(count);
-  const auto split_part = [&](std::size_t part) {
-    Part& mine = split[part];
-    const std::size_t from = starts[part];
-    mine.lines.reserve(EstimatedLineCount(data + from, starts[part + 1] - from));
-    SplitLines(data, from, starts[part + 1], [&mine](std::size_t begin, std::size_t end) {
+  std::vector<std::vector<StoredLine>> stored(count);
+  Line* const table = lines_.data();
+  InParts(count, [&](std::size_t part) {
+    std::size_t index = first_lines[part];
+    const std::size_t end_index = first_lines[part + 1];
+    SplitLines(data, starts[part], starts[part + 1], [&](std::size_t begin, std::size_t end) {
+      // Another program may rewrite the file meanwhile, and the mapping shows it: a part writes
+      // no more lines than it counted, and no fewer.
+      if (index == end_index) return;
       if (end - begin > Line::kMaxSize || begin > Line::kMaxOffset) {
-        mine.stored.push_back({mine.lines.size(), {begin, end - begin}});
-        mine.lines.push_back(Line::View(0, 0));
+        stored[part].push_back({index, begin, end - begin});
+        table[index] = Line::View(0, 0);
       } else {
-        mine.lines.push_back(Line::View(begin, end - begin));
+        table[index] = Line::View(begin, end - begin);
       }
+      ++index;
     });
-  };
-  {
-    std::vector<std::jthread> threads;
-    std::size_t part = 1;
-    try {
-      for (; part < count; ++part) threads.emplace_back(split_part, part);
-    } catch (const std::system_error&) {
-      // No more threads to be had: the parts left are split here.
+    std::fill(table + index, table + end_index, Line::View(0, 0));
+  });
+  for (const std::vector<StoredLine>& part : stored) {
+    for (const StoredLine& line : part) {
+      lines_[line.index] = Own(text_.substr(line.begin, line.size));
     }
-    split_part(0);
-    for (; part < count; ++part) split_part(part);
-  }
-  std::size_t total = 0;
-  for (const Part& part : split) total += part.lines.size();
-  lines_.reserve(total);
-  for (Part& part : split) {
-    const std::size_t base = lines_.size();
-    lines_.insert(lines_.end(), part.lines.begin(), part.lines.end());
-    for (const auto& [index, place] : part.stored) {
-      lines_[base + index] = Own(text_.substr(place.first, place.second));
-    }
-    std::vector<Line>().swap(part.lines);
   }
 }
 

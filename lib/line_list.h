@@ -1,5 +1,7 @@
 #pragma once
 
+#include "lib/default_init_allocator.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -65,6 +67,7 @@ class LineList {
    public:
     static constexpr std::uint64_t kMaxSize = (std::uint64_t{1} << 23) - 1;
     static constexpr std::uint64_t kMaxOffset = (std::uint64_t{1} << 40) - 1;
+    Line() = default;  // unwritten, so that a table sized at once is filled in by its writers
     static Line View(std::uint64_t offset, std::uint64_t size) {
       return Line(offset << 24 | size << 1);
     }
@@ -91,6 +94,6 @@ class LineList {
   std::string_view text_;
   std::vector<std::string> owned_;
   std::vector<std::uint64_t> free_owned_;  // slots of owned_ whose lines were deleted
-  std::vector<Line> lines_;
+  std::vector<Line, DefaultInitAllocator<Line>> lines_;
   std::uint64_t revision_ = 0;
 };
