@@ -37,6 +37,12 @@ const std::string& Scratch() {
   return folder.Path();
 }
 
+// The thread counts a benchmark of parts runs on, each timed by the clock on the wall.
+void OnThreadCounts(benchmark::internal::Benchmark* runs) {
+  for (const int threads : {1, 2, 4, 8, 15}) runs->Arg(threads);
+  runs->Unit(benchmark::kMillisecond)->UseRealTime();
+}
+
 ReportShape Shape(double size_mb, int races) {
   ReportShape shape;
   shape.size_mb = size_mb;
@@ -144,14 +150,7 @@ void BM_SetTextInParts(benchmark::State& state) {
   }
   state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(100 * 1048576));
 }
-BENCHMARK(BM_SetTextInParts)
-    ->Arg(1)
-    ->Arg(2)
-    ->Arg(4)
-    ->Arg(8)
-    ->Arg(15)
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime();
+BENCHMARK(BM_SetTextInParts)->Apply(OnThreadCounts);
 
 // The file read (copied as the window holds it, or mapped as the command line does), the header,
 // the roster and the empty matrix of a 10 MiB report.
@@ -224,14 +223,7 @@ void BM_ScanInParts(benchmark::State& state) {
   }
   state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(100 * 1048576));
 }
-BENCHMARK(BM_ScanInParts)
-    ->Arg(1)
-    ->Arg(2)
-    ->Arg(4)
-    ->Arg(8)
-    ->Arg(15)
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime();
+BENCHMARK(BM_ScanInParts)->Apply(OnThreadCounts);
 
 // Rendering and saving the document (table file, last-table file, settings) of a scanned matrix.
 void BM_WriteWarTable(benchmark::State& state) {

@@ -4,12 +4,11 @@
 #include <cstdint>
 #include <exception>
 #include <string_view>
-#include <system_error>
-#include <thread>
 #include <utility>
 #include <vector>
 
 #include "core/matrix_index.h"
+#include "lib/in_parts.h"
 
 namespace {
 
@@ -93,18 +92,7 @@ ScannedFire ScanInParts(const LineList& report, const LineList& table, bool bomb
       errors[part] = std::current_exception();
     }
   };
-  {
-    std::vector<std::jthread> threads;
-    threads.reserve(part_count - 1);
-    std::size_t part = 1;
-    try {
-      for (; part < part_count; ++part) threads.emplace_back(scan, part);
-    } catch (const std::system_error&) {
-      // No more threads to be had: the parts left are scanned here.
-    }
-    scan(0);
-    for (; part < part_count; ++part) scan(part);
-  }
+  InParts(part_count, scan);
   for (const std::exception_ptr& error : errors) {
     if (error) std::rethrow_exception(error);
   }

@@ -3,6 +3,7 @@
 #include "lib/case_fold.h"
 #include "lib/file_mapping.h"
 #include "lib/files.h"
+#include "lib/in_parts.h"
 
 #include <algorithm>
 #include <array>
@@ -11,8 +12,6 @@
 #include <numeric>
 #include <string>
 #include <string_view>
-#include <system_error>
-#include <thread>
 #include <utility>
 #include <vector>
 
@@ -239,23 +238,6 @@ std::size_t LineStartFrom(const char* data, std::size_t size, std::size_t at) {
     if (before == '\n' || (before == '\r' && data[at] != '\n')) break;
   }
   return std::min(at, size);
-}
-
-// Calls work(part) for every part below count, each on a thread of its own but part 0, which
-// this thread does, as it does the parts left once no more threads are to be had; returns when
-// all are done.
-template <typename Work>
-void InParts(std::size_t count, const Work& work) {
-  std::vector<std::jthread> threads;
-  threads.reserve(count - 1);
-  std::size_t part = 1;
-  try {
-    for (; part < count; ++part) threads.emplace_back(work, part);
-  } catch (const std::system_error&) {
-    // No more threads to be had.
-  }
-  work(0);
-  for (; part < count; ++part) work(part);
 }
 
 }  // namespace
