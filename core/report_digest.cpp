@@ -76,7 +76,11 @@ ReportDigest::ReportDigest(const std::string& path, std::string log_folder, std:
     return;
   }
   worker_ = std::thread([this, fd] {
-    if (!LookUp()) Hash(fd);
+    if (LookUp()) {
+      ::close(fd);
+    } else {
+      Hash(fd);
+    }
   });
 }
 
@@ -125,6 +129,9 @@ void ReportDigest::Hash(int fd) {
     // The path opens no more as it did: the descriptor opened at the start is read.
   }
   if (mapping) {
+    // The path may name another file by now: its bytes are the ones the load reads too, but
+    // the identity taken at the start is not theirs.
+    if (IdentityOf(mapping->Info()) != identity_) trusted_ = false;
     try {
       digest_ = HashMapped(*mapping);
       ok_ = !stop_;

@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <utility>
@@ -33,6 +34,15 @@ TEST(ReportDigestTest, IsTheSha256OfTheFileAsOnDisk) {
     ASSERT_TRUE(digest.Finish(LineList(), hex)) << size << ": " << hex;
     EXPECT_EQ(hex, Sha256Hex(bytes)) << size << " bytes";
   }
+}
+
+// How many descriptors this process holds open.
+std::size_t OpenDescriptors() {
+  std::size_t count = 0;
+  for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator("/proc/self/fd")) {
+    ++count;
+  }
+  return count;
 }
 
 // A report of 2 MiB (hashed on a thread of its own) and its identity as written.
@@ -74,7 +84,9 @@ TEST(ReportDigestTest, ALargeReportTheLogKnowsUnchangedIsNotReadAgain) {
   logged.sha256 = "feed";
   logged.file = report.file;
   RecordReports(folder.Path(), {logged}, "2026-12-20T08:00:00Z");
+  const std::size_t open_before = OpenDescriptors();
   EXPECT_EQ(DigestAt(report.path, folder.Path(), settled).first, "feed");
+  EXPECT_EQ(OpenDescriptors(), open_before) << "the file's descriptor closed";
   EXPECT_EQ(DigestAt(report.path, "", settled).first, Sha256Hex(report.bytes)) << "no log asked";
   // Changed too lately to be trusted: hashed, and no identity to keep.
   EXPECT_EQ(DigestAt(report.path, folder.Path(), settled - 1),
