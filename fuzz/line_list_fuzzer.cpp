@@ -2,11 +2,14 @@
 // edits checked against a plain vector of strings.
 #include "fuzz/fuzz_support.h"
 #include "lib/file_error.h"
+#include "lib/file_mapping.h"
+#include "lib/files.h"
 #include "lib/line_list.h"
 #include "lib/str.h"
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -94,6 +97,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     LineList loaded;
     loaded.LoadFromFile(path);
     ExpectLines(loaded, model, "LoadFromFile(SaveToFile) gives the same lines");
+    // The bytes as a mapped file, their lines found in 2 to 7 parts (as many as the size
+    // says), each part's bounds falling where the bytes put them.
+    const std::string raw = ScratchFolder() + "raw.txt";
+    WriteFileWhole(raw, bytes);
+    if (const std::shared_ptr<const FileMapping> mapping = FileMapping::Map(raw)) {
+      const int parts = 2 + static_cast<int>(size % 6);
+      LineList parted;
+      parted.SetTextInParts(mapping, parts);
+      ExpectLines(parted, model, "SetTextInParts(" + std::to_string(parts) + ") splits as SetText");
+    }
   } catch (const FileError& error) {
     Fail("saving or loading a scratch file failed", error.what());
   }
