@@ -208,6 +208,11 @@ struct Circle {
   double radius = 0;  // through the races' centres
   double node_radius = 0;
   double label_gap = 0;  // between a race and its name
+
+  // Where the name of the race in that direction from the centre starts.
+  Point LabelStart(const Point& direction) const {
+    return centre + direction * (radius + node_radius + label_gap);
+  }
 };
 
 // Names written level beside their races, as long as none meets another.
@@ -218,8 +223,7 @@ std::vector<LabelShape> LevelLabels(const std::vector<std::string>& names,
   const double height = font_size * 1.3;
   for (std::size_t i = 0; i < names.size(); ++i) {
     const Point direction = Unit(angles[i]);
-    const Point at =
-        circle.centre + direction * (circle.radius + circle.node_radius + circle.label_gap);
+    const Point at = circle.LabelStart(direction);
     const double width = TextWidth(names[i], font_size);
     LabelShape label;
     label.text = names[i];
@@ -252,8 +256,7 @@ std::vector<LabelShape> RadialLabels(const std::vector<std::string>& names,
   const double height = font_size * 1.3;
   for (std::size_t i = 0; i < names.size(); ++i) {
     const Point direction = Unit(angles[i]);
-    const Point start =
-        circle.centre + direction * (circle.radius + circle.node_radius + circle.label_gap);
+    const Point start = circle.LabelStart(direction);
     LabelShape label;
     label.text = names[i];
     label.box = AlongQuad(start, direction, TextWidth(names[i], font_size), height);
