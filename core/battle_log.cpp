@@ -156,11 +156,12 @@ class Statement {
 // A commit appends to the write-ahead log (the log's "-wal" companion) and waits for no flush to
 // disk; a kill still leaves the log as before the run or as after it, and a power cut may lose the
 // last runs' records but never damages the database. The pages go back into the database, with
-// the flushes, only once the write-ahead log holds more than kCheckpointPages (1 MiB, some 30 runs
-// of one report), not at the end of every run; then it is emptied, so each run that opens the log
-// has little of it to read again. A checkpoint and the restart of the write-ahead log after it each
-// wait for flushes to disk: at every 32 pages they slowed two runs in five.
-constexpr int kCheckpointPages = 256;
+// the flushes, only once the write-ahead log holds more than kCheckpointPages (256 KiB; a run of a
+// report the log knows adds two or three pages), not at the end of every run; then it is emptied.
+// The first connection of each run reads the whole write-ahead log again to rebuild its index,
+// some 3.5 us a page: over 301 runs of a small report, checkpoints included, 64 pages cost a run
+// 0.4 ms less than 256 pages did, and 32 pages 0.1-0.2 ms more than 64 (more checkpoints).
+constexpr int kCheckpointPages = 64;
 
 void WriteAhead(Database& db) {
   db.Execute("PRAGMA journal_mode = WAL");
