@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -203,6 +205,22 @@ TEST(BattleLogTest, AWriterWaitsForAnotherAndBothComplete) {
   sqlite3_close(holder);
   EXPECT_EQ(failures, std::vector<std::string>(4)) << "a writer gave up";
   EXPECT_EQ(QueryLog(log, "SELECT COUNT(*) FROM reports"), Rows{"41"});
+}
+
+// Each run's first connection reads the whole write-ahead file again, so runs copy it back into
+// the database from time to time instead of letting it grow with every record.
+TEST(BattleLogTest, TheWriteAheadFileStaysShortOverManyRuns) {
+  ScratchFolder folder;
+  const std::string log = folder / "tumult1.sqlite";
+  std::uintmax_t longest = 0;
+  constexpr int kRuns = 150;  // 4.4 MB of write-ahead file were none copied back
+  for (int i = 0; i < kRuns; ++i) {
+    const std::string sha = std::to_string(i);
+    RecordReports(folder.Path(), {Report(sha + ".rep", sha)}, kReadAt);
+    longest = std::max(longest, std::filesystem::file_size(log + "-wal"));
+  }
+  EXPECT_LE(longest, std::uintmax_t{512} << 10);
+  EXPECT_EQ(QueryLog(log, "SELECT COUNT(*) FROM reports"), Rows{std::to_string(kRuns)});
 }
 
 TEST(BattleLogTest, AnUnwritableLogSaysWhereAndWhy) {
