@@ -20,6 +20,7 @@
 #include "core/table_document.h"
 #include "core/war_matrix.h"
 #include "lib/char_set.h"
+#include "lib/cp1251.h"
 #include "lib/file_mapping.h"
 #include "lib/files.h"
 #include "lib/line_list.h"
@@ -103,6 +104,16 @@ void BM_UpCaseText(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_UpCaseText)->Arg(0)->Arg(1);
+
+// A line for the battle log, the exports and the window: Latin (0) or Cyrillic (1) names.
+void BM_Cp1251ToUtf8(benchmark::State& state) {
+  const std::string line = state.range(0) == 0
+                               ? std::string(kBattleLine)
+                               : Utf8ToCp1251("   Ящеры стреляют по Кентаврам : 12");
+  for (auto _ : state) benchmark::DoNotOptimize(Cp1251ToUtf8(line));
+  state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(line.size()));
+}
+BENCHMARK(BM_Cp1251ToUtf8)->Arg(0)->Arg(1);
 
 // A name found among the rows; the last row is the worst case of a walk over the rows.
 void BM_IndexOfName(benchmark::State& state) {
