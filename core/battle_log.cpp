@@ -14,6 +14,7 @@
 
 #include "core/fire_source_json.h"
 #include "core/program_folder.h"
+#include "core/sha256.h"
 #include "lib/case_fold.h"
 #include "lib/cp1251.h"
 #include "lib/file_error.h"
@@ -67,7 +68,11 @@ CREATE TABLE report_files (
   PRIMARY KEY (device, inode)
 ) WITHOUT ROWID;
 )sql";
-constexpr const char* kSchemaChanges[] = {kReportFiles};
+// Version 3: the digest of each report's fire as recorded (FireDigest), so that a report read
+// again that says the same is known to without its events and lines being read back. A record
+// made before has none, and is made anew when its report is read again.
+constexpr char kFireDigests[] = "ALTER TABLE reports ADD COLUMN fire_sha256 TEXT;";
+constexpr const char* kSchemaChanges[] = {kReportFiles, kFireDigests};
 static_assert(std::size(kSchemaChanges) == kBattleLogVersion - 1);
 
 // A failure of the database, with SQLite's reason; turned into the FileError of the caller's
@@ -226,40 +231,35 @@ Statement& BindFile(Statement& statement, int first, const FileIdentity& file) {
       .Bind(first + 4, file.changed_ns);
 }
 
-// The report's fire with its names and texts in UTF-8, as its record holds them.
-std::vector<LoggedFire> FiresInUtf8(const std::vector<LoggedFire>& fires) {
-  std::vector<LoggedFire> converted = fires;
-  for (LoggedFire& fire : converted) {
-    fire.shooter = Cp1251ToUtf8(fire.shooter);
-    fire.target = Cp1251ToUtf8(fire.target);
-    for (EvidenceLine& evidence : fire.evidence) evidence.text = Cp1251ToUtf8(evidence.text);
-  }
-  return converted;
-}
-
-// The fire the record of report_id holds, in the order it was recorded (UTF-8).
-std::vector<LoggedFire> RecordedFires(Statement& recorded, std::int64_t report_id) {
-  std::vector<LoggedFire> fires;
-  std::int64_t event = 0;
-  recorded.Bind(1, report_id);
-  while (recorded.Step()) {
-    if (fires.empty() || recorded.Integer(0) != event) {
-      event = recorded.Integer(0);
-      LoggedFire& fire = fires.emplace_back();
-      fire.shooter = recorded.Text(1);
-      fire.target = recorded.Text(2);
-      fire.kind = recorded.Text(3) == "bombing" ? FireKind::kBombing : FireKind::kBattle;
-      fire.counted = recorded.Integer(4) != 0;
-      fire.lines = recorded.Integer(5);
+// The SHA-256 of a report's fire as handed in: every field of every event and of its evidence
+// lines, in order, each text after its length.
+std::string FireDigest(const std::vector<LoggedFire>& fires) {
+  std::string fields;
+  const auto add_number = [&](std::int64_t number) {
+    fields += std::to_string(number);
+    fields += ';';
+  };
+  const auto add_text = [&](std::string_view text) {
+    add_number(static_cast<std::int64_t>(text.size()));
+    fields += text;
+  };
+  for (const LoggedFire& fire : fires) {
+    add_text(fire.shooter);
+    add_text(fire.target);
+    add_text(FireKindName(fire.kind));
+    add_number(fire.counted);
+    add_number(fire.lines);
+    add_number(static_cast<std::int64_t>(fire.evidence.size()));
+    for (const EvidenceLine& evidence : fire.evidence) {
+      add_number(evidence.line);
+      add_text(evidence.text);
     }
-    if (!recorded.Null(6)) fires.back().evidence.push_back({recorded.Integer(6), recorded.Text(7)});
   }
-  recorded.Reset();
-  return fires;
+  return Sha256Hex(fields);
 }
 
-// A statement prepared when it is first used. A report read again needs only four of Record's
-// eight, and sparing the other four their parsing takes some 0.12 ms off a short run.
+// A statement prepared when it is first used. A report read again needs only three of Record's
+// seven, and sparing the other four their parsing takes some 0.12 ms off a short run.
 class LazyStatement {
  public:
   LazyStatement(Database& db, const char* sql) : db_(db), sql_(sql) {}
@@ -278,15 +278,11 @@ class LazyStatement {
 // The statements of Record; a report's columns are parameters 1 to 6 in each that takes them.
 struct RecordStatements {
   explicit RecordStatements(Database& db)
-      : find(db, "SELECT id FROM reports WHERE sha256 = ?1"),
-        recorded(db,
-                 "SELECT e.id, e.shooter, e.target, e.kind, e.counted, e.lines, l.line, l.text "
-                 "FROM fire_events e LEFT JOIN evidence_lines l ON l.event_id = e.id "
-                 "WHERE e.report_id = ?1 ORDER BY e.id, l.line"),
+      : find(db, "SELECT fire_sha256 FROM reports WHERE sha256 = ?1"),
         forget(db, "DELETE FROM reports WHERE sha256 = ?1"),
         report(db,
-               "INSERT INTO reports (game, turn, owner, file_name, sha256, read_at) "
-               "VALUES (?1, ?2, ?3, ?4, ?5, ?6)"),
+               "INSERT INTO reports (game, turn, owner, file_name, sha256, read_at, fire_sha256) "
+               "VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7)"),
         reread(db,
                "UPDATE reports SET game = ?1, turn = ?2, owner = ?3, file_name = ?4, "
                "read_at = ?6 WHERE sha256 = ?5"),
@@ -295,7 +291,7 @@ struct RecordStatements {
               "INSERT INTO fire_events (report_id, shooter, target, kind, counted, lines) "
               "VALUES (?1, ?2, ?3, ?4, ?5, ?6)"),
         line(db, "INSERT INTO evidence_lines (event_id, line, text) VALUES (?1, ?2, ?3)") {}
-  LazyStatement find, recorded, forget, report, reread, file, event, line;
+  LazyStatement find, forget, report, reread, file, event, line;
 };
 
 Statement& BindReport(Statement& statement, const LoggedReport& logged,
@@ -309,35 +305,40 @@ Statement& BindReport(Statement& statement, const LoggedReport& logged,
   return statement;
 }
 
-// A report read again that says what its record says keeps its fire as recorded and has only
-// its report row brought up to date: the same log as a record made anew, without rewriting
-// thousands of rows each time a merge folder is merged again.
+// A report read again whose fire has the digest its record holds keeps its events and lines as
+// recorded and has only its report row brought up to date: the same log as a record made anew,
+// without rewriting thousands of rows each time a merge folder is merged again, nor reading them
+// back (0.7 ms for a report of a hundred events).
 void Record(Database& db, const std::vector<LoggedReport>& reports, const std::string& read_at) {
   RecordStatements statements(db);
   for (const LoggedReport& logged : reports) {
     if (logged.file) BindFile(*statements.file, 1, *logged.file).Bind(6, logged.sha256).Run();
-    const std::vector<LoggedFire> fires = FiresInUtf8(logged.fires);
-    std::optional<std::int64_t> recorded;
-    if (statements.find->Bind(1, logged.sha256).Step()) recorded = statements.find->Integer(0);
-    statements.find->Reset();
-    if (recorded && RecordedFires(*statements.recorded, *recorded) == fires) {
+    const std::string fire_sha256 = FireDigest(logged.fires);
+    Statement& find = *statements.find;
+    const bool recorded = find.Bind(1, logged.sha256).Step();
+    const bool says_the_same = recorded && !find.Null(0) && find.Text(0) == fire_sha256;
+    find.Reset();
+    if (says_the_same) {
       BindReport(*statements.reread, logged, read_at).Run();
       continue;
     }
     if (recorded) statements.forget->Bind(1, logged.sha256).Run();
-    BindReport(*statements.report, logged, read_at).Run();
+    BindReport(*statements.report, logged, read_at).Bind(7, fire_sha256).Run();
     const std::int64_t report_id = sqlite3_last_insert_rowid(db.Get());
-    for (const LoggedFire& fire : fires) {
+    for (const LoggedFire& fire : logged.fires) {
       statements.event->Bind(1, report_id)
-          .Bind(2, fire.shooter)
-          .Bind(3, fire.target)
+          .Bind(2, Cp1251ToUtf8(fire.shooter))
+          .Bind(3, Cp1251ToUtf8(fire.target))
           .Bind(4, FireKindName(fire.kind))
           .Bind(5, std::int64_t{fire.counted})
           .Bind(6, fire.lines)
           .Run();
       const std::int64_t event_id = sqlite3_last_insert_rowid(db.Get());
       for (const EvidenceLine& evidence : fire.evidence) {
-        statements.line->Bind(1, event_id).Bind(2, evidence.line).Bind(3, evidence.text).Run();
+        statements.line->Bind(1, event_id)
+            .Bind(2, evidence.line)
+            .Bind(3, Cp1251ToUtf8(evidence.text))
+            .Run();
       }
     }
   }

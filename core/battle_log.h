@@ -14,7 +14,7 @@
 // UTF-8; the schema is described in README.md.
 
 // PRAGMA user_version of the schema this program writes.
-inline constexpr int kBattleLogVersion = 2;
+inline constexpr int kBattleLogVersion = 3;
 
 // One shooter's fire on one target of one kind in one report.
 struct LoggedFire {

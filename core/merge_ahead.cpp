@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "core/battle_log.h"
+#include "core/sha256.h"
 #include "core/report_digest.h"
 #include "core/report_file.h"
 #include "core/war_matrix.h"

@@ -1,7 +1,6 @@
 #include "core/report_digest.h"
 
 #include <fcntl.h>
-#include <nettle/sha2.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -14,6 +13,7 @@
 #include <utility>
 
 #include "core/battle_log.h"
+#include "core/sha256.h"
 #include "lib/file_error.h"
 
 namespace {
@@ -25,38 +25,7 @@ constexpr std::size_t kStretchBytes = std::size_t{4} << 20;
 // a thread costs a short run more than hashing its bytes.
 constexpr std::int64_t kOwnThreadBytes = kKnownDigestBytes;
 
-// Nettle's SHA-256 rather than OpenSSL's: the same digest (both use the processor's SHA
-// instructions; Nettle some 6% slower on 100 MiB) from a library a fraction of libcrypto's size,
-// whose loading costs a short run some 1.5 ms less.
-class Sha256 {
- public:
-  Sha256() { sha256_init(&context_); }
-  void Update(const void* bytes, std::size_t size) {
-    sha256_update(&context_, size, static_cast<const std::uint8_t*>(bytes));
-  }
-  std::string Hex() {
-    std::array<std::uint8_t, SHA256_DIGEST_SIZE> sum{};
-    sha256_digest(&context_, sum.size(), sum.data());
-    static constexpr char kDigits[] = "0123456789abcdef";
-    std::string hex;
-    for (const std::uint8_t byte : sum) {
-      hex += kDigits[byte >> 4];
-      hex += kDigits[byte & 15];
-    }
-    return hex;
-  }
-
- private:
-  sha256_ctx context_;
-};
-
 }  // namespace
-
-std::string Sha256Hex(std::string_view bytes) {
-  Sha256 sha256;
-  sha256.Update(bytes.data(), bytes.size());
-  return sha256.Hex();
-}
 
 ReportDigest::ReportDigest(const std::string& path, std::string log_folder, std::int64_t now_ns)
     : path_(path), log_folder_(std::move(log_folder)) {

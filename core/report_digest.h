@@ -15,9 +15,6 @@
 // hashed; a smaller one is hashed sooner than the log is opened.
 inline constexpr std::int64_t kKnownDigestBytes = std::int64_t{1} << 20;
 
-// The SHA-256 (lower-case hex) of bytes.
-std::string Sha256Hex(std::string_view bytes);
-
 // The SHA-256 of a report file's bytes as they are on disk (for a UTF-8 report the original
 // bytes, not the converted text), worked out on a thread of its own from a descriptor opened
 // at the start, so that it costs no time beside the load and the scan of the report (a small

@@ -27,6 +27,7 @@ set(TUMULT_CORE_SOURCES
   race_row_index.cpp
   recent_game_turns.cpp
   report_digest.cpp
+  sha256.cpp
   report_file.cpp
   run_log.cpp
   runs.cpp

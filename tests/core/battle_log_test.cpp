@@ -318,6 +318,16 @@ TEST(BattleLogTest, ALogOfTheFirstSchemaIsBroughtUpToDateWithItsRecords) {
             Rows{"1"})
       << "the old report's events and lines kept";
   EXPECT_EQ(KnownDigest(folder.Path(), SomeFile()), "aa");
+
+  // The old record has no digest of its fire: read again, it is made anew.
+  LoggedReport old_again = Report("old.rep", "cc");
+  old_again.turn = 11;
+  RecordReports(folder.Path(), {old_again}, kReadAt);
+  EXPECT_EQ(QueryLog(log,
+                     "SELECT e.shooter, e.lines FROM fire_events e JOIN reports r "
+                     "ON r.id = e.report_id WHERE r.sha256 = 'cc' ORDER BY e.id"),
+            (Rows{"Vega|4", "Ящеры|2"}));
+  EXPECT_EQ(QueryLog(log, "SELECT COUNT(*) FROM reports WHERE fire_sha256 IS NULL"), Rows{"0"});
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 
 #include "core/battle_log.h"
 #include "core/file_identity.h"
+#include "core/sha256.h"
 #include "lib/line_list.h"
 #include "tests/support/scratch_folder.h"
 
