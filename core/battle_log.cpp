@@ -69,8 +69,8 @@ CREATE TABLE report_files (
 ) WITHOUT ROWID;
 )sql";
 // Version 3: the digest of each report's fire as recorded (FireDigest), so that a report read
-// again that says the same is known to without its events and lines being read back. A record
-// made before has none, and is made anew when its report is read again.
+// again that says the same is known as such without its events and lines being read back. A
+// record made before has none, and is made anew when its report is read again.
 constexpr char kFireDigests[] = "ALTER TABLE reports ADD COLUMN fire_sha256 TEXT;";
 constexpr const char* kSchemaChanges[] = {kReportFiles, kFireDigests};
 static_assert(std::size(kSchemaChanges) == kBattleLogVersion - 1);

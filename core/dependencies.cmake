@@ -11,16 +11,14 @@ find_path(SQLITE3_INCLUDE_DIR sqlite3.h REQUIRED)
 find_library(SQLITE3_ARCHIVE NAMES libsqlite3.a REQUIRED)
 find_path(NETTLE_INCLUDE_DIR nettle/sha2.h REQUIRED)
 find_library(NETTLE_ARCHIVE NAMES libnettle.a REQUIRED)
-if(NOT TARGET tumult_sqlite3)
-  add_library(tumult_sqlite3 STATIC IMPORTED)
-  set_target_properties(tumult_sqlite3 PROPERTIES
-    IMPORTED_LOCATION ${SQLITE3_ARCHIVE}
-    INTERFACE_INCLUDE_DIRECTORIES ${SQLITE3_INCLUDE_DIR}
-    INTERFACE_LINK_LIBRARIES "m;Threads::Threads;${CMAKE_DL_LIBS}")
-  add_library(tumult_nettle STATIC IMPORTED)
-  set_target_properties(tumult_nettle PROPERTIES
-    IMPORTED_LOCATION ${NETTLE_ARCHIVE}
-    INTERFACE_INCLUDE_DIRECTORIES ${NETTLE_INCLUDE_DIR})
-endif()
+add_library(tumult_sqlite3 STATIC IMPORTED)
+set_target_properties(tumult_sqlite3 PROPERTIES
+  IMPORTED_LOCATION ${SQLITE3_ARCHIVE}
+  INTERFACE_INCLUDE_DIRECTORIES ${SQLITE3_INCLUDE_DIR}
+  INTERFACE_LINK_LIBRARIES "m;Threads::Threads;${CMAKE_DL_LIBS}")
+add_library(tumult_nettle STATIC IMPORTED)
+set_target_properties(tumult_nettle PROPERTIES
+  IMPORTED_LOCATION ${NETTLE_ARCHIVE}
+  INTERFACE_INCLUDE_DIRECTORIES ${NETTLE_INCLUDE_DIR})
 set(TUMULT_CORE_DEPENDENCIES tumult_sqlite3 tumult_nettle Threads::Threads
   nlohmann_json::nlohmann_json ${CMAKE_DL_LIBS})

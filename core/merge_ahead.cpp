@@ -5,9 +5,9 @@
 #include <utility>
 
 #include "core/battle_log.h"
-#include "core/sha256.h"
 #include "core/report_digest.h"
 #include "core/report_file.h"
+#include "core/sha256.h"
 #include "core/war_matrix.h"
 #include "lib/file_mapping.h"
 #include "lib/report_header.h"

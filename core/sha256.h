@@ -1,10 +1,10 @@
 #pragma once
 
+#include <nettle/sha2.h>
+
 #include <cstddef>
 #include <string>
 #include <string_view>
-
-#include <nettle/sha2.h>
 
 // SHA-256, fed in pieces. Nettle's rather than OpenSSL's: the same digest (both use the
 // processor's SHA instructions; Nettle some 6% slower on 100 MiB) from a library a fraction of
