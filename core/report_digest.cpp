@@ -43,13 +43,24 @@ ReportDigest::ReportDigest(const std::string& path, std::string log_folder, std:
     pending_fd_ = fd;
     return;
   }
-  worker_ = std::thread([this, fd] {
+  // Mapped here rather than on the thread: a mapping asked for once the load has begun to enter
+  // its own pages waits until they are all in (some 20 ms for 100 MiB), and the digest of a
+  // report new to the log is what its run waits for last.
+  worker_ = std::thread([this, fd, mapping = MapPath()] {
     if (LookUp()) {
       ::close(fd);
     } else {
-      Hash(fd);
+      Hash(fd, mapping);
     }
   });
+}
+
+std::shared_ptr<const FileMapping> ReportDigest::MapPath() const {
+  try {
+    return FileMapping::MapForOneRead(path_);
+  } catch (const FileError&) {
+    return nullptr;
+  }
 }
 
 bool ReportDigest::LookUp() {
@@ -88,17 +99,11 @@ void ReportDigest::CloseRead(int fd) {
   ::close(fd);
 }
 
-void ReportDigest::Hash(int fd) {
-  std::shared_ptr<const FileMapping> mapping;
-  try {
-    // Mapped by its path, as the load maps it.
-    mapping = FileMapping::MapForOneRead(path_);
-  } catch (const FileError&) {
-    // The path opens no more as it did: the descriptor opened at the start is read.
-  }
+void ReportDigest::Hash(int fd, const std::shared_ptr<const FileMapping>& mapping) {
   if (mapping) {
-    // The path may name another file by now: its bytes are the ones the load reads too, but
-    // the identity taken at the start is not theirs.
+    // The path may have named another file by the time it was mapped: its bytes are the ones
+    // the load reads too (it maps the path a moment later), but the identity taken at the start
+    // is not theirs.
     if (IdentityOf(mapping->Info()) != identity_) trusted_ = false;
     try {
       digest_ = HashMapped(*mapping);
@@ -136,7 +141,7 @@ bool ReportDigest::Finish(const LineList& loaded, std::string& digest) {
     return true;
   }
   if (worker_.joinable()) worker_.join();
-  if (pending_fd_ >= 0) Hash(std::exchange(pending_fd_, -1));
+  if (pending_fd_ >= 0) Hash(std::exchange(pending_fd_, -1), MapPath());
   digest = digest_;
   return ok_;
 }

@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -44,7 +45,10 @@ class ReportDigest {
   std::optional<FileIdentity> Identity() const { return trusted_ ? identity_ : std::nullopt; }
 
  private:
-  void Hash(int fd);
+  // The report mapped by its path, as the load maps it, or null when the path maps no more
+  // (then the descriptor opened at the start is read).
+  std::shared_ptr<const FileMapping> MapPath() const;
+  void Hash(int fd, const std::shared_ptr<const FileMapping>& mapping);
   void CloseRead(int fd);
   std::string HashMapped(const FileMapping& mapping);
 
