@@ -43,9 +43,9 @@ ReportDigest::ReportDigest(const std::string& path, std::string log_folder, std:
     pending_fd_ = fd;
     return;
   }
-  // Mapped here rather than on the thread: a mapping asked for once the load has begun to enter
-  // its own pages waits until they are all in (some 20 ms for 100 MiB), and the digest of a
-  // report new to the log is what its run waits for last.
+  // Mapped here rather than on the thread: a mapping asked for once the load is at work waits
+  // behind the load's own mapping work (some 20 ms for 100 MiB), and the digest of a report new
+  // to the log is what its run waits for last.
   worker_ = std::thread([this, fd, mapping = MapPath()] {
     if (LookUp()) {
       ::close(fd);
