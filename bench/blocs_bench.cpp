@@ -15,12 +15,14 @@
 #include <utility>
 #include <vector>
 
-#include "core/blocs.h"
-#include "core/game_turns.h"
-#include "core/recent_game_turns.h"
-#include "core/turn_news.h"
+#include "core/game/blocs.h"
+#include "core/game/game_turns.h"
+#include "core/game/recent_game_turns.h"
+#include "core/game/turn_news.h"
 #include "lib/files.h"
 #include "tests/support/war_table_fixture.h"
+
+using namespace tumult;
 
 namespace {
 

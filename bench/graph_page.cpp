@@ -25,6 +25,8 @@
 #include <random>
 #include <string>
 
+using namespace tumult;
+
 namespace {
 
 constexpr int kRaces = 254;

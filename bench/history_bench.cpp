@@ -9,10 +9,12 @@
 #include <string>
 #include <vector>
 
-#include "core/game_turns.h"
-#include "core/war_history.h"
+#include "core/game/game_turns.h"
+#include "core/game/war_history.h"
 #include "lib/files.h"
 #include "tests/support/scratch_folder.h"
+
+using namespace tumult;
 
 namespace {
 

@@ -14,11 +14,11 @@
 #include <utility>
 
 #include "bench/synthetic_report.h"
-#include "core/fire_evidence.h"
-#include "core/headless_views.h"
-#include "core/parallel_scan.h"
-#include "core/table_document.h"
-#include "core/war_matrix.h"
+#include "core/log/fire_evidence.h"
+#include "core/scan/parallel_scan.h"
+#include "core/scan/war_matrix.h"
+#include "core/table/table_document.h"
+#include "core/workspace/headless_workspace.h"
 #include "lib/char_set.h"
 #include "lib/cp1251.h"
 #include "lib/file_mapping.h"
@@ -26,6 +26,8 @@
 #include "lib/line_list.h"
 #include "lib/str.h"
 #include "tests/support/scratch_folder.h"
+
+using namespace tumult;
 
 namespace {
 
@@ -167,7 +169,7 @@ BENCHMARK(BM_SetTextInParts)->Apply(OnThreadCounts);
 // the roster and the empty matrix of a 10 MiB report.
 void LoadReportHeld(benchmark::State& state, ReportHold report_files) {
   const auto& path = ReportFile(10, static_cast<int>(state.range(0)));
-  HeadlessViews views(report_files);
+  HeadlessWorkspace views(report_files);
   for (auto _ : state) {
     views.TableView().Clear();
     benchmark::DoNotOptimize(LoadReport(views, path));
@@ -181,7 +183,7 @@ BENCHMARK(BM_LoadReportMapped)->Arg(120)->Unit(benchmark::kMillisecond);
 
 // Loads a synthetic report of mebibytes and races into views; false, with the benchmark told why,
 // when it is not taken for a report.
-bool LoadForScan(benchmark::State& state, HeadlessViews& views, int mebibytes, int races) {
+bool LoadForScan(benchmark::State& state, HeadlessWorkspace& views, int mebibytes, int races) {
   if (LoadReport(views, ReportFile(mebibytes, races))) return true;
   state.SkipWithError("the synthetic report was not taken for a report");
   return false;
@@ -189,7 +191,7 @@ bool LoadForScan(benchmark::State& state, HeadlessViews& views, int mebibytes, i
 
 // The battle scan over a 10 MiB report, each time on the empty matrix.
 void BM_ScanBattles(benchmark::State& state) {
-  HeadlessViews views;
+  HeadlessWorkspace views;
   if (!LoadForScan(state, views, 10, static_cast<int>(state.range(0)))) return;
   LineList empty_matrix;
   empty_matrix.Assign(views.TableView());
@@ -205,7 +207,7 @@ BENCHMARK(BM_ScanBattles)->Arg(10)->Arg(120)->Arg(254)->Unit(benchmark::kMillise
 
 // The same scan gathering the battle log's evidence, as every run does.
 void BM_ScanBattlesWithEvidence(benchmark::State& state) {
-  HeadlessViews views;
+  HeadlessWorkspace views;
   if (!LoadForScan(state, views, 10, static_cast<int>(state.range(0)))) return;
   LineList empty_matrix;
   empty_matrix.Assign(views.TableView());
@@ -224,7 +226,7 @@ BENCHMARK(BM_ScanBattlesWithEvidence)->Arg(10)->Arg(120)->Arg(254)->Unit(benchma
 // The scan with evidence of a 100 MiB report of 120 races in as many parts as threads (the
 // argument), as tumult1-cli --jobs N scans it: the scan alone, without the load and the digest.
 void BM_ScanInParts(benchmark::State& state) {
-  HeadlessViews views;
+  HeadlessWorkspace views;
   if (!LoadForScan(state, views, 100, 120)) return;
   const int parts = static_cast<int>(state.range(0));
   for (auto _ : state) {
@@ -239,7 +241,7 @@ BENCHMARK(BM_ScanInParts)->Apply(OnThreadCounts);
 // Rendering and saving the document (table file, last-table file, settings) of a scanned matrix.
 void BM_WriteWarTable(benchmark::State& state) {
   const auto races = static_cast<int>(state.range(0));
-  HeadlessViews views;
+  HeadlessWorkspace views;
   if (!LoadForScan(state, views, 1, races)) return;
   ScanBattles(views);
   LineList matrix;

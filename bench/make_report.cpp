@@ -14,6 +14,8 @@
 #include "lib/file_error.h"
 #include "lib/files.h"
 
+using namespace tumult;
+
 namespace {
 
 constexpr std::string_view kUsage =

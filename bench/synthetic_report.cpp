@@ -11,6 +11,8 @@
 #include "lib/cp1251.h"
 #include "lib/str.h"
 
+namespace tumult {
+
 namespace {
 
 // splitmix64 with our own range mapping, so a seed gives the same report with any standard
@@ -368,3 +370,5 @@ std::vector<std::string> SyntheticRaceNames(int count, std::uint64_t names_seed)
 }
 
 std::string MakeSyntheticReport(const ReportShape& shape) { return ReportBuilder(shape).Build(); }
+
+}  // namespace tumult

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+namespace tumult {
+
 // What a synthetic turn report is made of. Reports of one game and turn that are to be merged
 // share names_seed, game and turn and differ in seed.
 struct ReportShape {
@@ -25,3 +27,5 @@ std::vector<std::string> SyntheticRaceNames(int count, std::uint64_t names_seed)
 // mostly on a few warring pairs; some names stand in another letter case than the roster's, and
 // filler lines carry "on" and ":" as decoys. The same bytes for the same shape.
 std::string MakeSyntheticReport(const ReportShape& shape);
+
+}  // namespace tumult

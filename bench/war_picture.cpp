@@ -10,12 +10,14 @@
 #include <random>
 #include <string>
 
-#include "core/battle_log.h"
-#include "core/game_context.h"
-#include "core/war_output.h"
-#include "core/war_table_picture.h"
+#include "core/export/war_output.h"
+#include "core/game/game_context.h"
+#include "core/log/battle_log.h"
+#include "core/picture/saved_table_picture.h"
 #include "lib/files.h"
 #include "tests/support/war_table_fixture.h"
+
+using namespace tumult;
 
 namespace {
 
@@ -103,7 +105,7 @@ void WriteOutputInContext(benchmark::State& state, WarOutput output, const char*
     const GameContext context = ReadGameContext(Game().Folder(), tables.game, tables.current.turn);
     const WarPicture picture = BuildWarPicture(tables.game, tables.current, &*tables.previous,
                                                context.blocs ? &*context.blocs : nullptr);
-    WriteFileWhole(out, WarOutputBytes(output, picture, context.ExportExtras()));
+    WriteFileWhole(out, WarOutputBytes(output, picture, ExportExtrasOf(context)));
   }
 }
 

@@ -37,6 +37,8 @@
 #include <thread>
 #include <vector>
 
+using namespace tumult;
+
 namespace {
 
 using Clock = std::chrono::steady_clock;

@@ -8,6 +8,8 @@
 #include "lib/cp1251.h"
 #include "lib/str.h"
 
+namespace tumult {
+
 std::string GameFolderName(std::string_view game) {
   std::string name(game);
   TrimSpaces(name);
@@ -29,3 +31,5 @@ std::string GameFolderName(std::string_view game) {
   }
   return Cp1251ToUtf8(name);
 }
+
+}  // namespace tumult

@@ -1,52 +1,9 @@
-# The sources of tumult_core, also compiled by the fuzz project.
-set(TUMULT_CORE_SOURCES
-  battle_log.cpp
-  blocs.cpp
-  blocs_output.cpp
-  column_names.cpp
-  document_layout.cpp
-  file_identity.cpp
-  fire_evidence.cpp
-  fire_source_json.cpp
-  game_context.cpp
-  game_folder.cpp
-  game_turns.cpp
-  headless_views.cpp
-  keyword_scan.cpp
-  mark_explanation.cpp
-  markup_text.cpp
-  matrix_index.cpp
-  matrix_row.cpp
-  maximal_cliques.cpp
-  merge_ahead.cpp
-  merge_folder_list.cpp
-  outcome_text.cpp
-  parallel_scan.cpp
-  previous_table.cpp
-  program_folder.cpp
-  race_row_index.cpp
-  recent_game_turns.cpp
-  report_digest.cpp
-  sha256.cpp
-  report_file.cpp
-  run_log.cpp
-  runs.cpp
-  table_document.cpp
-  table_reader.cpp
-  turn_difference.cpp
-  turn_news.cpp
-  turn_news_output.cpp
-  views.cpp
-  war_export_csv.cpp
-  war_export_html.cpp
-  war_export_json.cpp
-  war_history.cpp
-  war_history_output.cpp
-  war_layout.cpp
-  war_matrix.cpp
-  war_output.cpp
-  war_picture.cpp
-  war_picture_dot.cpp
-  war_picture_png_loader.cpp
-  war_picture_svg.cpp
-  war_table_picture.cpp)
+# The sources of tumult_core, also compiled by the fuzz project: what all parts share, then each
+# part's own list (its folder's sources.cmake), paths relative to core/.
+set(TUMULT_CORE_PARTS workspace table scan log run game picture export)
+set(TUMULT_CORE_SOURCES game_folder.cpp program_folder.cpp)
+foreach(part IN LISTS TUMULT_CORE_PARTS)
+  include(${CMAKE_CURRENT_LIST_DIR}/${part}/sources.cmake)
+  list(TRANSFORM TUMULT_CORE_PART_SOURCES PREPEND ${part}/)
+  list(APPEND TUMULT_CORE_SOURCES ${TUMULT_CORE_PART_SOURCES})
+endforeach()

@@ -22,6 +22,8 @@
 #include <optional>
 #include <string>
 
+using namespace tumult;
+
 namespace {
 
 // The part of the screen that the window and whatever it shows on top of it cover.

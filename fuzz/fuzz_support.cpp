@@ -4,6 +4,8 @@
 #include <cstdlib>
 #include <filesystem>
 
+namespace tumult {
+
 void Fail(std::string_view what, std::string_view detail) {
   std::fprintf(stderr, "\n==INVARIANT== %.*s\n", static_cast<int>(what.size()), what.data());
   if (!detail.empty()) {
@@ -98,3 +100,5 @@ bool SubsequenceButOne(const std::vector<std::string_view>& needle,
   }
   return false;
 }
+
+}  // namespace tumult

@@ -4,6 +4,8 @@
 #include <string_view>
 #include <vector>
 
+namespace tumult {
+
 // Helpers shared by the fuzz targets.
 
 // Stops the run with what (and the values shown in detail) on stderr; libFuzzer then saves the
@@ -26,3 +28,5 @@ std::vector<std::string_view> SplitLines(std::string_view bytes);
 // skipped then holds the index of the line left out (or -1 when none was).
 bool SubsequenceButOne(const std::vector<std::string_view>& needle,
                        const std::vector<std::string_view>& haystack, long& skipped);
+
+}  // namespace tumult

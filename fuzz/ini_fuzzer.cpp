@@ -13,6 +13,8 @@
 #include <utility>
 #include <vector>
 
+using namespace tumult;
+
 namespace {
 
 // Section and key names as the program uses them ("INFO", "NumTurn", "(c)", "e-mail"): printable

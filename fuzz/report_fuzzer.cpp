@@ -1,10 +1,10 @@
 // Arbitrary bytes as a turn report, through the whole run of one report: the header, the roster,
 // the matrix, the battle scan and the saved document, in a scratch program folder.
-#include "core/document_layout.h"
 #include "core/game_folder.h"
-#include "core/headless_views.h"
-#include "core/table_document.h"
-#include "core/war_matrix.h"
+#include "core/scan/war_matrix.h"
+#include "core/table/document_layout.h"
+#include "core/table/table_document.h"
+#include "core/workspace/headless_workspace.h"
 #include "fuzz/fuzz_support.h"
 #include "lib/file_error.h"
 #include "lib/files.h"
@@ -19,6 +19,8 @@
 #include <fstream>
 #include <string>
 #include <string_view>
+
+using namespace tumult;
 
 namespace {
 
@@ -122,7 +124,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   // The run of one report, as the process button makes it: the report copied or mapped, as the
   // window and the command line hold it, by turns.
-  HeadlessViews views(size % 2 == 0 ? ReportHold::kCopy : ReportHold::kMapped);
+  HeadlessWorkspace views(size % 2 == 0 ? ReportHold::kCopy : ReportHold::kMapped);
   bool loaded = false;
   try {
     loaded = LoadReport(views, report_path);
@@ -156,7 +158,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   } catch (const FileError& error) {
     // A game name too long for the disk makes the write fail with its message; in a writable
     // scratch folder nothing else may.
-    const std::string folder = GameFolderName(views.FieldText(Views::Field::kGame));
+    const std::string folder = GameFolderName(views.FieldText(Workspace::Field::kGame));
     const std::string file = "t" + std::to_string(views.Turn()) + "(" + folder + ").txt";
     FUZZ_CHECK(folder.size() > kNameMax || file.size() > kNameMax,
                "WriteWarTable failed in a writable program folder",

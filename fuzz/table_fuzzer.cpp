@@ -1,8 +1,8 @@
 // The table reader and CompareMarks on two arbitrary documents, as the comparison reads the
 // current and the previous turn's tables; every result is checked against a plain reading of the
 // reader's rules. The input is split at its first NUL byte, or else in half.
-#include "core/table_reader.h"
-#include "core/turn_difference.h"
+#include "core/run/turn_difference.h"
+#include "core/table/table_reader.h"
 #include "fuzz/fuzz_support.h"
 #include "lib/char_set.h"
 #include "lib/line_list.h"
@@ -15,6 +15,8 @@
 #include <string>
 #include <string_view>
 #include <vector>
+
+using namespace tumult;
 
 namespace {
 

@@ -14,6 +14,8 @@
 #include <string_view>
 #include <vector>
 
+using namespace tumult;
+
 namespace {
 
 // --- ParseInteger ---------------------------------------------------------------------------

@@ -7,6 +7,8 @@
 #include <cstdlib>
 #include <filesystem>
 
+namespace tumult {
+
 namespace {
 
 std::string ExecutableFolder() {
@@ -55,3 +57,5 @@ std::string WithTrailingSlash(std::string folder) {
   if (folder.back() != '/') folder += '/';
   return folder;
 }
+
+}  // namespace tumult

@@ -2,6 +2,8 @@
 
 #include <string>
 
+namespace tumult {
+
 // The program folder (AppFolder), always ending in "/": $TUMULT1_HOME when set; else the running
 // executable's folder when it can be written (a portable unpacked copy); else the per-user folder
 // $XDG_DATA_HOME/tumult1/ (~/.local/share/tumult1/ by default), created on first use.
@@ -14,3 +16,5 @@ std::string ChooseAppFolder(const char* home_variable, const std::string& exe_fo
 
 // folder with exactly one trailing "/" ("./" for the empty text, "/" for the root).
 std::string WithTrailingSlash(std::string folder);
+
+}  // namespace tumult

@@ -4,6 +4,8 @@
 #include <string_view>
 #include <utility>
 
+namespace tumult {
+
 // cp1251 letter case, one table for every lookup that disregards case.
 
 namespace case_fold_detail {
@@ -49,3 +51,5 @@ constexpr bool SameFolded(std::string_view a, std::string_view b) {
   }
   return true;
 }
+
+}  // namespace tumult

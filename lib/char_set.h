@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <initializer_list>
 
+namespace tumult {
+
 // A set of 8-bit character codes: code c is a member when bit (c mod 8) of byte (c div 8) is set.
 class CharSet {
  public:
@@ -32,3 +34,5 @@ inline constexpr CharSet kSpaceEquals{' ', '='};            // matrix rows while
 inline constexpr CharSet kSpaceOnly{' '};                   // rows of a saved table
 inline constexpr CharSet kSpaceColonEquals{' ', ':', '='};  // header lines of a saved table
 inline constexpr CharSet kFileNameUnfit{' ', '*', '/', ':', '?', '\\'};  // replaced in file names
+
+}  // namespace tumult

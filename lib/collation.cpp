@@ -13,6 +13,8 @@
 #include <memory>
 #include <numeric>
 
+namespace tumult {
+
 namespace {
 
 // The locale that orders text, without its ".codeset" and "@modifier" parts.
@@ -88,3 +90,5 @@ void SortCaseInsensitive(LineList& lines) {
   lines.Clear();
   for (const std::string& line : sorted) lines.Append(line);
 }
+
+}  // namespace tumult

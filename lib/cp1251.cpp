@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <cstring>
 
+namespace tumult {
+
 namespace {
 
 constexpr char16_t kReplacement = 0xFFFD;
@@ -193,3 +195,5 @@ bool ReadsAsUtf8(const Utf8Census& census) {
   return census.multi_byte > 0 && census.invalid <= kMostInvalidUtf8Bytes &&
          census.invalid * 100 < census.non_ascii;
 }
+
+}  // namespace tumult

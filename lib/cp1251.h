@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+namespace tumult {
+
 // The edges between the program's cp1251 texts and Unicode.
 
 // The Unicode character of one cp1251 byte (0x98, which cp1251 leaves unassigned, gives U+FFFD).
@@ -30,3 +32,5 @@ void CountUtf8(std::string_view text, Utf8Census& census);
 // "?"): it holds a valid multi-byte character, and its invalid bytes are fewer than 1 in 100 of
 // its bytes beyond ASCII and no more than kMostInvalidUtf8Bytes.
 bool ReadsAsUtf8(const Utf8Census& census);
+
+}  // namespace tumult

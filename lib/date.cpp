@@ -2,6 +2,8 @@
 
 #include <array>
 
+namespace tumult {
+
 namespace {
 
 bool IsLeapYear(std::uint16_t year) {
@@ -37,3 +39,5 @@ bool FormatDate(std::uint16_t year, std::uint16_t month, std::uint16_t day, std:
   text += std::to_string(year);
   return true;
 }
+
+}  // namespace tumult

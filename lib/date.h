@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <string>
 
+namespace tumult {
+
 enum class DateStatus : std::uint16_t {
   kValid = 0,
   kBadDay = 101,    // day 0 or past the month's end
@@ -14,3 +16,5 @@ enum class DateStatus : std::uint16_t {
 DateStatus CheckDate(std::uint16_t year, std::uint16_t month, std::uint16_t day);
 // True and DD.MM.YYYY (the year without leading zeros) for a valid date; false and "00.00.0000".
 bool FormatDate(std::uint16_t year, std::uint16_t month, std::uint16_t day, std::string& text);
+
+}  // namespace tumult

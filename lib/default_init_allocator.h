@@ -5,6 +5,8 @@
 #include <type_traits>
 #include <utility>
 
+namespace tumult {
+
 // std::allocator but that an element made without arguments is default-initialised, not
 // value-initialised: resizing a vector of trivial elements leaves them unwritten, so that the
 // pages of a large table are first touched by whoever fills them in.
@@ -25,3 +27,5 @@ class DefaultInitAllocator : public std::allocator<T> {
                                                         place, std::forward<Args>(args)...);
   }
 };
+
+}  // namespace tumult

@@ -13,6 +13,8 @@
 #include <cstdint>
 #include <mutex>
 
+namespace tumult {
+
 namespace {
 
 // The address ranges of the live mappings, read by the SIGBUS handler. Slots are written with
@@ -128,3 +130,5 @@ FileMapping::~FileMapping() {
   guard_slots[static_cast<std::size_t>(guard_slot_)].begin.store(0);
   ::munmap(const_cast<char*>(data_), size_);
 }
+
+}  // namespace tumult

@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+namespace tumult {
+
 // A plain file mapped read-only into memory, so that its bytes are read where the page cache
 // holds them instead of being copied. The mapping is a snapshot only as far as the file stays
 // as it is: should another program shorten the file meanwhile (or the disk fail to give a
@@ -50,3 +52,5 @@ class FileMapping {
   int guard_slot_;
   struct stat info_;
 };
+
+}  // namespace tumult

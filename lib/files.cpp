@@ -13,6 +13,8 @@
 #include <cstring>
 #include <random>
 
+namespace tumult {
+
 namespace {
 
 // Writes all of bytes to fd, riding out short writes and signals.
@@ -273,3 +275,5 @@ void ForceFolders(std::string_view path) {
     if (accumulated.size() != before) ::mkdir(accumulated.c_str(), 0777);
   }
 }
+
+}  // namespace tumult

@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+namespace tumult {
+
 // File primitives. Paths are file-system paths (UTF-8 on disk), "/" separated.
 
 // Writes bytes to path whole: a temporary file beside it, flushed, then renamed over the old one,
@@ -51,3 +53,5 @@ void NextPathPart(std::size_t& position, std::string_view path, std::string& acc
 // folders that cannot be made are passed over, and the walk ends at the first empty component
 // (a doubled "/"). Never throws.
 void ForceFolders(std::string_view path);
+
+}  // namespace tumult

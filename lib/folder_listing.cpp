@@ -8,6 +8,8 @@
 #include <filesystem>
 #include <system_error>
 
+namespace tumult {
+
 namespace {
 
 // A name as it is compared: UTF-8 names (as on disk) in cp1251, so Cyrillic letters fold too,
@@ -84,3 +86,5 @@ std::vector<std::string> ListMatchingFiles(const std::string& folder, const std:
   for (Named& file : found) names.push_back(std::move(file.name));
   return names;
 }
+
+}  // namespace tumult

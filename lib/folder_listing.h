@@ -4,6 +4,8 @@
 #include <string_view>
 #include <vector>
 
+namespace tumult {
+
 // True when name matches mask ("*" any run, "?" one character) without regard to letter case;
 // "*.*" matches every name, also one without a dot.
 bool MaskMatches(std::string_view mask, std::string_view name);
@@ -11,3 +13,5 @@ bool MaskMatches(std::string_view mask, std::string_view name);
 // with ".", sorted by name without regard to case. Throws FileError when the folder cannot be
 // listed.
 std::vector<std::string> ListMatchingFiles(const std::string& folder, const std::string& mask);
+
+}  // namespace tumult

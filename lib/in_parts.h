@@ -5,6 +5,8 @@
 #include <thread>
 #include <vector>
 
+namespace tumult {
+
 // Calls work(part) for every part below count, each on a thread of its own but part 0, which
 // this thread does, as it does the parts left once no more threads are to be had; returns when
 // all are done. work must not throw.
@@ -21,3 +23,5 @@ void InParts(std::size_t count, const Work& work) {
   if (count > 0) work(0);
   for (; part < count; ++part) work(part);
 }
+
+}  // namespace tumult

@@ -7,6 +7,8 @@
 
 #include <vector>
 
+namespace tumult {
+
 namespace {
 
 constexpr std::string_view kLineEnd = "\r\n";
@@ -207,3 +209,5 @@ void IniWriteInteger(const std::string& path, std::string_view section, std::str
                      std::int32_t value) {
   IniWriteString(path, section, key, std::to_string(value));
 }
+
+}  // namespace tumult

@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+namespace tumult {
+
 // Single values of an INI settings file (cp1251, CR LF). Section and key names match without
 // regard to case. A write replaces the value where it stands, adds a missing key at the end of
 // its section and a missing section at the end of the file; every other line stays byte for
@@ -42,3 +44,5 @@ bool IniFindValue(std::string_view text, std::string_view section, std::string_v
 // text with section/key set to value, as the write rules above say.
 std::string IniSetValue(std::string_view text, std::string_view section, std::string_view key,
                         std::string_view value);
+
+}  // namespace tumult

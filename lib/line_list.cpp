@@ -17,6 +17,9 @@
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
+
+namespace tumult {
+
 #endif
 
 namespace {
@@ -327,3 +330,5 @@ std::string LineList::Text() const {
 void LineList::LoadFromFile(const std::string& path) { SetText(ReadFileBytes(path)); }
 
 void LineList::SaveToFile(const std::string& path) const { WriteFileWhole(path, Text()); }
+
+}  // namespace tumult

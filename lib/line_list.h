@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+namespace tumult {
+
 class FileMapping;
 
 // An ordered list of cp1251 text lines without line ends. A loaded file is kept as one buffer
@@ -97,3 +99,5 @@ class LineList {
   std::vector<Line, DefaultInitAllocator<Line>> lines_;
   std::uint64_t revision_ = 0;
 };
+
+}  // namespace tumult

@@ -11,6 +11,8 @@
 #include <cstring>
 #include <string_view>
 
+namespace tumult {
+
 namespace {
 
 // C and POSIX (with or without a codeset) have no date form of their own worth showing.
@@ -48,3 +50,5 @@ std::string LocalDateTimeText() {
   freelocale(locale);
   return utf8 ? Utf8ToCp1251(text) : text;
 }
+
+}  // namespace tumult

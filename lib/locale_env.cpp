@@ -2,6 +2,8 @@
 
 #include <cstdlib>
 
+namespace tumult {
+
 std::string LocaleFromEnvironment(const char* category_variable) {
   for (const char* variable : {"LC_ALL", category_variable, "LANG"}) {
     const char* value = std::getenv(variable);
@@ -9,3 +11,5 @@ std::string LocaleFromEnvironment(const char* category_variable) {
   }
   return {};
 }
+
+}  // namespace tumult

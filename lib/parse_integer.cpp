@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <string_view>
 
+namespace tumult {
+
 namespace {
 
 constexpr std::uint32_t kMaxHexDigits = 8;
@@ -75,3 +77,5 @@ bool ParseInteger(std::string_view text, std::int32_t& value) {
   if (first == '+' || first == '-') ++pos;
   return ParseDecimal(text, pos, negative, value);
 }
+
+}  // namespace tumult

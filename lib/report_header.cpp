@@ -7,6 +7,8 @@
 
 #include <array>
 
+namespace tumult {
+
 namespace {
 
 // Only the first 202 lines (indices 0 to 201) may hold the header.
@@ -160,3 +162,5 @@ std::int32_t ExtractRoster(const LineList& report, LineList& roster, const Yield
   }
   return appended;
 }
+
+}  // namespace tumult

@@ -7,6 +7,8 @@
 #include "lib/line_list.h"
 #include "lib/yield.h"
 
+namespace tumult {
+
 // What a turn report's three header lines say.
 struct ReportHeader {
   bool IsFullReport = false;
@@ -34,3 +36,5 @@ std::string ParseReportDate(std::string_view text);
 // of the section on), trimmed of spaces. Gives the number of lines appended.
 std::int32_t ExtractRoster(const LineList& report, LineList& roster,
                            const YieldFn& yield = NoYield());
+
+}  // namespace tumult

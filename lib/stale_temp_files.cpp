@@ -7,6 +7,8 @@
 #include <string_view>
 #include <system_error>
 
+namespace tumult {
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -48,3 +50,5 @@ void SweepStaleTempFiles(const std::string& folder) {
     if (it->is_directory(ignored) && !it->is_symlink(ignored)) SweepFolder(it->path(), older_than);
   }
 }
+
+}  // namespace tumult

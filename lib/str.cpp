@@ -9,6 +9,8 @@
 #include <string>
 #include <string_view>
 
+namespace tumult {
+
 namespace {
 
 constexpr std::int32_t kMaxWidth = 256;
@@ -113,3 +115,5 @@ void AlignText(std::string& text, std::int32_t width, std::uint8_t mode) {
     PadInPlace(text, ' ', width, true);
   }
 }
+
+}  // namespace tumult

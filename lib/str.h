@@ -7,6 +7,8 @@
 #include "lib/char_set.h"
 #include "lib/word_fields.h"
 
+namespace tumult {
+
 // The text toolkit: trimming, upper-casing, filling, and the word fields of word_fields.h. Texts
 // are cp1251 bytes; positions count from 1. Nothing here throws: a routine that cannot do what is
 // asked leaves its text unchanged or gives an empty text, false or a status.
@@ -41,3 +43,5 @@ std::string PadText(std::string_view text, char fill, std::int32_t width, bool a
 void PadInPlace(std::string& text, char fill, std::int32_t width, bool at_right);
 // Mode 0 left, 1 centre (an odd remainder goes right), 2 or more right; nothing when width >= 256.
 void AlignText(std::string& text, std::int32_t width, std::uint8_t mode);
+
+}  // namespace tumult

@@ -11,6 +11,9 @@
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
+
+namespace tumult {
+
 #endif
 
 namespace {
@@ -245,3 +248,5 @@ std::int32_t WordTotal(const CharSet& set, std::string_view text) {
   const std::int32_t count = CountWords(set, text, status);
   return status == TextStatus::kFound ? count : 0;
 }
+
+}  // namespace tumult

@@ -6,6 +6,8 @@
 
 #include "lib/char_set.h"
 
+namespace tumult {
+
 // The word fields of a text, part of the text toolkit (str.h). Texts are cp1251 bytes;
 // positions count from 1; nothing here throws.
 
@@ -38,3 +40,5 @@ std::string SetWord(const CharSet& set, std::string_view text, std::int32_t n,
                     std::string_view new_word);
 // The number of words; 0 when there is none.
 std::int32_t WordTotal(const CharSet& set, std::string_view text);
+
+}  // namespace tumult

@@ -2,6 +2,8 @@
 
 #include <functional>
 
+namespace tumult {
+
 // Called by the long loops after each line, row or file so a window can handle its events.
 using YieldFn = std::function<void()>;
 
@@ -9,3 +11,5 @@ inline const YieldFn& NoYield() {
   static const YieldFn no_op = [] {};
   return no_op;
 }
+
+}  // namespace tumult

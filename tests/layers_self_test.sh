@@ -7,8 +7,10 @@ trap 'rm -rf "$work"' EXIT
 
 tree() {
   rm -rf "$work/src"
-  mkdir -p "$work/src"/{lib,core,ui,app/cli}
+  mkdir -p "$work/src"/{lib,core/log,core/picture,core/export,ui,app/cli}
   printf '#include "lib/a.h"\n' >"$work/src/core/b.cpp"
+  printf '#include "core/b.h"\n#include "core/log/f.h"\n' >"$work/src/core/log/f.cpp"
+  printf '#include "core/log/f.h"\n#include "core/picture/g.h"\n' >"$work/src/core/export/h.cpp"
   printf '#include "core/b.h"\n#include <QWidget>\n' >"$work/src/ui/c.cpp"
   printf '#include "ui/c.h"\n' >"$work/src/app/cli/d.cpp"
 }
@@ -21,9 +23,14 @@ breaches=(
   'core/b.h|  #  include "ui/c.h"'
   'ui/c.h|#include "app/cli/d.h"'
   'core/e.cpp|#include <QString>'
+  'core/log/f.cpp|#include "core/picture/g.h"'
+  'core/b.cpp|#include "core/log/f.h"'
+  'core/picture/g.cpp|#include "core/export/h.h"'
+  'core/nowhere/i.cpp|#include "core/log/f.h"'
 )
 for breach in "${breaches[@]}"; do
   tree
+  mkdir -p "$(dirname "$work/src/${breach%%|*}")"
   printf '%s\n' "${breach#*|}" >>"$work/src/${breach%%|*}"
   if bash "$check" "$work/src" 2>/dev/null; then
     echo "FAIL: not caught: ${breach}" >&2

@@ -17,6 +17,8 @@
 #include <algorithm>
 #include <cmath>
 
+namespace tumult {
+
 namespace {
 
 // Places a label at its designed spot, growing it where this desktop's font needs more room.
@@ -150,3 +152,5 @@ bool TAboutBox::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void TAboutBox::Label2Click() { QDesktopServices::openUrl(QUrl(MailLink(), QUrl::TolerantMode)); }
+
+}  // namespace tumult

@@ -6,6 +6,9 @@
 class QLabel;
 class QPushButton;
 class QTextEdit;
+
+namespace tumult {
+
 class TPanel;
 
 // The About box: the program's name and version, four lines on what it does, and the author's
@@ -41,3 +44,5 @@ class TAboutBox : public QDialog {
   QTextEdit* Memo1;
   QPushButton* OKButton;
 };
+
+}  // namespace tumult

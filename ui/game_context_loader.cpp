@@ -1,9 +1,11 @@
 #include "ui/game_context_loader.h"
 
-#include "core/game_context.h"
+#include "core/game/game_context.h"
 #include "lib/file_error.h"
 
 #include <memory>
+
+namespace tumult {
 
 GameStory ReadGameStory(const std::string& app_folder, const std::string& game, std::int32_t turn) {
   GameStory story;
@@ -25,3 +27,5 @@ GameStory ReadGameStory(const std::string& app_folder, const std::string& game, 
   };
   return story;
 }
+
+}  // namespace tumult

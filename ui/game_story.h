@@ -1,14 +1,16 @@
 #pragma once
 
-#include "core/blocs.h"
-#include "core/fire_source.h"
-#include "core/war_history.h"
+#include "core/game/blocs.h"
+#include "core/game/war_history.h"
+#include "core/log/fire_source.h"
 
 #include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
 #include <vector>
+
+namespace tumult {
 
 // What the window's pages and tooltips tell of the current table's game beyond the table: its
 // war history, the blocs inferred up to the table's turn, the turn's news and the evidence of
@@ -28,3 +30,5 @@ struct GameStory {
 // Reads the story of game's turn under app_folder. Throws FileError.
 using GameStoryReader = std::function<GameStory(const std::string& app_folder,
                                                 const std::string& game, std::int32_t turn)>;
+
+}  // namespace tumult

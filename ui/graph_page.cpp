@@ -18,6 +18,8 @@
 #include <algorithm>
 #include <cmath>
 
+namespace tumult {
+
 namespace {
 
 constexpr int kTile = 512;              // pixels a side
@@ -246,3 +248,5 @@ int GraphPage::DrawnRaces() const {
 int GraphPage::DrawnLines() const {
   return layout_ != nullptr ? static_cast<int>(layout_->edges.size()) : 0;
 }
+
+}  // namespace tumult

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/war_layout.h"
-#include "core/war_picture.h"
+#include "core/picture/war_layout.h"
+#include "core/picture/war_picture.h"
 
 #include <QPixmap>
 #include <QWidget>
@@ -12,6 +12,8 @@
 class QLabel;
 class QScrollArea;
 class QToolButton;
+
+namespace tumult {
 
 // The drawing of one war picture: the layout painted once into cached tiles as they come into
 // view (so a picture taller than any pixmap could be is drawn only where it is seen), the race
@@ -93,3 +95,5 @@ class GraphPage : public QWidget {
   QToolButton* fit_;
   const WarLayout* layout_ = nullptr;
 };
+
+}  // namespace tumult

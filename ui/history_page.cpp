@@ -13,6 +13,8 @@
 #include <algorithm>
 #include <cmath>
 
+namespace tumult {
+
 namespace {
 
 const QColor kBar(200, 40, 40);
@@ -162,3 +164,5 @@ void HistoryPage::ShowHistory(const GameHistory& history) {
           .arg(history.turns.front())
           .arg(history.turns.back()));
 }
+
+}  // namespace tumult

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/war_history.h"
+#include "core/game/war_history.h"
 
 #include <QWidget>
 
@@ -9,6 +9,8 @@
 
 class QLabel;
 class QScrollArea;
+
+namespace tumult {
 
 // One bar of the timeline: a war period of the pair of row, over turns from..to; an ongoing one
 // is drawn open at its right end.
@@ -69,3 +71,5 @@ class HistoryPage : public QWidget {
   QScrollArea* scroll_;
   HistoryTimeline* timeline_;
 };
+
+}  // namespace tumult

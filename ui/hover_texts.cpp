@@ -4,6 +4,8 @@
 
 #include <QStringList>
 
+namespace tumult {
+
 namespace {
 
 QString FromCp1251(const std::string& text) { return QString::fromStdString(Cp1251ToUtf8(text)); }
@@ -83,3 +85,5 @@ QString RaceHistoryLine(const GameHistory& history, const std::string& race) {
     parts << QString::fromUtf8(u8"по ней: ") + fired_on.join(QStringLiteral(", "));
   return name + QStringLiteral(": ") + parts.join(QStringLiteral("; "));
 }
+
+}  // namespace tumult

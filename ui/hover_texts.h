@@ -1,13 +1,15 @@
 #pragma once
 
-#include "core/fire_source.h"
-#include "core/war_history.h"
+#include "core/game/war_history.h"
+#include "core/log/fire_source.h"
 
 #include <QString>
 
 #include <optional>
 #include <string>
 #include <vector>
+
+namespace tumult {
 
 // The tooltips of the table view. Names are cp1251, as the table writes them.
 
@@ -20,3 +22,5 @@ QString MarkToolTip(const std::string& shooter, const std::string& target, char 
 // A race's history in one line: whom it fired on and who fired on it, with the turns of each
 // war period ("с 12" for one going on). race is a column name (without "_RIP").
 QString RaceHistoryLine(const GameHistory& history, const std::string& race);
+
+}  // namespace tumult

@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <climits>
 
+namespace tumult {
+
 LineListModel::LineListModel(const LineList& lines, QObject* parent)
     : QAbstractListModel(parent), lines_(lines), shown_revision_(lines.Revision()) {
   Sync();
@@ -49,3 +51,5 @@ QVariant LineListModel::data(const QModelIndex& index, int role) const {
     text[static_cast<qsizetype>(i)] = QChar(Cp1251ToUnicode(line[i]));
   return text;
 }
+
+}  // namespace tumult

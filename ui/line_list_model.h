@@ -7,6 +7,8 @@
 
 #include <cstdint>
 
+namespace tumult {
+
 // Shows a LineList of cp1251 lines in a list view, converting only the rows that are painted, so
 // a report of millions of lines shows at once. The model takes a snapshot of the line count at
 // Sync(); rows past the list's end (it may shrink before the next Sync) read as empty.
@@ -31,3 +33,5 @@ class LineListModel : public QAbstractListModel {
   int longest_ = 0;  // characters in the longest line at the last Sync
   QFont font_;
 };
+
+}  // namespace tumult

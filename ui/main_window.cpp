@@ -2,8 +2,9 @@
 
 #include "core/build_config.h"
 #include "core/program_folder.h"
-#include "core/runs.h"
-#include "core/turn_difference.h"
+#include "core/run/runs.h"
+#include "core/run/turn_difference.h"
+#include "core/workspace/workspace_start.h"
 #include "lib/app_folder.h"
 #include "lib/cp1251.h"
 #include "lib/file_error.h"
@@ -26,6 +27,8 @@
 #include <algorithm>
 #include <utility>
 
+namespace tumult {
+
 namespace {
 
 QString OutOfMemoryMessage() {
@@ -38,7 +41,7 @@ QString OutOfMemoryMessage() {
 TForm1::TForm1(std::vector<std::string> args, QWidget* parent)
     : QMainWindow(parent), args_(std::move(args)) {
   BuildControls();
-  views_ = std::make_unique<QtViews>(
+  views_ = std::make_unique<QtWorkspace>(
       ViewWidgets{this, Memo1, fReport, ListRaces, ListRep, EditGame, Edit1, Edit2, Edit3, SETurn,
                   CheckBox1, CheckBox2, Gauge1, Gauge2, SpeedButton1, SpeedButton3, OD1, TN1},
       [this](bool shown) { ShowMergeList(shown); });
@@ -50,7 +53,7 @@ TForm1::TForm1(std::vector<std::string> args, QWidget* parent)
   connect(SpeedButton3, &QToolButton::clicked, this, [this] { SpeedButton3Click(); });
   connect(CheckBox1, &QCheckBox::toggled, this, [this] { Guarded([this] { CheckBox1Click(); }); });
   connect(CheckBox2, &QCheckBox::toggled, this,
-          [this](bool on) { views_->SetSwitch(Views::Switch::kBombing, on); });
+          [this](bool on) { views_->SetSwitch(Workspace::Switch::kBombing, on); });
   connect(TN1, &QTabWidget::currentChanged, this, [this] { views_->Refresh(); });
   connect(Timer1, &QTimer::timeout, this, [this] { Timer1Timer(); });
   // While a command runs the merge switch must not change: the run walks the list it shows.
@@ -136,7 +139,9 @@ void TForm1::Timer1Timer() {
     first_tick_ = false;
     Timer1->setInterval(1000);
     if (!args_.empty()) {
-      RunCommand([this] { ShowRunResult(BatchRun(*views_, app_folder_, args_), args_[0]); });
+      RunCommand([this] {
+        ShowRunResult(ProcessCommandLineReport(*views_, app_folder_, args_), args_[0]);
+      });
       // The buttons are off now: the focus goes to the table, not to the next field in line.
       Memo1->setFocus();
     }
@@ -144,7 +149,9 @@ void TForm1::Timer1Timer() {
   Timer1->start();
 }
 
-void TForm1::CheckBox1Click() { views_->SetSwitch(Views::Switch::kMerge, CheckBox1->isChecked()); }
+void TForm1::CheckBox1Click() {
+  views_->SetSwitch(Workspace::Switch::kMerge, CheckBox1->isChecked());
+}
 
 void TForm1::ShowMergeList(bool on) {
   ListRep->setVisible(on);
@@ -157,8 +164,8 @@ void TForm1::ShowMergeList(bool on) {
 
 void TForm1::SpeedButton1Click() {
   RunCommand([this] {
-    const bool merging = views_->SwitchOn(Views::Switch::kMerge);
-    const RunResult result = ::SpeedButton1Click(*views_, app_folder_);
+    const bool merging = views_->SwitchOn(Workspace::Switch::kMerge);
+    const RunResult result = ProcessChosenReports(*views_, app_folder_);
     ShowRunResult(result, merging ? std::string() : views_->ChosenFile());
   });
 }
@@ -183,7 +190,7 @@ void TForm1::SpeedButton3Click() {
       }
     } restore{OD1, folder};
     PointDialogAtCurrentTable();
-    ShowRunResult(::SpeedButton3Click(*views_, app_folder_));
+    ShowRunResult(CompareChosenTable(*views_, app_folder_));
   });
 }
 
@@ -214,3 +221,5 @@ void TForm1::Guarded(const std::function<void()>& handler) {
     views_->ShowMessageText(OutOfMemoryMessage(), true);
   }
 }
+
+}  // namespace tumult

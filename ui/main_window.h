@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/runs.h"
-#include "ui/qt_views.h"
+#include "core/run/runs.h"
+#include "ui/qt_workspace.h"
 
 #include <QMainWindow>
 #include <QStringList>
@@ -26,6 +26,9 @@ class QSplitterHandle;
 class QTabWidget;
 class QTimer;
 class QToolButton;
+
+namespace tumult {
+
 class TAboutBox;
 class TPanel;
 class TableZoom;
@@ -44,7 +47,7 @@ class TForm1 : public QMainWindow {
 
   // The box that the About button shows; it is created after the window.
   void SetAboutBox(TAboutBox* about_box) { about_box_ = about_box; }
-  QtViews& WorkingViews() { return *views_; }
+  QtWorkspace& WorkingViews() { return *views_; }
   // The pages "Граф", "История" and "Новости" and the table view's tooltips.
   TablePages& Pages() { return *pages_; }
   const std::string& AppFolder() const { return app_folder_; }
@@ -144,9 +147,11 @@ class TForm1 : public QMainWindow {
   QMenu* RecentMenu;
   TableZoom* zoom_;
   bool frame_sized_ = false;
-  std::unique_ptr<QtViews> views_;
+  std::unique_ptr<QtWorkspace> views_;
   TablePages* pages_;
 };
 
 // The open dialog's filter text ("Name|mask|Name|mask...") as Qt name filters, one per entry.
 QStringList OpenDialogFilters(const QString& filter_text);
+
+}  // namespace tumult

@@ -26,6 +26,8 @@
 #include <climits>
 #include <initializer_list>
 
+namespace tumult {
+
 // The window's controls as designed: their names, captions, colours, sizes and places.
 
 namespace {
@@ -291,3 +293,5 @@ void TForm1::BuildControls() {
   if (const QScreen* screen = QGuiApplication::primaryScreen())
     move(screen->availableGeometry().center() - rect().center());
 }
+
+}  // namespace tumult

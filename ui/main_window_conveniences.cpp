@@ -1,7 +1,7 @@
 #include "ui/main_window.h"
 
-#include "core/outcome_text.h"
 #include "core/program_folder.h"
+#include "core/run/outcome_text.h"
 #include "ui/panel.h"
 #include "ui/recent_reports.h"
 #include "ui/table_zoom.h"
@@ -24,6 +24,8 @@
 #include <QTabWidget>
 #include <QToolButton>
 #include <QUrl>
+
+namespace tumult {
 
 namespace {
 
@@ -161,7 +163,7 @@ void TForm1::ShowNotice(const QStringList& lines) {
 void TForm1::CopyTable() { QApplication::clipboard()->setText(Memo1->toPlainText()); }
 
 std::string TForm1::CurrentGameFolder() const {
-  const std::string game = views_->FieldText(Views::Field::kGame);
+  const std::string game = views_->FieldText(Workspace::Field::kGame);
   return game.empty() ? std::string() : GameFolderPath(app_folder_, game);
 }
 
@@ -175,7 +177,8 @@ void TForm1::PointDialogAtCurrentTable() {
   const std::string folder = CurrentGameFolder();
   if (folder.empty() || !QFileInfo(FromBytes(folder)).isDir()) return;
   OD1->setDirectory(FromBytes(folder));
-  const std::string name = TableFileName(views_->FieldText(Views::Field::kGame), views_->Turn());
+  const std::string name =
+      TableFileName(views_->FieldText(Workspace::Field::kGame), views_->Turn());
   if (QFileInfo(FromBytes(folder + name)).isFile()) OD1->selectFile(FromBytes(name));
 }
 
@@ -198,3 +201,5 @@ void TForm1::ProcessRecentReport(const std::string& path) {
     ShowRunResult(ProcessReport(*views_, app_folder_, path), path);
   });
 }
+
+}  // namespace tumult

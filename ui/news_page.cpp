@@ -4,6 +4,8 @@
 #include <QListWidget>
 #include <QVBoxLayout>
 
+namespace tumult {
+
 NewsPage::NewsPage(QWidget* parent) : QWidget(parent) {
   setObjectName(QStringLiteral("NewsPage"));
   auto* column = new QVBoxLayout(this);
@@ -37,3 +39,5 @@ QStringList NewsPage::Lines() const {
   for (int i = 0; i < list_->count(); ++i) lines << list_->item(i)->text();
   return lines;
 }
+
+}  // namespace tumult

@@ -8,6 +8,8 @@
 class QLabel;
 class QListWidget;
 
+namespace tumult {
+
 // The page "Новости": what changed in the current table's turn, one sentence a line; blocs are
 // always told as inferred from the battles.
 class NewsPage : public QWidget {
@@ -25,3 +27,5 @@ class NewsPage : public QWidget {
   QLabel* note_;
   QListWidget* list_;
 };
+
+}  // namespace tumult

@@ -2,6 +2,8 @@
 
 #include <QPainter>
 
+namespace tumult {
+
 TPanel::TPanel(QWidget* parent, const QString& caption) : QFrame(parent), caption_(caption) {
   setFrameShape(QFrame::Panel);
   setFrameShadow(QFrame::Sunken);
@@ -16,3 +18,5 @@ void TPanel::paintEvent(QPaintEvent* event) {
   painter.setPen(palette().color(QPalette::WindowText));
   painter.drawText(contentsRect(), Qt::AlignCenter, caption_);
 }
+
+}  // namespace tumult

@@ -3,6 +3,8 @@
 #include <QFrame>
 #include <QString>
 
+namespace tumult {
+
 // A bevelled frame that paints its caption centred behind its children, so the caption shows
 // wherever no child covers it (the "Подождите ..." behind a hidden table view).
 class TPanel : public QFrame {
@@ -19,3 +21,5 @@ class TPanel : public QFrame {
  private:
   QString caption_;
 };
+
+}  // namespace tumult

@@ -5,6 +5,8 @@
 
 #include <functional>
 
+namespace tumult {
+
 namespace {
 
 // Every picture is drawn on a 16 x 16 grid and scaled, so all sizes look alike.
@@ -112,3 +114,5 @@ QIcon ComparePicture() { return MakeIcon(DrawCompare); }
 QIcon AboutPicture() { return MakeIcon(DrawAbout); }
 QIcon ProgramPicture() { return MakeIcon(DrawProgram); }
 QPixmap ProgramPixmap(int size) { return Render(DrawProgram, size); }
+
+}  // namespace tumult

@@ -3,6 +3,8 @@
 #include <QIcon>
 #include <QPixmap>
 
+namespace tumult {
+
 // The program's own pictures, drawn in code so the build needs no image files or SVG module.
 // Each icon carries sizes 16 to 64; Qt derives the greyed disabled state from the normal one.
 
@@ -15,3 +17,5 @@ QIcon AboutPicture();
 // The window icon and the About box's picture: a small war table with red "W" marks.
 QIcon ProgramPicture();
 QPixmap ProgramPixmap(int size);
+
+}  // namespace tumult

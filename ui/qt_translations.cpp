@@ -4,6 +4,8 @@
 #include <QLibraryInfo>
 #include <QTranslator>
 
+namespace tumult {
+
 bool InstallQtRussianTranslations(QCoreApplication& app) {
   // The application owns the translator, so it lives as long as the texts it gives.
   auto* translator = new QTranslator(&app);
@@ -15,3 +17,5 @@ bool InstallQtRussianTranslations(QCoreApplication& app) {
   }
   return true;
 }
+
+}  // namespace tumult

@@ -5,6 +5,8 @@
 #include <QFileInfo>
 #include <QSettings>
 
+namespace tumult {
+
 namespace {
 
 const char kKey[] = "recent/reports";
@@ -27,3 +29,5 @@ void RecentReports::Add(const QString& path) {
   while (paths.size() > kKept) paths.removeLast();
   settings.setValue(QLatin1String(kKey), paths);
 }
+
+}  // namespace tumult

@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 
+namespace tumult {
+
 // The last few reports processed, newest first, remembered in the user's settings
 // (UserSettingsPath) from one start to the next.
 class RecentReports {
@@ -14,3 +16,5 @@ class RecentReports {
   // Puts path first (once), keeping the newest kKept.
   static void Add(const QString& path);
 };
+
+}  // namespace tumult

@@ -9,6 +9,8 @@
 #include <utility>
 #include <vector>
 
+namespace tumult {
+
 ReportView::ReportView(QWidget* parent) : QListView(parent) {
   setSelectionMode(QAbstractItemView::ExtendedSelection);
 }
@@ -40,3 +42,5 @@ void ReportView::keyPressEvent(QKeyEvent* event) {
   }
   QListView::keyPressEvent(event);
 }
+
+}  // namespace tumult

@@ -3,6 +3,8 @@
 #include <QListView>
 #include <QString>
 
+namespace tumult {
+
 // The report view: a list of the report's lines in which the user selects ranges (mouse, Shift,
 // Ctrl, Ctrl+A) and copies them as text (Ctrl+C). The text of the selected rows is built only
 // when copied, from the model, so a selection of millions of lines costs nothing until then.
@@ -18,3 +20,5 @@ class ReportView : public QListView {
  protected:
   void keyPressEvent(QKeyEvent* event) override;
 };
+
+}  // namespace tumult

@@ -14,6 +14,8 @@
 #include <optional>
 #include <string_view>
 
+namespace tumult {
+
 namespace {
 
 const QColor kRowColour(255, 240, 170);
@@ -189,3 +191,5 @@ bool TableHover::eventFilter(QObject* watched, QEvent* event) {
   }
   return false;
 }
+
+}  // namespace tumult

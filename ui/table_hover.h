@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/war_picture.h"
+#include "core/picture/war_picture.h"
 #include "lib/line_list.h"
 #include "ui/game_story.h"
 
@@ -10,6 +10,8 @@
 
 class QPlainTextEdit;
 class QWidget;
+
+namespace tumult {
 
 // The table view under the pointer: over a mark its row and column are highlighted and a
 // tooltip tells shooter -> target and the reports that show the fire; over a race's name its
@@ -58,3 +60,5 @@ class TableHover : public QObject {
   int row_ = -1, column_ = -1;
   int text_column_ = -1;  // the highlighted column's character column
 };
+
+}  // namespace tumult

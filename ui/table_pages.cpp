@@ -1,8 +1,8 @@
 #include "ui/table_pages.h"
 
-#include "core/game_turns.h"
-#include "core/previous_table.h"
+#include "core/game/game_turns.h"
 #include "core/program_folder.h"
+#include "core/table/previous_table.h"
 #include "lib/file_error.h"
 #include "lib/files.h"
 #include "ui/graph_page.h"
@@ -17,6 +17,8 @@
 #include <QTabWidget>
 
 #include <utility>
+
+namespace tumult {
 
 struct TablePages::Shown {
   WarPicture picture;
@@ -132,3 +134,5 @@ void TablePages::AskAndSave(const QString& filter, const QString& default_suffix
     QMessageBox::critical(pages_->window(), QString(), QString::fromUtf8(error.what()));
   }
 }
+
+}  // namespace tumult

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "core/war_layout.h"
-#include "core/war_output.h"
-#include "core/war_picture.h"
+#include "core/export/war_output.h"
+#include "core/picture/war_layout.h"
+#include "core/picture/war_picture.h"
 #include "lib/line_list.h"
 #include "ui/game_story.h"
 
@@ -14,11 +14,14 @@
 #include <memory>
 #include <string>
 
+class QPlainTextEdit;
+class QTabWidget;
+
+namespace tumult {
+
 class GraphPage;
 class HistoryPage;
 class NewsPage;
-class QPlainTextEdit;
-class QTabWidget;
 class TableHover;
 
 // The pages that show the current table beyond its text: "Граф" (the picture, saved as SVG or
@@ -75,3 +78,5 @@ class TablePages : public QObject {
   const LineList* read_document_ = nullptr;
   std::uint64_t read_revision_ = 0;
 };
+
+}  // namespace tumult

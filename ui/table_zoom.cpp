@@ -9,6 +9,8 @@
 
 #include <algorithm>
 
+namespace tumult {
+
 namespace {
 
 constexpr int kDesignedPoints = 8;
@@ -69,3 +71,5 @@ bool TableZoom::eventFilter(QObject* watched, QEvent* event) {
   }
   return false;
 }
+
+}  // namespace tumult

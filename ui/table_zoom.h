@@ -4,6 +4,8 @@
 
 class QPlainTextEdit;
 
+namespace tumult {
+
 // Zooms the table view: Ctrl+wheel, Ctrl+plus and Ctrl+minus change its font's size a point at
 // a time (6 to 36), Ctrl+0 brings back the designed 8 points. The size is remembered in the
 // user's settings (UserSettingsPath) and given back to the next window.
@@ -23,3 +25,5 @@ class TableZoom : public QObject {
  private:
   QPlainTextEdit* table_;
 };
+
+}  // namespace tumult

@@ -2,7 +2,11 @@
 
 #include <QStandardPaths>
 
+namespace tumult {
+
 QString UserSettingsPath() {
   return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
          QStringLiteral("/tumult1/window.ini");
 }
+
+}  // namespace tumult

@@ -2,8 +2,12 @@
 
 #include <QString>
 
+namespace tumult {
+
 // The file of the window's own remembered choices (the table's zoom, the last reports
 // processed): tumult1/window.ini under the user's configuration folder ($XDG_CONFIG_HOME, else
 // ~/.config). It is apart from the program folder's settings file, which holds the last game's
 // figures only and is written by the runs alone.
 QString UserSettingsPath();
+
+}  // namespace tumult

@@ -8,6 +8,8 @@
 
 #include <vector>
 
+namespace tumult {
+
 namespace {
 
 const QColor kHighlight(0, 120, 215);
@@ -141,3 +143,5 @@ int PaintRaceHighlight(QPainter& painter, const WarLayout& layout, const WarPict
   painter.drawEllipse(At(node.centre), node.radius + 3, node.radius + 3);
   return drawn;
 }
+
+}  // namespace tumult

@@ -1,11 +1,13 @@
 #pragma once
 
-#include "core/war_layout.h"
+#include "core/picture/war_layout.h"
 
 #include <QColor>
 #include <QRectF>
 
 class QPainter;
+
+namespace tumult {
 
 // Draws the part of a war layout inside area (layout pixels) with Qt's painter, line for line as
 // the SVG and PNG writers draw it, so the window shows the same picture as the files. What lies
@@ -19,3 +21,5 @@ int PaintRaceHighlight(QPainter& painter, const WarLayout& layout, const WarPict
 
 // "#rrggbb" as a colour; black for anything else.
 QColor LayoutColour(const std::string& hex);
+
+}  // namespace tumult

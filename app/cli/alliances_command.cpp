@@ -6,10 +6,12 @@
 #include "app/cli/commands.h"
 #include "app/cli/output.h"
 #include "app/cli/usage.h"
-#include "core/blocs.h"
-#include "core/blocs_output.h"
-#include "core/recent_game_turns.h"
+#include "core/game/blocs.h"
+#include "core/game/blocs_output.h"
+#include "core/game/recent_game_turns.h"
 #include "lib/cp1251.h"
+
+namespace tumult {
 
 // alliances GAME [--turns K] [--json]: the blocs inferred from the last K known turns.
 int RunAlliancesCommand(const CliOptions& options, const std::vector<std::string>& args) {
@@ -37,3 +39,5 @@ int RunAlliancesCommand(const CliOptions& options, const std::vector<std::string
   }
   return kExitWritten;
 }
+
+}  // namespace tumult

@@ -17,6 +17,8 @@
 #include "lib/app_folder.h"
 #include "lib/file_error.h"
 
+namespace tumult {
+
 int RunCli(const std::vector<std::string>& args, CliOptions defaults) {
   CliOptions options = std::move(defaults);
   std::optional<std::string> app_dir;
@@ -80,3 +82,5 @@ int RunCli(const std::vector<std::string>& args, CliOptions defaults) {
     return kExitFileError;
   }
 }
+
+}  // namespace tumult

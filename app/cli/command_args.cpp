@@ -3,6 +3,8 @@
 #include <charconv>
 #include <system_error>
 
+namespace tumult {
+
 bool IsOption(const std::string& arg) { return arg.size() > 1 && arg[0] == '-'; }
 
 CommandArgs SplitCommandArgs(const std::vector<std::string>& args, const CommandOptionSpec& known) {
@@ -36,3 +38,5 @@ bool ParseDecimal(std::string_view text, std::int32_t& value) {
   const auto [stop, error] = std::from_chars(text.data(), end, value);
   return !text.empty() && error == std::errc() && stop == end;
 }
+
+}  // namespace tumult

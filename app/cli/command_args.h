@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+namespace tumult {
+
 // The options a command takes after its name: flags ("--json") and options with a value
 // ("--since 5"). A command without options of its own gives none.
 struct CommandOptionSpec {
@@ -37,3 +39,5 @@ CommandArgs SplitCommandArgs(const std::vector<std::string>& args,
 bool IsOption(const std::string& arg);
 // A whole decimal number (a "-" allowed in front) within 32 bits.
 bool ParseDecimal(std::string_view text, std::int32_t& value);
+
+}  // namespace tumult

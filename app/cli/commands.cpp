@@ -2,6 +2,8 @@
 
 #include <string_view>
 
+namespace tumult {
+
 namespace {
 
 struct NamedCommand {
@@ -31,3 +33,5 @@ CommandFunction FindCommand(const std::string& name) {
   }
   return nullptr;
 }
+
+}  // namespace tumult

@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+namespace tumult {
+
 // tumult1-cli's commands, one file each; each gives the process exit status.
 struct CliOptions {
   std::string app_folder;  // with trailing "/"
@@ -31,3 +33,5 @@ int RunExportCommand(const CliOptions& options, const std::vector<std::string>& 
 using CommandFunction = int (*)(const CliOptions&, const std::vector<std::string>&);
 // The command named name, or null when there is none.
 CommandFunction FindCommand(const std::string& name);
+
+}  // namespace tumult

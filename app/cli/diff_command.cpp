@@ -3,8 +3,8 @@
 #include "app/cli/headless_start.h"
 #include "app/cli/outcome.h"
 #include "app/cli/usage.h"
-#include "core/headless_views.h"
-#include "core/turn_difference.h"
+#include "core/run/turn_difference.h"
+#include "core/workspace/headless_workspace.h"
 #include "lib/file_error.h"
 #include "lib/files.h"
 
@@ -12,6 +12,8 @@
 #include <string>
 #include <system_error>
 #include <vector>
+
+namespace tumult {
 
 namespace {
 
@@ -46,9 +48,11 @@ int RunDiffCommand(const CliOptions& options, const std::vector<std::string>& co
   if (error || !FileExists(table))
     throw FileError("Unable to read " + args[0] + ": " + WhyNoTable(table));
 
-  HeadlessViews views;
+  HeadlessWorkspace views;
   StartHeadless(views, options);
   views.SetDialogAnswer(table);
-  const RunResult result = SpeedButton3Click(views, options.app_folder);
+  const RunResult result = CompareChosenTable(views, options.app_folder);
   return EndCommand(options, result, views.TableView());
 }
+
+}  // namespace tumult

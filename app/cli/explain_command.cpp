@@ -6,9 +6,11 @@
 #include "app/cli/commands.h"
 #include "app/cli/output.h"
 #include "app/cli/usage.h"
-#include "core/mark_explanation.h"
+#include "core/game/mark_explanation.h"
 #include "lib/cp1251.h"
 #include "lib/parse_integer.h"
+
+namespace tumult {
 
 // explain GAME TURN SHOOTER TARGET [--json]: the evidence behind one mark.
 int RunExplainCommand(const CliOptions& options, const std::vector<std::string>& args) {
@@ -34,3 +36,5 @@ int RunExplainCommand(const CliOptions& options, const std::vector<std::string>&
   }
   return kExitWritten;
 }
+
+}  // namespace tumult

@@ -4,6 +4,8 @@
 #include <cstdlib>
 #include <iostream>
 
+namespace tumult {
+
 #if defined(__SANITIZE_ADDRESS__)
 #define TUMULT_CLI_SANITIZED 1
 #elif defined(__has_feature)
@@ -22,3 +24,5 @@ int FinishWritten(const CliOptions& options, int status) {
 #endif
   return status;
 }
+
+}  // namespace tumult

@@ -2,8 +2,12 @@
 
 #include "core/program_folder.h"
 
-void StartHeadless(HeadlessViews& views, const CliOptions& options) {
+namespace tumult {
+
+void StartHeadless(HeadlessWorkspace& views, const CliOptions& options) {
   PrepareViews(views, options.app_folder, MergeListAtStart::kUnread);
-  views.SetSwitch(Views::Switch::kBombing, options.bombing);
+  views.SetSwitch(Workspace::Switch::kBombing, options.bombing);
   views.SetScanJobs(options.jobs);
 }
+
+}  // namespace tumult

@@ -6,10 +6,12 @@
 #include "app/cli/commands.h"
 #include "app/cli/output.h"
 #include "app/cli/usage.h"
-#include "core/game_turns.h"
-#include "core/war_history.h"
-#include "core/war_history_output.h"
+#include "core/game/game_turns.h"
+#include "core/game/war_history.h"
+#include "core/game/war_history_output.h"
 #include "lib/cp1251.h"
+
+namespace tumult {
 
 // history GAME [--json]: the war periods of every pair over the game's saved tables.
 int RunHistoryCommand(const CliOptions& options, const std::vector<std::string>& args) {
@@ -32,3 +34,5 @@ int RunHistoryCommand(const CliOptions& options, const std::vector<std::string>&
   }
   return kExitWritten;
 }
+
+}  // namespace tumult

@@ -7,6 +7,8 @@
 
 #include "app/cli/command_args.h"
 
+namespace tumult {
+
 int AffinityCores() {
   cpu_set_t cores;
   CPU_ZERO(&cores);
@@ -24,3 +26,5 @@ bool ParseJobs(const std::string& text, int& jobs) {
   jobs = value;
   return true;
 }
+
+}  // namespace tumult

@@ -2,6 +2,8 @@
 
 #include <string>
 
+namespace tumult {
+
 // The most threads --jobs may ask for.
 inline constexpr int kMaxJobs = 1024;
 
@@ -9,3 +11,5 @@ inline constexpr int kMaxJobs = 1024;
 int AffinityCores();
 // The value of --jobs: true with jobs set when text is a whole number from 1 to kMaxJobs.
 bool ParseJobs(const std::string& text, int& jobs);
+
+}  // namespace tumult

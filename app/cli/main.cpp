@@ -4,6 +4,8 @@
 #include "app/cli/cli.h"
 #include "app/cli/standard_output.h"
 
+using namespace tumult;
+
 int main(int argc, char** argv) {
   HoldStandardStreams();
   CliOptions defaults;

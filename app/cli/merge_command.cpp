@@ -7,9 +7,11 @@
 #include "app/cli/outcome.h"
 #include "app/cli/progress_display.h"
 #include "app/cli/usage.h"
-#include "core/headless_views.h"
-#include "core/runs.h"
+#include "core/run/runs.h"
+#include "core/workspace/headless_workspace.h"
 #include "lib/app_folder.h"
+
+namespace tumult {
 
 // merge [FOLDER]: the process button with the merge switch on.
 int RunMergeCommand(const CliOptions& options, const std::vector<std::string>& command_args) {
@@ -17,15 +19,17 @@ int RunMergeCommand(const CliOptions& options, const std::vector<std::string>& c
   if (!split.error.empty()) return UsageError(split.error);
   const std::vector<std::string>& args = split.positionals;
   if (args.size() > 1) return UsageError("merge takes one FOLDER only");
-  HeadlessViews views(ReportHold::kMapped);
+  HeadlessWorkspace views(ReportHold::kMapped);
   StartHeadless(views, options);
   if (!args.empty()) views.SetMergeFolder(WithTrailingSlash(args[0]));
   views.SetMergeMask(options.mask);
-  views.SetSwitch(Views::Switch::kMerge, true);
+  views.SetSwitch(Workspace::Switch::kMerge, true);
   RunResult result;
   {
     const ProgressDisplay progress(views);
-    result = SpeedButton1Click(views, options.app_folder);
+    result = ProcessChosenReports(views, options.app_folder);
   }
   return EndCommand(options, result, views.TableView());
 }
+
+}  // namespace tumult

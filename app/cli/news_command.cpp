@@ -8,10 +8,12 @@
 #include "app/cli/commands.h"
 #include "app/cli/output.h"
 #include "app/cli/usage.h"
-#include "core/recent_game_turns.h"
-#include "core/turn_news.h"
-#include "core/turn_news_output.h"
+#include "core/game/recent_game_turns.h"
+#include "core/game/turn_news.h"
+#include "core/game/turn_news_output.h"
 #include "lib/cp1251.h"
+
+namespace tumult {
 
 namespace {
 
@@ -69,3 +71,5 @@ int RunNewsCommand(const CliOptions& options, const std::vector<std::string>& ar
   }
   return against != split.values.end() && wars.empty() ? kExitNoDocument : kExitWritten;
 }
+
+}  // namespace tumult

@@ -6,7 +6,9 @@
 
 #include "app/cli/finish.h"
 #include "app/cli/output.h"
-#include "core/outcome_text.h"
+#include "core/run/outcome_text.h"
+
+namespace tumult {
 
 namespace {
 
@@ -58,3 +60,5 @@ int EndCommand(const CliOptions& options, const RunResult& result, const LineLis
   }
   return kExitNoDocument;
 }
+
+}  // namespace tumult

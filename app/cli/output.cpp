@@ -6,6 +6,8 @@
 #include "app/cli/standard_output.h"
 #include "lib/cp1251.h"
 
+namespace tumult {
+
 namespace {
 
 // Paths on disk are UTF-8 already; texts from the documents are cp1251.
@@ -29,3 +31,5 @@ void PrintWritten(const CliOptions& options, const std::string& path, const Line
 void PrintError(std::string_view message) {
   std::cerr << "tumult1-cli: " << ForTerminal(message) << '\n';
 }
+
+}  // namespace tumult

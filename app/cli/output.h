@@ -6,6 +6,8 @@
 #include "app/cli/commands.h"
 #include "lib/line_list.h"
 
+namespace tumult {
+
 // What the commands print. The terminal gets UTF-8; the documents are cp1251.
 
 // The saved document's path on stdout, or with --print the document itself in UTF-8; throws
@@ -13,3 +15,5 @@
 void PrintWritten(const CliOptions& options, const std::string& path, const LineList& document);
 // "tumult1-cli: " and message on stderr; a message that is not UTF-8 is taken as cp1251.
 void PrintError(std::string_view message);
+
+}  // namespace tumult

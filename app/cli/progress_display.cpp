@@ -6,6 +6,8 @@
 #include <cstdio>
 #include <string>
 
+namespace tumult {
+
 namespace {
 
 constexpr auto kQuietFor = std::chrono::seconds(1);
@@ -24,7 +26,7 @@ std::string ProgressText(const RunProgress& progress) {
 
 }  // namespace
 
-ProgressDisplay::ProgressDisplay(HeadlessViews& views) : views_(views) {
+ProgressDisplay::ProgressDisplay(HeadlessWorkspace& views) : views_(views) {
   if (::isatty(STDERR_FILENO) != 1) return;
   views_.SetProgress(&progress_);
   shower_ = std::thread([this] { Show(); });
@@ -52,3 +54,5 @@ void ProgressDisplay::Show() {
   std::fputs("\r\033[K", stderr);
   std::fflush(stderr);
 }
+
+}  // namespace tumult

@@ -5,8 +5,10 @@
 #include <mutex>
 #include <thread>
 
-#include "core/headless_views.h"
-#include "core/run_progress.h"
+#include "core/workspace/headless_workspace.h"
+#include "core/workspace/run_progress.h"
+
+namespace tumult {
 
 // How far a long table or merge run is, on one line of stderr: only when stderr is a terminal,
 // from a second into the run, renewed five times a second, and wiped when the display ends, so
@@ -14,7 +16,7 @@
 class ProgressDisplay {
  public:
   // Points views at the display's counts while it lives.
-  explicit ProgressDisplay(HeadlessViews& views);
+  explicit ProgressDisplay(HeadlessWorkspace& views);
   ~ProgressDisplay();
   ProgressDisplay(const ProgressDisplay&) = delete;
   ProgressDisplay& operator=(const ProgressDisplay&) = delete;
@@ -22,10 +24,12 @@ class ProgressDisplay {
  private:
   void Show();
 
-  HeadlessViews& views_;
+  HeadlessWorkspace& views_;
   RunProgress progress_;
   std::mutex mutex_;
   std::condition_variable ended_;
   bool ending_ = false;
   std::thread shower_;
 };
+
+}  // namespace tumult

@@ -11,6 +11,8 @@
 
 #include "lib/file_error.h"
 
+namespace tumult {
+
 namespace {
 
 bool stdout_closed_at_start = false;
@@ -37,3 +39,5 @@ void FlushStandardOutput() {
     throw FileError(std::string("Unable to write to standard output: ") + std::strerror(error));
   }
 }
+
+}  // namespace tumult

@@ -7,8 +7,10 @@
 #include "app/cli/outcome.h"
 #include "app/cli/progress_display.h"
 #include "app/cli/usage.h"
-#include "core/headless_views.h"
-#include "core/runs.h"
+#include "core/run/runs.h"
+#include "core/workspace/headless_workspace.h"
+
+namespace tumult {
 
 // table REPORT [OUT]: the batch run of the window's first tick.
 int RunTableCommand(const CliOptions& options, const std::vector<std::string>& command_args) {
@@ -17,12 +19,14 @@ int RunTableCommand(const CliOptions& options, const std::vector<std::string>& c
   const std::vector<std::string>& args = split.positionals;
   if (args.empty()) return UsageError("table needs a REPORT");
   if (args.size() > 2) return UsageError("table takes REPORT and OUT only");
-  HeadlessViews views(ReportHold::kMapped);
+  HeadlessWorkspace views(ReportHold::kMapped);
   StartHeadless(views, options);
   RunResult result;
   {
     const ProgressDisplay progress(views);
-    result = BatchRun(views, options.app_folder, args);
+    result = ProcessCommandLineReport(views, options.app_folder, args);
   }
   return EndCommand(options, result, views.TableView());
 }
+
+}  // namespace tumult

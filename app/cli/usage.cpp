@@ -7,6 +7,8 @@
 #include "app/cli/commands.h"
 #include "core/program_folder.h"
 
+namespace tumult {
+
 namespace {
 
 constexpr char kSynopsis[] =
@@ -104,3 +106,5 @@ int UsageError(const std::string& message) {
             << kSynopsis << "Try 'tumult1-cli --help' for more.\n";
   return kExitUsage;
 }
+
+}  // namespace tumult

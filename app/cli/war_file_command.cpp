@@ -5,10 +5,12 @@
 
 #include "app/cli/output.h"
 #include "app/cli/usage.h"
-#include "core/game_context.h"
-#include "core/war_output.h"
-#include "core/war_table_picture.h"
+#include "core/export/war_output.h"
+#include "core/game/game_context.h"
+#include "core/picture/saved_table_picture.h"
 #include "lib/files.h"
+
+namespace tumult {
 
 int RunWarFileCommand(const std::string& command, bool drawing, const CliOptions& options,
                       const std::vector<std::string>& args) {
@@ -36,7 +38,7 @@ int RunWarFileCommand(const std::string& command, bool drawing, const CliOptions
     const GameContext context = ReadGameContext(options.app_folder, tables.game, turn);
     const WarPicture picture = BuildWarPicture(tables.game, tables.current, previous,
                                                context.blocs ? &*context.blocs : nullptr);
-    bytes = WarOutputBytes(*output, picture, context.ExportExtras());
+    bytes = WarOutputBytes(*output, picture, ExportExtrasOf(context));
   } else if (drawing) {
     const std::optional<BlocReading> blocs = ReadBlocsOfTurn(options.app_folder, tables.game, turn);
     bytes = WarOutputBytes(
@@ -48,3 +50,5 @@ int RunWarFileCommand(const std::string& command, bool drawing, const CliOptions
   std::cout << out << '\n';
   return kExitWritten;
 }
+
+}  // namespace tumult

@@ -7,6 +7,8 @@
 
 #include <iostream>
 
+namespace tumult {
+
 std::optional<int> HandleInformationOptions(int argc, char* argv[]) {
   QStringList arguments;
   for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
@@ -40,3 +42,5 @@ std::optional<int> HandleInformationOptions(int argc, char* argv[]) {
   }
   return std::nullopt;
 }
+
+}  // namespace tumult

@@ -7,6 +7,8 @@
 #include <cstdlib>
 #include <cstring>
 
+namespace tumult {
+
 namespace {
 
 std::string Environment(const char* name) {
@@ -56,3 +58,5 @@ LockFolder ChooseLockFolder() {
   if (!problem.empty()) return {"", problem};
   return {WithSlash(folder), ""};
 }
+
+}  // namespace tumult

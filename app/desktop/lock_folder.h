@@ -2,6 +2,8 @@
 
 #include <string>
 
+namespace tumult {
+
 // The folder of the single-instance lock: one that only the user can write, so that no other
 // local user can plant or hold the lock.
 struct LockFolder {
@@ -14,3 +16,5 @@ struct LockFolder {
 // ~/.cache, created 0700 and checked for owner and mode before use. Reads only the environment
 // and the file system.
 LockFolder ChooseLockFolder();
+
+}  // namespace tumult

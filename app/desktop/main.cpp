@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+using namespace tumult;
+
 int main(int argc, char* argv[]) {
   // --help and --version answer without a display.
   if (const std::optional<int> status = HandleInformationOptions(argc, argv)) return *status;

@@ -13,6 +13,8 @@
 #include <sys/file.h>
 #include <unistd.h>
 
+namespace tumult {
+
 QString SingleInstanceLockPath(const QString& base_name, QString* problem) {
   const LockFolder folder = ChooseLockFolder();
   if (problem != nullptr) *problem = QString::fromLocal8Bit(folder.problem);
@@ -58,3 +60,5 @@ bool CheckSingleInstance(bool tell_user, const QString& exe_path) {
   }
   return true;
 }
+
+}  // namespace tumult

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+namespace tumult {
+
 // One copy of the program at a time: each copy takes an exclusive lock on a file named after its
 // executable (no folder, no extension). The kernel releases the lock when the process ends,
 // however it ends, and the next copy to start runs.
@@ -16,3 +18,5 @@ QString LockFailedMessage(const QString& reason = QString());
 // True when this copy may run; it then holds the lock until the process ends. When false and
 // tell_user is set, a message box says why. exe_path defaults to the running executable.
 bool CheckSingleInstance(bool tell_user, const QString& exe_path = QString());
+
+}  // namespace tumult

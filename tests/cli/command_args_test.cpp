@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+using namespace tumult;
+
 namespace {
 
 const CommandOptionSpec kHistoryLike{{"--json"}, {"--since"}};

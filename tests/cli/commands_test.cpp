@@ -9,6 +9,8 @@
 
 #include "tests/support/scratch_folder.h"
 
+using namespace tumult;
+
 namespace {
 
 const std::string kSamples = TUMULT_SAMPLES "/";

@@ -1,4 +1,4 @@
-#include "core/battle_log.h"
+#include "core/log/battle_log.h"
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
@@ -16,6 +16,8 @@
 #include "lib/file_error.h"
 #include "tests/support/log_query.h"
 #include "tests/support/scratch_folder.h"
+
+using namespace tumult;
 
 namespace {
 

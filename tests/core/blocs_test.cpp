@@ -1,13 +1,15 @@
-#include "core/blocs.h"
+#include "core/game/blocs.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "core/blocs_output.h"
+#include "core/game/blocs_output.h"
 #include "lib/cp1251.h"
 #include "tests/core/game_turns_fixture.h"
+
+using namespace tumult;
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "core/column_names.h"
+#include "core/table/column_names.h"
 
 #include <gtest/gtest.h>
 
@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "tests/support/war_table_fixture.h"
+
+using namespace tumult;
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "core/document_layout.h"
+#include "core/table/document_layout.h"
 
 #include <gtest/gtest.h>
 
@@ -6,10 +6,12 @@
 #include <string>
 
 #include "core/build_config.h"
-#include "core/headless_views.h"
+#include "core/workspace/headless_workspace.h"
 #include "lib/cp1251.h"
 #include "lib/file_error.h"
 #include "tests/support/scratch_folder.h"
+
+using namespace tumult;
 
 namespace {
 
@@ -30,7 +32,7 @@ TEST(DocumentLayoutTest, FooterIsTheBuildLinesInCp1251ThenAnEmptyLine) {
 }
 
 TEST(DocumentLayoutTest, RaceNameWidthIsTheLongestFirstWordAtLeastFour) {
-  HeadlessViews views;
+  HeadlessWorkspace views;
   for (const char* line : {"Vega 1", "\tKentavry\t2", "Lyra", ""}) views.RaceList().Append(line);
   EXPECT_EQ(RaceNameWidth(views), 8);
   views.RaceList().Clear();

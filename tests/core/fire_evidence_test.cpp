@@ -1,4 +1,4 @@
-#include "core/fire_evidence.h"
+#include "core/log/fire_evidence.h"
 
 #include <gtest/gtest.h>
 
@@ -7,10 +7,12 @@
 #include <tuple>
 #include <vector>
 
-#include "core/headless_views.h"
-#include "core/war_matrix.h"
+#include "core/scan/war_matrix.h"
+#include "core/workspace/headless_workspace.h"
 #include "tests/support/report_fixture.h"
 #include "tests/support/scratch_folder.h"
+
+using namespace tumult;
 
 namespace {
 
@@ -56,8 +58,8 @@ Cell Expected(std::size_t shooter, std::size_t target, FireKind kind, bool count
 // The scan's evidence of a report with the races Deneb, Lyra, Vega (rows 0, 1, 2) and body.
 std::vector<Cell> ScanEvidence(const std::vector<std::string>& body, bool bombing) {
   ScratchFolder folder;
-  HeadlessViews views;
-  views.SetSwitch(Views::Switch::kBombing, bombing);
+  HeadlessWorkspace views;
+  views.SetSwitch(Workspace::Switch::kBombing, bombing);
   const ReportShape shape = RacesAndBody({"Vega", "Lyra", "Deneb"}, body);
   EXPECT_TRUE(LoadReport(views, folder.Put("r.rep", ReportBytes(shape))));
   FireEvidence evidence;
@@ -106,7 +108,7 @@ TEST(FireEvidenceTest, BombingsAreNotedWithTheSwitchOffAsNotCounted) {
 
 TEST(FireEvidenceTest, CountedAndUncountedBombingsStayApart) {
   ScratchFolder folder;
-  HeadlessViews views;
+  HeadlessWorkspace views;
   const ReportShape shape =
       RacesAndBody({"Lyra", "Vega"}, {Bombing("Vega", "Lyra"), Bombing("Vega", "Lyra")});
   ASSERT_TRUE(LoadReport(views, folder.Put("r.rep", ReportBytes(shape))));
@@ -116,7 +118,7 @@ TEST(FireEvidenceTest, CountedAndUncountedBombingsStayApart) {
   const std::string first(report.Get(report.Count() - 2));
   report.SetText(first);
   ScanBattles(views, evidence);
-  views.SetSwitch(Views::Switch::kBombing, false);
+  views.SetSwitch(Workspace::Switch::kBombing, false);
   FireEvidence later;
   report.SetText("\r\n" + first);
   ScanBattles(views, later);

@@ -1,4 +1,4 @@
-#include "core/game_context.h"
+#include "core/game/game_context.h"
 
 #include <gtest/gtest.h>
 
@@ -7,12 +7,15 @@
 #include <utility>
 #include <vector>
 
-#include "core/battle_log.h"
-#include "core/fire_source_json.h"
-#include "core/mark_explanation.h"
+#include "core/export/war_export.h"
+#include "core/game/mark_explanation.h"
+#include "core/log/battle_log.h"
+#include "core/log/fire_source_json.h"
 #include "lib/file_error.h"
 #include "tests/support/scratch_folder.h"
 #include "tests/support/war_table_fixture.h"
+
+using namespace tumult;
 
 namespace {
 
@@ -102,7 +105,7 @@ TEST(GameContextTest, ExportExtrasTellWhatExplainTells) {
   ScratchFolder app;
   PutGame(app);
   const GameContext context = ReadGameContext(app.Path(), "Orion", 6);
-  const WarExportExtras extras = context.ExportExtras();
+  const WarExportExtras extras = ExportExtrasOf(context);
   EXPECT_EQ(extras.history, &context.history);
   EXPECT_EQ(extras.blocs, &*context.blocs);
   EXPECT_EQ(extras.news, context.news_lines);
@@ -128,8 +131,8 @@ TEST(GameContextTest, TurnsThatAreNotKnownOrHaveNoPast) {
   EXPECT_FALSE(unsaved.news.has_value());
   EXPECT_TRUE(unsaved.news_lines.empty());
   EXPECT_FALSE(unsaved.logged.logged);
-  EXPECT_EQ(unsaved.ExportExtras().blocs, nullptr);
-  EXPECT_FALSE(unsaved.ExportExtras().turn_logged);
+  EXPECT_EQ(ExportExtrasOf(unsaved).blocs, nullptr);
+  EXPECT_FALSE(ExportExtrasOf(unsaved).turn_logged);
 
   // The first known turn has blocs but nothing to compare with.
   const GameContext first = ReadGameContext(app.Path(), "Orion", 3);

@@ -6,6 +6,8 @@
 
 #include "lib/cp1251.h"
 
+using namespace tumult;
+
 namespace {
 
 TEST(GameFolderTest, MendsNamesForTheDisk) {

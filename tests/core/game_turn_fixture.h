@@ -7,8 +7,10 @@
 #include <utility>
 #include <vector>
 
-#include "core/game_turns.h"
+#include "core/game/game_turns.h"
 #include "lib/cp1251.h"
+
+namespace tumult {
 
 // Known turns built by hand, so the picture is tested without reading saved tables.
 
@@ -58,3 +60,5 @@ inline GameTurn GeneratedTurn(std::int32_t number, int races, int wars, unsigned
   fire.erase(std::unique(fire.begin(), fire.end()), fire.end());
   return MakeTurn(number, names, fire);
 }
+
+}  // namespace tumult

@@ -5,7 +5,9 @@
 #include <utility>
 #include <vector>
 
-#include "core/game_turns.h"
+#include "core/game/game_turns.h"
+
+namespace tumult {
 
 // Known turns built in the test from names, so the inference and the news are tested on the
 // facts alone, without tables on disk.
@@ -41,3 +43,5 @@ inline GameTurns MakeGame(const std::vector<TurnFacts>& turns) {
   for (const TurnFacts& facts : turns) game.turns.push_back(MakeTurn(facts));
   return game;
 }
+
+}  // namespace tumult

@@ -1,4 +1,4 @@
-#include "core/game_turns.h"
+#include "core/game/game_turns.h"
 
 #include <gtest/gtest.h>
 
@@ -7,13 +7,15 @@
 #include <utility>
 #include <vector>
 
-#include "core/column_names.h"
-#include "core/table_reader.h"
+#include "core/table/column_names.h"
+#include "core/table/table_reader.h"
 #include "lib/char_set.h"
 #include "lib/files.h"
 #include "lib/str.h"
-#include "tests/support/war_table_fixture.h"
 #include "tests/support/scratch_folder.h"
+#include "tests/support/war_table_fixture.h"
+
+using namespace tumult;
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "core/keyword_scan.h"
+#include "core/scan/keyword_scan.h"
 
 #include <gtest/gtest.h>
 
@@ -6,6 +6,8 @@
 #include <string>
 
 #include "lib/str.h"
+
+using namespace tumult;
 
 namespace {
 

@@ -1,9 +1,11 @@
-#include "core/markup_text.h"
+#include "core/picture/markup_text.h"
 
 #include <gtest/gtest.h>
 
 #include <clocale>
 #include <string>
+
+using namespace tumult;
 
 namespace {
 

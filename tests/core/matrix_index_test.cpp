@@ -1,4 +1,4 @@
-#include "core/matrix_index.h"
+#include "core/scan/matrix_index.h"
 
 #include <gtest/gtest.h>
 
@@ -8,6 +8,8 @@
 #include "lib/char_set.h"
 #include "lib/str.h"
 #include "tests/support/report_fixture.h"
+
+using namespace tumult;
 
 namespace {
 

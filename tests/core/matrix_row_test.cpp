@@ -1,4 +1,4 @@
-#include "core/matrix_row.h"
+#include "core/scan/matrix_row.h"
 
 #include <gtest/gtest.h>
 
@@ -7,6 +7,8 @@
 
 #include "lib/char_set.h"
 #include "lib/str.h"
+
+using namespace tumult;
 
 namespace {
 

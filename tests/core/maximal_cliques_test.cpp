@@ -1,10 +1,12 @@
-#include "core/maximal_cliques.h"
+#include "core/game/maximal_cliques.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <random>
 #include <vector>
+
+using namespace tumult;
 
 namespace {
 

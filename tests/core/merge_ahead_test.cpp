@@ -1,4 +1,4 @@
-#include "core/merge_ahead.h"
+#include "core/run/merge_ahead.h"
 
 #include <gtest/gtest.h>
 
@@ -8,13 +8,15 @@
 #include <utility>
 #include <vector>
 
-#include "core/headless_views.h"
 #include "core/program_folder.h"
-#include "core/runs.h"
+#include "core/run/runs.h"
+#include "core/workspace/headless_workspace.h"
 #include "lib/file_error.h"
 #include "tests/support/log_query.h"
 #include "tests/support/report_fixture.h"
 #include "tests/support/scratch_folder.h"
+
+using namespace tumult;
 
 namespace {
 
@@ -41,19 +43,19 @@ Merged MergeOf(const std::vector<std::pair<std::string, std::string>>& files, in
   ScratchFolder program;
   std::filesystem::create_directory(program / "JoinRep");
   for (const auto& [name, bytes] : files) program.Put("JoinRep/" + name, bytes);
-  HeadlessViews views(ReportHold::kMapped);
+  HeadlessWorkspace views(ReportHold::kMapped);
   views.SetScanJobs(jobs);
   views.SetMergeFolder(program / "JoinRep/");
-  views.SetSwitch(Views::Switch::kMerge, true);
-  const RunResult result = SpeedButton1Click(views, program.Path());
+  views.SetSwitch(Workspace::Switch::kMerge, true);
+  const RunResult result = ProcessChosenReports(views, program.Path());
   Merged merged{result.outcome,
                 result.Written() ? result.table_path.substr(program.Path().size()) : "",
                 Lines(views.TableView()),
                 Lines(views.ReportView()),
                 {},
-                views.FieldText(Views::Field::kGame),
+                views.FieldText(Workspace::Field::kGame),
                 views.Turn(),
-                views.GaugeHistory(Views::Gauge::kFile)};
+                views.GaugeHistory(Workspace::Gauge::kFile)};
   if (!merged.document.empty()) merged.document.erase(merged.document.begin());
   if (std::filesystem::exists(BattleLogPath(program.Path()))) {
     merged.log = LogRows(BattleLogPath(program.Path()));
@@ -134,12 +136,12 @@ INSTANTIATE_TEST_SUITE_P(MergeFolders, MergeAheadAgreement, testing::ValuesIn(kM
                            return std::string(info.param.name);
                          });
 
-// Views whose merge file doomed vanishes at the run's first yield, before any file is read.
-class VanishingViews : public HeadlessViews {
+// Workspace whose merge file doomed vanishes at the run's first yield, before any file is read.
+class VanishingViews : public HeadlessWorkspace {
  public:
-  using HeadlessViews::HeadlessViews;
+  using HeadlessWorkspace::HeadlessWorkspace;
   void Yield() override {
-    HeadlessViews::Yield();
+    HeadlessWorkspace::Yield();
     if (!doomed.empty()) {
       std::filesystem::remove(doomed);
       doomed.clear();
@@ -159,9 +161,9 @@ TEST(MergeAheadTest, AFileErrorStopsTheRunAtThatFileAsOnOneThread) {
     folder.Put("b.rep", Report("Orion", 3, {}));
     views.doomed = folder.Put("c.rep", Report("Orion", 4, {}));
     folder.Put("d.rep", Report("Orion", 4, {}));
-    views.SetSwitch(Views::Switch::kMerge, true);
+    views.SetSwitch(Workspace::Switch::kMerge, true);
     try {
-      SpeedButton1Click(views, folder.Path());
+      ProcessChosenReports(views, folder.Path());
       ADD_FAILURE() << jobs << " jobs: no file error";
     } catch (const FileError& error) {
       std::string message = error.what();

@@ -1,4 +1,4 @@
-#include "core/parallel_scan.h"
+#include "core/scan/parallel_scan.h"
 
 #include <gtest/gtest.h>
 
@@ -9,13 +9,15 @@
 #include <string>
 #include <vector>
 
-#include "core/fire_evidence.h"
-#include "core/headless_views.h"
-#include "core/war_matrix.h"
+#include "core/log/fire_evidence.h"
+#include "core/scan/war_matrix.h"
+#include "core/workspace/headless_workspace.h"
 #include "lib/cp1251.h"
 #include "lib/str.h"
 #include "tests/support/report_fixture.h"
 #include "tests/support/scratch_folder.h"
+
+using namespace tumult;
 
 namespace {
 
@@ -130,14 +132,14 @@ std::vector<std::string> Described(const FireEvidence& evidence) {
 }
 
 // The report loaded into fresh views with the bombing switch as given.
-void Load(HeadlessViews& views, const std::string& path, bool bombing) {
-  views.SetSwitch(Views::Switch::kBombing, bombing);
+void Load(HeadlessWorkspace& views, const std::string& path, bool bombing) {
+  views.SetSwitch(Workspace::Switch::kBombing, bombing);
   ASSERT_TRUE(LoadReport(views, path));
 }
 
 // The reference: ScanBattles on one thread, with or without evidence.
 Scanned ScannedOnOneThread(const std::string& path, bool bombing, bool with_evidence) {
-  HeadlessViews views;
+  HeadlessWorkspace views;
   Load(views, path, bombing);
   FireEvidence evidence;
   if (with_evidence) {
@@ -149,7 +151,7 @@ Scanned ScannedOnOneThread(const std::string& path, bool bombing, bool with_evid
 }
 
 Scanned ScannedInParts(const std::string& path, bool bombing, bool with_evidence, int parts) {
-  HeadlessViews views;
+  HeadlessWorkspace views;
   Load(views, path, bombing);
   const ScannedFire fire =
       ScanInParts(views.ReportView(), views.TableView(), bombing, with_evidence, parts, nullptr);
@@ -186,7 +188,7 @@ TEST(ParallelScanTest, ScanBattlesTakesThePartsWhenTheViewsMay) {
   const std::string path = folder.Put("report.rep", GeneratedReport(c));
   const Scanned reference = ScannedOnOneThread(path, c.bombing, true);
 
-  HeadlessViews views;
+  HeadlessWorkspace views;
   views.SetScanJobs(4);
   RunProgress progress;
   views.SetProgress(&progress);
@@ -197,8 +199,8 @@ TEST(ParallelScanTest, ScanBattlesTakesThePartsWhenTheViewsMay) {
   ScanBattles(views, evidence);
   EXPECT_EQ(Lines(views.TableView()), reference.rows);
   EXPECT_EQ(Described(evidence), reference.evidence);
-  EXPECT_EQ(views.GaugeValue(Views::Gauge::kLineScan), 100);
-  EXPECT_FALSE(views.GaugeShown(Views::Gauge::kLineScan));
+  EXPECT_EQ(views.GaugeValue(Workspace::Gauge::kLineScan), 100);
+  EXPECT_FALSE(views.GaugeShown(Workspace::Gauge::kLineScan));
   EXPECT_GT(progress.bytes_scanned.load(), 90000u * 20) << "bytes scanned";
 }
 

@@ -1,11 +1,13 @@
-#include "core/previous_table.h"
+#include "core/table/previous_table.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "tests/support/war_table_fixture.h"
 #include "tests/support/scratch_folder.h"
+#include "tests/support/war_table_fixture.h"
+
+using namespace tumult;
 
 namespace {
 

@@ -1,14 +1,17 @@
 #include "core/program_folder.h"
+#include "core/workspace/workspace_start.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <string>
 
-#include "core/headless_views.h"
+#include "core/workspace/headless_workspace.h"
 #include "lib/cp1251.h"
 #include "lib/file_error.h"
 #include "tests/support/scratch_folder.h"
+
+using namespace tumult;
 
 namespace {
 
@@ -29,7 +32,7 @@ TEST(ProgramFolderTest, NamesEveryPathUnderTheFolder) {
 TEST(ProgramFolderTest, PrepareViewsMakesTheMergeFolderAndListsItOnlyWhenAsked) {
   for (const MergeListAtStart listing : {MergeListAtStart::kRead, MergeListAtStart::kUnread}) {
     ScratchFolder folder;
-    HeadlessViews views;
+    HeadlessWorkspace views;
     views.SelectFilter(3);
     PrepareViews(views, folder.Path(), listing);
     ASSERT_TRUE(std::filesystem::is_directory(folder / "JoinRep"));
@@ -45,7 +48,7 @@ TEST(ProgramFolderTest, PrepareViewsMakesTheMergeFolderAndListsItOnlyWhenAsked) 
 TEST(ProgramFolderTest, PrepareViewsTellsAMergeFolderThatCannotBeListed) {
   ScratchFolder folder;
   folder.Put("JoinRep", "a file where the folder should be");
-  HeadlessViews views;
+  HeadlessWorkspace views;
   EXPECT_THROW(PrepareViews(views, folder.Path(), MergeListAtStart::kRead), FileError);
   EXPECT_NO_THROW(PrepareViews(views, folder.Path(), MergeListAtStart::kUnread));
 }
@@ -54,25 +57,25 @@ TEST(ProgramFolderTest, RestoreLastRunReadsTheLastTableAndFigures) {
   ScratchFolder folder;
   folder.Put("tumult1.txt", "Date=x\r\nrow\r\n");
   folder.Put("tumult1.ini", "[INFO]\r\nGame=Old\r\nNumTurn=3\r\nRaces=4\r\nSize=9\r\n");
-  HeadlessViews views;
-  views.SetFieldText(Views::Field::kPlanets, "stale");
+  HeadlessWorkspace views;
+  views.SetFieldText(Workspace::Field::kPlanets, "stale");
   RestoreLastRun(views, folder.Path());
   EXPECT_EQ(views.TableView().Count(), 2u);
   EXPECT_EQ(views.TableView().Get(1), "row");
-  EXPECT_EQ(views.FieldText(Views::Field::kGame), "Old");
+  EXPECT_EQ(views.FieldText(Workspace::Field::kGame), "Old");
   EXPECT_EQ(views.Turn(), 3);
-  EXPECT_EQ(views.FieldText(Views::Field::kRaces), "4");
-  EXPECT_EQ(views.FieldText(Views::Field::kPlanets), "") << "no value: empty";
-  EXPECT_EQ(views.FieldText(Views::Field::kSize), "9");
+  EXPECT_EQ(views.FieldText(Workspace::Field::kRaces), "4");
+  EXPECT_EQ(views.FieldText(Workspace::Field::kPlanets), "") << "no value: empty";
+  EXPECT_EQ(views.FieldText(Workspace::Field::kSize), "9");
 }
 
 TEST(ProgramFolderTest, RestoreLastRunOfAnEmptyFolderLeavesTheHeaderClear) {
   ScratchFolder folder;
-  HeadlessViews views;
+  HeadlessWorkspace views;
   views.TableView().Append("kept");
   RestoreLastRun(views, folder.Path());
   EXPECT_EQ(views.TableView().Count(), 1u) << "no last table: the view is left";
-  EXPECT_EQ(views.FieldText(Views::Field::kGame), "");
+  EXPECT_EQ(views.FieldText(Workspace::Field::kGame), "");
   EXPECT_EQ(views.Turn(), -1);
 }
 

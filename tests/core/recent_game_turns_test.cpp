@@ -1,4 +1,4 @@
-#include "core/recent_game_turns.h"
+#include "core/game/recent_game_turns.h"
 
 #include <gtest/gtest.h>
 
@@ -9,9 +9,11 @@
 #include <utility>
 #include <vector>
 
-#include "core/game_turns.h"
-#include "tests/support/war_table_fixture.h"
+#include "core/game/game_turns.h"
 #include "tests/support/scratch_folder.h"
+#include "tests/support/war_table_fixture.h"
+
+using namespace tumult;
 
 namespace {
 

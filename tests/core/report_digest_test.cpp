@@ -1,4 +1,4 @@
-#include "core/report_digest.h"
+#include "core/log/report_digest.h"
 
 #include <gtest/gtest.h>
 
@@ -11,11 +11,13 @@
 #include <string>
 #include <utility>
 
-#include "core/battle_log.h"
-#include "core/file_identity.h"
-#include "core/sha256.h"
+#include "core/log/battle_log.h"
+#include "core/log/file_identity.h"
+#include "core/log/sha256.h"
 #include "lib/line_list.h"
 #include "tests/support/scratch_folder.h"
+
+using namespace tumult;
 
 namespace {
 

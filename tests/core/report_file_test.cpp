@@ -1,4 +1,4 @@
-#include "core/report_file.h"
+#include "core/scan/report_file.h"
 
 #include "lib/cp1251.h"
 #include "lib/file_error.h"
@@ -11,6 +11,8 @@
 #include <functional>
 #include <string>
 #include <string_view>
+
+using namespace tumult;
 
 namespace {
 

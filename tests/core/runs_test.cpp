@@ -1,4 +1,4 @@
-#include "core/runs.h"
+#include "core/run/runs.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -9,17 +9,19 @@
 #include <utility>
 #include <vector>
 
-#include "core/headless_views.h"
+#include "core/workspace/headless_workspace.h"
 #include "lib/file_error.h"
 #include "tests/support/report_fixture.h"
 #include "tests/support/scratch_folder.h"
+
+using namespace tumult;
 
 namespace {
 
 // A program folder with its merge folder, and views pointed at it as the window's start does.
 struct Program {
   ScratchFolder folder;
-  HeadlessViews views;
+  HeadlessWorkspace views;
   std::string merge_folder = folder / "JoinRep/";
 
   Program() {
@@ -30,8 +32,8 @@ struct Program {
     folder.Put("JoinRep/" + name, bytes);
   }
   RunResult Merge() {
-    views.SetSwitch(Views::Switch::kMerge, true);
-    return SpeedButton1Click(views, folder.Path());
+    views.SetSwitch(Workspace::Switch::kMerge, true);
+    return ProcessChosenReports(views, folder.Path());
   }
   bool Wrote(const std::string& name) const { return std::filesystem::exists(folder / name); }
 };
@@ -56,14 +58,14 @@ TEST(RunsTest, ProcessReportWritesTheTable) {
 
 TEST(RunsTest, NoReportClearsTheHeaderAndWritesNothing) {
   Program program;
-  program.views.SetFieldText(Views::Field::kGame, "Earlier");
+  program.views.SetFieldText(Workspace::Field::kGame, "Earlier");
   program.views.SetTurn(9);
   program.views.TableView().Append("earlier table");
   const std::string notes = program.folder.Put("notes.txt", "no report\r\n");
   const RunResult result = ProcessReport(program.views, program.folder.Path(), notes);
   EXPECT_EQ(result.outcome, RunOutcome::kNotAReport);
   EXPECT_EQ(result.subject, notes);
-  EXPECT_EQ(program.views.FieldText(Views::Field::kGame), "");
+  EXPECT_EQ(program.views.FieldText(Workspace::Field::kGame), "");
   EXPECT_EQ(program.views.Turn(), -1);
   EXPECT_EQ(program.views.TableView().Count(), 0u);
   EXPECT_FALSE(program.Wrote("tumult1.txt"));
@@ -78,11 +80,11 @@ TEST(RunsTest, FileErrorPutsTheWindowBackAtRest) {
   EXPECT_TRUE(program.views.TableViewShown());
 }
 
-// Views whose file doomed vanishes while the merge yields before loading entry 2.
-class VanishingViews : public HeadlessViews {
+// Workspace whose file doomed vanishes while the merge yields before loading entry 2.
+class VanishingViews : public HeadlessWorkspace {
  public:
   void Yield() override {
-    HeadlessViews::Yield();
+    HeadlessWorkspace::Yield();
     if (SelectedMergeEntry() == 1 && !doomed.empty()) {
       std::filesystem::remove(doomed);
       doomed.clear();
@@ -97,20 +99,20 @@ TEST(RunsTest, FileErrorInAMergePutsTheWindowBackAtRest) {
   views.SetMergeFolder(folder.Path());
   folder.Put("a.rep", ReportBytes(OfGameAndTurn("Orion", 4, {})));
   views.doomed = folder.Put("b.rep", ReportBytes(OfGameAndTurn("Orion", 4, {})));
-  views.SetSwitch(Views::Switch::kMerge, true);
-  EXPECT_THROW(SpeedButton1Click(views, folder.Path()), FileError);
+  views.SetSwitch(Workspace::Switch::kMerge, true);
+  EXPECT_THROW(ProcessChosenReports(views, folder.Path()), FileError);
   EXPECT_FALSE(views.Busy());
   EXPECT_TRUE(views.TableViewShown());
-  EXPECT_FALSE(views.GaugeShown(Views::Gauge::kLineScan));
-  EXPECT_FALSE(views.GaugeShown(Views::Gauge::kFile));
+  EXPECT_FALSE(views.GaugeShown(Workspace::Gauge::kLineScan));
+  EXPECT_FALSE(views.GaugeShown(Workspace::Gauge::kFile));
 }
 
-// Views that put a FIFO in the place of a listed file once the merge has listed it.
-class FifoSwapViews : public HeadlessViews {
+// Workspace that put a FIFO in the place of a listed file once the merge has listed it.
+class FifoSwapViews : public HeadlessWorkspace {
  public:
-  using HeadlessViews::HeadlessViews;
+  using HeadlessWorkspace::HeadlessWorkspace;
   void Yield() override {
-    HeadlessViews::Yield();
+    HeadlessWorkspace::Yield();
     if (SelectedMergeEntry() == 1 && !swapped.empty()) {
       std::filesystem::remove(swapped);
       ::mkfifo(swapped.c_str(), 0600);
@@ -122,16 +124,15 @@ class FifoSwapViews : public HeadlessViews {
 };
 
 TEST(RunsTest, MergeRefusesAListedFileThatBecameAFifo) {
-  for (const auto files :
-       {ReportHold::kCopy, ReportHold::kMapped}) {
+  for (const auto files : {ReportHold::kCopy, ReportHold::kMapped}) {
     ScratchFolder folder;
     FifoSwapViews views(files);
     views.SetMergeFolder(folder.Path());
     folder.Put("a.rep", ReportBytes(OfGameAndTurn("Orion", 4, {})));
     views.swapped = folder.Put("b.rep", ReportBytes(OfGameAndTurn("Orion", 4, {})));
-    views.SetSwitch(Views::Switch::kMerge, true);
+    views.SetSwitch(Workspace::Switch::kMerge, true);
     try {
-      SpeedButton1Click(views, folder.Path());
+      ProcessChosenReports(views, folder.Path());
       ADD_FAILURE() << "no error";
     } catch (const FileError& error) {
       EXPECT_EQ(std::string(error.what()), "Unable to read " + views.fifo + ": not a regular file");
@@ -140,11 +141,11 @@ TEST(RunsTest, MergeRefusesAListedFileThatBecameAFifo) {
   }
 }
 
-// Views that note whether the busy cursor is up while the run yields.
-class WatchedViews : public HeadlessViews {
+// Workspace that note whether the busy cursor is up while the run yields.
+class WatchedViews : public HeadlessWorkspace {
  public:
   void Yield() override {
-    HeadlessViews::Yield();
+    HeadlessWorkspace::Yield();
     if (Busy()) ++busy_yields_;
   }
   long long busy_yields_ = 0;
@@ -156,13 +157,13 @@ TEST(RunsTest, SingleReportFromTheOpenDialog) {
   views.SetMergeFolder(folder.Path());
   views.SelectFilter(4);
   views.SetDialogAnswer(folder.Put("r.rep", ReportBytes(OfGameAndTurn("Orion", 4, {}))));
-  const RunResult result = SpeedButton1Click(views, folder.Path());
+  const RunResult result = ProcessChosenReports(views, folder.Path());
   EXPECT_TRUE(result.Written());
   EXPECT_EQ(views.SelectedFilter(), 1);
   EXPECT_GT(views.busy_yields_, 0);
   EXPECT_FALSE(views.Busy());
 
-  EXPECT_EQ(SpeedButton1Click(views, folder.Path()).outcome, RunOutcome::kCancelled)
+  EXPECT_EQ(ProcessChosenReports(views, folder.Path()).outcome, RunOutcome::kCancelled)
       << "a cancelled dialog";
   EXPECT_TRUE(std::filesystem::exists(result.table_path));
 }
@@ -174,9 +175,9 @@ TEST(RunsTest, MergeOfThreeFilesMovesTheFileGauge) {
   program.PutMergeFile("c.rep", ReportBytes(OfGameAndTurn("Orion", 4, {Bombing("Deneb", "Vega")})));
   const RunResult result = program.Merge();
   ASSERT_TRUE(result.Written());
-  EXPECT_EQ(program.views.GaugeHistory(Views::Gauge::kFile),
+  EXPECT_EQ(program.views.GaugeHistory(Workspace::Gauge::kFile),
             (std::vector<int>{0, 33, 66, 100, 100}));
-  EXPECT_FALSE(program.views.GaugeShown(Views::Gauge::kFile));
+  EXPECT_FALSE(program.views.GaugeShown(Workspace::Gauge::kFile));
   const std::vector<std::string> document = Lines(program.views.TableView());
   EXPECT_EQ(document[9], "  1 Deneb - - W");
   EXPECT_EQ(document[10], "  2 Lyra  W - -");
@@ -234,7 +235,7 @@ TEST(RunsTest, MergeWhoseFirstFileIsNoReportWritesNothing) {
   ASSERT_EQ(result.passed_over.size(), 1u) << "the later files are not read";
   EXPECT_EQ(result.passed_over[0].path, result.subject);
   EXPECT_EQ(result.passed_over[0].reason, "no turn report");
-  EXPECT_EQ(program.views.GaugeHistory(Views::Gauge::kFile),
+  EXPECT_EQ(program.views.GaugeHistory(Workspace::Gauge::kFile),
             (std::vector<int>{0, 33, 66, 100, 100}));
   EXPECT_EQ(program.views.SelectedMergeEntry(), 2);
   EXPECT_EQ(program.views.TableView().Count(), 0u);
@@ -250,7 +251,7 @@ TEST(RunsTest, MergeFolderAndMask) {
   EXPECT_EQ(none.outcome, RunOutcome::kEmptyMergeFolder);
   EXPECT_EQ(none.subject, empty.views.MergeFolder());
   EXPECT_EQ(none.merge_mask, "*.rep");
-  EXPECT_TRUE(empty.views.GaugeHistory(Views::Gauge::kFile).empty());
+  EXPECT_TRUE(empty.views.GaugeHistory(Workspace::Gauge::kFile).empty());
 
   Program masked;
   masked.PutMergeFile("a.rep", ReportBytes(OfGameAndTurn("Orion", 4, {Battle("Vega", "Lyra")})));
@@ -266,13 +267,14 @@ TEST(RunsTest, BatchRunCopiesTheTableAndLocksTheWindow) {
   const std::string report =
       program.folder.Put("r.rep", ReportBytes(OfGameAndTurn("Orion", 4, {Battle("Vega", "Lyra")})));
   const std::string out = program.folder / "new/deeper/out.txt";
-  const RunResult result = BatchRun(program.views, program.folder.Path(), {report, out});
+  const RunResult result =
+      ProcessCommandLineReport(program.views, program.folder.Path(), {report, out});
   ASSERT_TRUE(result.Written());
   EXPECT_EQ(Slurp(out), Slurp(result.table_path)) << "OUT's folders are created";
-  EXPECT_FALSE(program.views.SwitchOn(Views::Switch::kMerge));
+  EXPECT_FALSE(program.views.SwitchOn(Workspace::Switch::kMerge));
   EXPECT_FALSE(program.views.MergeSwitchEnabled());
-  EXPECT_FALSE(program.views.ButtonEnabled(Views::Button::kProcess));
-  EXPECT_FALSE(program.views.ButtonEnabled(Views::Button::kCompare));
+  EXPECT_FALSE(program.views.ButtonEnabled(Workspace::Button::kProcess));
+  EXPECT_FALSE(program.views.ButtonEnabled(Workspace::Button::kCompare));
 }
 
 TEST(RunsTest, BatchRunOnNoReportWritesAnEmptyOut) {
@@ -280,7 +282,8 @@ TEST(RunsTest, BatchRunOnNoReportWritesAnEmptyOut) {
   const std::string empty = program.folder.Put("empty.rep", "");
   const std::string out = program.folder / "out.txt";
   program.folder.Put("out.txt", "earlier copy");
-  EXPECT_FALSE(BatchRun(program.views, program.folder.Path(), {empty, out}).Written());
+  EXPECT_FALSE(
+      ProcessCommandLineReport(program.views, program.folder.Path(), {empty, out}).Written());
   EXPECT_TRUE(std::filesystem::exists(out));
   EXPECT_EQ(Slurp(out), "");
   EXPECT_FALSE(program.Wrote("tumult1.txt"));
@@ -292,7 +295,8 @@ TEST(RunsTest, BatchRunOutBehindADoubledSlashFails) {
   const std::string report =
       program.folder.Put("r.rep", ReportBytes(OfGameAndTurn("Orion", 4, {})));
   const std::string out = program.folder / "a//b/out.txt";
-  EXPECT_THROW(BatchRun(program.views, program.folder.Path(), {report, out}), FileError);
+  EXPECT_THROW(ProcessCommandLineReport(program.views, program.folder.Path(), {report, out}),
+               FileError);
   EXPECT_TRUE(std::filesystem::is_directory(program.folder / "a")) << "the folders above are made";
   EXPECT_FALSE(std::filesystem::exists(program.folder / "a/b"));
 }
@@ -301,18 +305,18 @@ TEST(RunsTest, BatchRunOutBehindADoubledSlashFails) {
 
 namespace {
 
-// Views holding reports mapped, whose first yield after a report is loaded cuts its file short,
+// Workspace holding reports mapped, whose first yield after a report is loaded cuts its file short,
 // as another program shrinking it midway through the run would.
-class ShrinkingViews : public HeadlessViews {
+class ShrinkingViews : public HeadlessWorkspace {
  public:
   explicit ShrinkingViews(std::string path, std::uintmax_t size)
-      : HeadlessViews(ReportHold::kMapped), path_(std::move(path)), size_(size) {}
+      : HeadlessWorkspace(ReportHold::kMapped), path_(std::move(path)), size_(size) {}
   void Yield() override {
     if (!shrunk_ && !ReportView().Empty()) {
       std::filesystem::resize_file(path_, size_);
       shrunk_ = true;
     }
-    HeadlessViews::Yield();
+    HeadlessWorkspace::Yield();
   }
 
  private:

@@ -1,4 +1,4 @@
-#include "core/table_document.h"
+#include "core/table/table_document.h"
 
 #include <gtest/gtest.h>
 
@@ -7,17 +7,19 @@
 #include <vector>
 
 #include "core/build_config.h"
-#include "core/headless_views.h"
-#include "core/war_matrix.h"
+#include "core/scan/war_matrix.h"
+#include "core/workspace/headless_workspace.h"
 #include "lib/file_error.h"
 #include "lib/ini_file.h"
 #include "tests/support/report_fixture.h"
 #include "tests/support/scratch_folder.h"
 
+using namespace tumult;
+
 namespace {
 
 // A report loaded, scanned and written as a table into folder, the program folder.
-std::string WriteTableOf(HeadlessViews& views, const ScratchFolder& folder,
+std::string WriteTableOf(HeadlessWorkspace& views, const ScratchFolder& folder,
                          const ReportShape& shape) {
   const std::string report = folder.Put("report.rep", ReportBytes(shape));
   EXPECT_TRUE(LoadReport(views, report));
@@ -34,7 +36,7 @@ std::vector<std::string> NumberedRaces(int count) {
 
 TEST(TableDocumentTest, FiveRaceDocumentByteForByte) {
   ScratchFolder folder;
-  HeadlessViews views;
+  HeadlessWorkspace views;
   const std::string path =
       WriteTableOf(views, folder,
                    RacesAndBody({"Echoes", "Cobra", "Alpha", "Delta", "Bravo"},
@@ -74,7 +76,7 @@ TEST(TableDocumentTest, FiveRaceDocumentByteForByte) {
 
 TEST(TableDocumentTest, SettingsInTheirOrderWithTheDocumentsDate) {
   ScratchFolder folder;
-  HeadlessViews views;
+  HeadlessWorkspace views;
   WriteTableOf(views, folder, RacesAndBody({"Vega", "Lyra"}));
   const std::string ini = folder / "tumult1.ini";
 
@@ -129,7 +131,7 @@ TEST(TableDocumentTest, TitleRulesAndHeading) {
   };
   for (const Case& c : cases) {
     ScratchFolder folder;
-    HeadlessViews views;
+    HeadlessWorkspace views;
     WriteTableOf(views, folder, RacesAndBody(c.races));
     const LineList& document = views.TableView();
     if (!c.title.empty()) {
@@ -151,7 +153,7 @@ TEST(TableDocumentTest, HeadingCountsRosterLinesRowsCountRaces) {
   std::string bytes = ReportBytes(RacesAndBody({"Lyra", "TABS", "Vega"}, {Battle("Vega", "Lyra")}));
   const std::string tabs_line = " TABS      1.00   3";
   bytes.replace(bytes.find(tabs_line), tabs_line.size(), "\t\t");
-  HeadlessViews views;
+  HeadlessWorkspace views;
   ASSERT_TRUE(LoadReport(views, folder.Put("report.rep", bytes)));
   ScanBattles(views);
   WriteWarTable(views, folder.Path());
@@ -164,7 +166,7 @@ TEST(TableDocumentTest, HeadingCountsRosterLinesRowsCountRaces) {
 
 TEST(TableDocumentTest, EmptyMatrixGivesACompleteDocument) {
   ScratchFolder folder;
-  HeadlessViews views;
+  HeadlessWorkspace views;
   ReportShape shape = RacesAndBody({});
   shape.players = 3;
   WriteTableOf(views, folder, shape);
@@ -177,7 +179,7 @@ TEST(TableDocumentTest, EmptyMatrixGivesACompleteDocument) {
 
 TEST(TableDocumentTest, CyrillicNamesStayAsTheyAre) {
   ScratchFolder folder;
-  HeadlessViews views;
+  HeadlessWorkspace views;
   WriteTableOf(views, folder, RacesAndBody({"Ящеры", "Vega", "ёжики"}, {Battle("ЯЩЕРЫ", "ЁЖИКИ")}));
   const std::vector<std::string> document = Utf8Lines(views.TableView());
   EXPECT_EQ(document[9], "  1 Vega  - - -");
@@ -185,13 +187,13 @@ TEST(TableDocumentTest, CyrillicNamesStayAsTheyAre) {
   EXPECT_EQ(document[11], "  3 Ящеры - W -");
 }
 
-// Views holding a finished matrix of two races for game and turn, as LoadReport leaves them.
-void FillMatrix(HeadlessViews& views, const std::string& game, int turn) {
-  views.SetFieldText(Views::Field::kGame, game);
+// Workspace holding a finished matrix of two races for game and turn, as LoadReport leaves them.
+void FillMatrix(HeadlessWorkspace& views, const std::string& game, int turn) {
+  views.SetFieldText(Workspace::Field::kGame, game);
   views.SetTurn(turn);
-  views.SetFieldText(Views::Field::kRaces, "2");
-  views.SetFieldText(Views::Field::kPlanets, "40");
-  views.SetFieldText(Views::Field::kSize, "100");
+  views.SetFieldText(Workspace::Field::kRaces, "2");
+  views.SetFieldText(Workspace::Field::kPlanets, "40");
+  views.SetFieldText(Workspace::Field::kSize, "100");
   views.RaceList().Append("Lyra");
   views.RaceList().Append("Vega");
   views.TableView().Append("Lyra= - W");
@@ -211,7 +213,7 @@ TEST(TableDocumentTest, GameNameUnfitForFilesIsMendedOnlyOnDisk) {
   };
   for (const Case& c : cases) {
     ScratchFolder folder;
-    HeadlessViews views;
+    HeadlessWorkspace views;
     FillMatrix(views, c.game, 7);
     EXPECT_EQ(WriteWarTable(views, folder.Path()), folder / c.path);
     EXPECT_TRUE(std::filesystem::is_regular_file(folder / c.path)) << c.path;
@@ -228,10 +230,10 @@ TEST(TableDocumentTest, GameNameUnfitForFilesIsMendedOnlyOnDisk) {
 
 TEST(TableDocumentTest, SavingTheSameTurnAgainOverwrites) {
   ScratchFolder folder;
-  HeadlessViews first;
+  HeadlessWorkspace first;
   FillMatrix(first, "Orion", 3);
   const std::string path = WriteWarTable(first, folder.Path());
-  HeadlessViews second;
+  HeadlessWorkspace second;
   FillMatrix(second, "Orion", 3);
   second.TableView().Put(1, "Vega= W W");
   EXPECT_EQ(WriteWarTable(second, folder.Path()), path);
@@ -242,7 +244,7 @@ TEST(TableDocumentTest, FailedSaveLeavesLaterFilesAlone) {
   ScratchFolder folder;
   folder.Put("Orion", "a file where the game folder would go");
   folder.Put("tumult1.txt", "earlier table");
-  HeadlessViews views;
+  HeadlessWorkspace views;
   FillMatrix(views, "Orion", 3);
   EXPECT_THROW(WriteWarTable(views, folder.Path()), FileError);
   EXPECT_EQ(Slurp(folder / "tumult1.txt"), "earlier table");

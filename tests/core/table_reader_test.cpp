@@ -1,4 +1,4 @@
-#include "core/table_reader.h"
+#include "core/table/table_reader.h"
 
 #include <gtest/gtest.h>
 
@@ -6,8 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "core/race_row_index.h"
+#include "core/table/race_row_index.h"
 #include "tests/support/war_table_fixture.h"
+
+using namespace tumult;
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "core/turn_difference.h"
+#include "core/run/turn_difference.h"
 
 #include <gtest/gtest.h>
 
@@ -8,12 +8,14 @@
 #include <vector>
 
 #include "core/build_config.h"
-#include "core/headless_views.h"
+#include "core/workspace/headless_workspace.h"
 #include "lib/cp1251.h"
 #include "lib/file_error.h"
 #include "lib/files.h"
 #include "tests/support/scratch_folder.h"
 #include "tests/support/war_table_fixture.h"
+
+using namespace tumult;
 
 namespace {
 
@@ -89,14 +91,14 @@ class TurnDifferenceTest : public testing::Test {
   // Runs the comparison with name (in the tables folder) chosen in the dialog.
   std::string Compare(const std::string& name) {
     views_.SetDialogAnswer(tables_ + name);
-    last_ = SpeedButton3Click(views_, app_);
+    last_ = CompareChosenTable(views_, app_);
     return last_.table_path;
   }
   // The state step 12 leaves behind.
   void ExpectResets() {
     EXPECT_EQ(views_.MergeMask(), "*.rep");
     EXPECT_EQ(views_.SelectedFilter(), 1);
-    EXPECT_FALSE(views_.SwitchOn(Views::Switch::kMerge));
+    EXPECT_FALSE(views_.SwitchOn(Workspace::Switch::kMerge));
     EXPECT_FALSE(views_.MergeListShown());
   }
   // The failure of the last comparison, for the reason given.
@@ -110,7 +112,7 @@ class TurnDifferenceTest : public testing::Test {
 
   ScratchFolder scratch_;
   std::string root_, app_, tables_;
-  HeadlessViews views_;
+  HeadlessWorkspace views_;
   RunResult last_;
 };
 
@@ -119,7 +121,7 @@ TEST_F(TurnDifferenceTest, ComparesWithThePreviousTurn) {
              {"X", 4, {{"Alpha", "---"}, {"Bravo", "---"}, {"Cobra", "W-W"}}, 40, 100});
   WriteTable("t5(X).txt",
              {"X", 5, {{"Alpha", "-W-"}, {"Bravo", "---"}, {"Cobra", "W--"}}, 60, 150});
-  views_.SetFieldText(Views::Field::kGame, "Kept");
+  views_.SetFieldText(Workspace::Field::kGame, "Kept");
   views_.SetTurn(17);
   views_.ShowTableView(false);
 
@@ -155,7 +157,7 @@ TEST_F(TurnDifferenceTest, ComparesWithThePreviousTurn) {
   EXPECT_EQ(views_.MergeFolder(), tables_) << "the list stays in the chosen folder";
   EXPECT_EQ(Lines(views_.RaceList()), (std::vector<std::string>{"Alpha", "Bravo", "Cobra"}));
   // Neither the header fields nor the settings or last-table files are touched.
-  EXPECT_EQ(views_.FieldText(Views::Field::kGame), "Kept");
+  EXPECT_EQ(views_.FieldText(Workspace::Field::kGame), "Kept");
   EXPECT_EQ(views_.Turn(), 17);
   EXPECT_FALSE(fs::exists(app_ + "tumult1.ini"));
   EXPECT_FALSE(fs::exists(app_ + "tumult1.txt"));
@@ -407,11 +409,11 @@ TEST_F(TurnDifferenceTest, ChosenTableWithEmptyBody) {
 }
 
 TEST_F(TurnDifferenceTest, CancelledDialogResetsQuietly) {
-  views_.SetSwitch(Views::Switch::kMerge, true);
+  views_.SetSwitch(Workspace::Switch::kMerge, true);
   views_.SetMergeMask("*.*");
   views_.SetDialogAnswer(std::nullopt);
 
-  const RunResult result = SpeedButton3Click(views_, app_);
+  const RunResult result = CompareChosenTable(views_, app_);
   EXPECT_EQ(result.outcome, RunOutcome::kCancelled);
   EXPECT_EQ(result.table_path, "");
   EXPECT_TRUE(views_.Messages().empty());
@@ -420,7 +422,7 @@ TEST_F(TurnDifferenceTest, CancelledDialogResetsQuietly) {
 }
 
 TEST_F(TurnDifferenceTest, MergeSwitchAlreadyOnStillListsTheChosenFolder) {
-  views_.SetSwitch(Views::Switch::kMerge, true);
+  views_.SetSwitch(Workspace::Switch::kMerge, true);
   WriteTable("t4(X).txt", {"X", 4, {{"Alpha", "--"}, {"Bravo", "--"}}});
   WriteTable("t5(X).txt", {"X", 5, {{"Alpha", "W-"}, {"Bravo", "--"}}});
 
@@ -435,9 +437,9 @@ TEST_F(TurnDifferenceTest, WriteFailureEndsTheCommandAtOnce) {
   WriteFileWhole(root_ + "plain", "");
   views_.SetDialogAnswer(tables_ + "t5(X).txt");
 
-  EXPECT_THROW(SpeedButton3Click(views_, root_ + "plain/"), FileError);
+  EXPECT_THROW(CompareChosenTable(views_, root_ + "plain/"), FileError);
   EXPECT_TRUE(views_.Messages().empty());
-  EXPECT_TRUE(views_.SwitchOn(Views::Switch::kMerge)) << "the resets are skipped";
+  EXPECT_TRUE(views_.SwitchOn(Workspace::Switch::kMerge)) << "the resets are skipped";
   EXPECT_EQ(views_.MergeMask(), "*.txt");
 }
 

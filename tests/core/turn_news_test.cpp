@@ -1,13 +1,15 @@
-#include "core/turn_news.h"
+#include "core/game/turn_news.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "core/turn_news_output.h"
+#include "core/game/turn_news_output.h"
 #include "lib/cp1251.h"
 #include "tests/core/game_turns_fixture.h"
+
+using namespace tumult;
 
 namespace {
 

@@ -1,17 +1,19 @@
-#include "core/views.h"
+#include "core/workspace/workspace.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "core/headless_views.h"
+#include "core/workspace/headless_workspace.h"
 #include "tests/support/scratch_folder.h"
+
+using namespace tumult;
 
 namespace {
 
 // Headless views that also write down every change their display is told of, in order.
-class RecordingViews : public HeadlessViews {
+class RecordingViews : public HeadlessWorkspace {
  public:
   std::vector<std::string> told;
 
@@ -25,7 +27,7 @@ class RecordingViews : public HeadlessViews {
                    (on ? "on" : "off"));
   }
   void MergeListShown(bool shown) override {
-    HeadlessViews::MergeListShown(shown);
+    HeadlessWorkspace::MergeListShown(shown);
     told.push_back(shown ? "list shown" : "list hidden");
   }
   void MergeListRead(const std::vector<std::string>& names) override {
@@ -45,34 +47,34 @@ TEST(ViewsTest, HoldTheDataAndTellTheDisplayOfEachChange) {
   RecordingViews views;
   views.SetMergeFolder(folder.Path());
 
-  views.SetFieldText(Views::Field::kPlanets, "60");
+  views.SetFieldText(Workspace::Field::kPlanets, "60");
   views.SetTurn(7);
   views.ShowTableView(false);
-  views.SetSwitch(Views::Switch::kBombing, false);
-  views.SetSwitch(Views::Switch::kMerge, true);
-  views.SetSwitch(Views::Switch::kMerge, true);
+  views.SetSwitch(Workspace::Switch::kBombing, false);
+  views.SetSwitch(Workspace::Switch::kMerge, true);
+  views.SetSwitch(Workspace::Switch::kMerge, true);
   views.SelectMergeEntry(0);
   views.SelectMergeEntry(5);
 
   EXPECT_EQ(views.told, (std::vector<std::string>{"field 2 60", "turn 7", "table hidden",
                                                   "bombing off", "merge on", "list shown",
                                                   "list read 1", "selected 0", "selected -1"}));
-  EXPECT_EQ(views.FieldText(Views::Field::kPlanets), "60");
+  EXPECT_EQ(views.FieldText(Workspace::Field::kPlanets), "60");
   EXPECT_EQ(views.Turn(), 7);
   EXPECT_FALSE(views.TableViewShown());
-  EXPECT_FALSE(views.SwitchOn(Views::Switch::kBombing));
-  EXPECT_TRUE(views.SwitchOn(Views::Switch::kMerge));
+  EXPECT_FALSE(views.SwitchOn(Workspace::Switch::kBombing));
+  EXPECT_TRUE(views.SwitchOn(Workspace::Switch::kMerge));
   EXPECT_EQ(views.SelectedMergeEntry(), -1);
 }
 
 TEST(ViewsTest, StartAsTheWindowOpens) {
-  const HeadlessViews views;
+  const HeadlessWorkspace views;
   EXPECT_EQ(views.Turn(), -1);
-  EXPECT_TRUE(views.SwitchOn(Views::Switch::kBombing));
-  EXPECT_FALSE(views.SwitchOn(Views::Switch::kMerge));
+  EXPECT_TRUE(views.SwitchOn(Workspace::Switch::kBombing));
+  EXPECT_FALSE(views.SwitchOn(Workspace::Switch::kMerge));
   EXPECT_TRUE(views.TableViewShown());
   EXPECT_EQ(views.ReportHolding(), ReportHold::kCopy);
-  EXPECT_EQ(HeadlessViews(ReportHold::kMapped).ReportHolding(), ReportHold::kMapped);
+  EXPECT_EQ(HeadlessWorkspace(ReportHold::kMapped).ReportHolding(), ReportHold::kMapped);
 }
 
 }  // namespace

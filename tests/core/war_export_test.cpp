@@ -8,14 +8,16 @@
 #include <regex>
 #include <string>
 
-#include "core/war_export_csv.h"
-#include "core/war_export_html.h"
-#include "core/war_export_json.h"
-#include "core/war_layout.h"
-#include "core/war_picture_dot.h"
-#include "core/war_picture_png.h"
-#include "core/war_picture_svg.h"
+#include "core/export/war_export_csv.h"
+#include "core/export/war_export_html.h"
+#include "core/export/war_export_json.h"
+#include "core/picture/war_layout.h"
+#include "core/picture/war_picture_dot.h"
+#include "core/picture/war_picture_png.h"
+#include "core/picture/war_picture_svg.h"
 #include "tests/core/game_turn_fixture.h"
+
+using namespace tumult;
 
 namespace {
 

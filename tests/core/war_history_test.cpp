@@ -1,4 +1,4 @@
-#include "core/war_history.h"
+#include "core/game/war_history.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -7,7 +7,9 @@
 #include <utility>
 #include <vector>
 
-#include "core/war_history_output.h"
+#include "core/game/war_history_output.h"
+
+using namespace tumult;
 
 namespace {
 

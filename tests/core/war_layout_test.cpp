@@ -1,4 +1,4 @@
-#include "core/war_layout.h"
+#include "core/picture/war_layout.h"
 
 #include <gtest/gtest.h>
 
@@ -10,8 +10,10 @@
 #include <string>
 #include <vector>
 
-#include "core/war_picture_svg.h"
+#include "core/picture/war_picture_svg.h"
 #include "tests/core/game_turn_fixture.h"
+
+using namespace tumult;
 
 namespace {
 

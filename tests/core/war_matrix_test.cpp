@@ -1,4 +1,4 @@
-#include "core/war_matrix.h"
+#include "core/scan/war_matrix.h"
 
 #include <gtest/gtest.h>
 
@@ -8,25 +8,27 @@
 #include <string>
 #include <vector>
 
-#include "core/document_layout.h"
-#include "core/headless_views.h"
+#include "core/table/document_layout.h"
+#include "core/workspace/headless_workspace.h"
 #include "lib/file_error.h"
 #include "lib/file_mapping.h"
 #include "lib/str.h"
 #include "tests/support/report_fixture.h"
 #include "tests/support/scratch_folder.h"
 
+using namespace tumult;
+
 namespace {
 
 // Loads shape's report into fresh views and scans it, as a single run does.
 struct Scanned {
-  HeadlessViews views;
+  HeadlessWorkspace views;
   bool loaded = false;
 };
 
 void LoadAndScan(Scanned& scanned, const ReportShape& shape, bool bombing = true) {
   ScratchFolder folder;
-  scanned.views.SetSwitch(Views::Switch::kBombing, bombing);
+  scanned.views.SetSwitch(Workspace::Switch::kBombing, bombing);
   scanned.loaded = LoadReport(scanned.views, folder.Put("report.rep", ReportBytes(shape)));
   if (scanned.loaded) ScanBattles(scanned.views);
 }
@@ -125,12 +127,12 @@ TEST(WarMatrixTest, LoadReportFillsFieldsRacesAndRows) {
   Scanned scanned;
   LoadAndScan(scanned, shape);
   ASSERT_TRUE(scanned.loaded);
-  HeadlessViews& views = scanned.views;
-  EXPECT_EQ(views.FieldText(Views::Field::kGame), "Big");
+  HeadlessWorkspace& views = scanned.views;
+  EXPECT_EQ(views.FieldText(Workspace::Field::kGame), "Big");
   EXPECT_EQ(views.Turn(), 7);
-  EXPECT_EQ(views.FieldText(Views::Field::kRaces), "3");
-  EXPECT_EQ(views.FieldText(Views::Field::kPlanets), "150");
-  EXPECT_EQ(views.FieldText(Views::Field::kSize), "200");
+  EXPECT_EQ(views.FieldText(Workspace::Field::kRaces), "3");
+  EXPECT_EQ(views.FieldText(Workspace::Field::kPlanets), "150");
+  EXPECT_EQ(views.FieldText(Workspace::Field::kSize), "200");
   EXPECT_EQ(Utf8Lines(views.RaceList()),
             (std::vector<std::string>{"Altair      1.00   3", "Zeta      1.00   3",
                                       "Ёж      1.00   3", "ящеры      1.00   3"}))
@@ -144,17 +146,17 @@ TEST(WarMatrixTest, LoadReportFillsFieldsRacesAndRows) {
 
 TEST(WarMatrixTest, NoReportLeavesEverythingButTheReportView) {
   ScratchFolder folder;
-  HeadlessViews views;
+  HeadlessWorkspace views;
   views.TableView().Append("Old= -");
   views.RaceList().Append("Old");
-  views.SetFieldText(Views::Field::kGame, "Earlier");
+  views.SetFieldText(Workspace::Field::kGame, "Earlier");
   const std::string no_header = folder.Put("notes.txt", "Just some notes\r\nabout nothing\r\n");
   EXPECT_FALSE(LoadReport(views, no_header));
   EXPECT_EQ(Lines(views.ReportView()),
             (std::vector<std::string>{"Just some notes", "about nothing"}));
   EXPECT_EQ(Lines(views.TableView()), std::vector<std::string>{"Old= -"});
   EXPECT_EQ(Lines(views.RaceList()), std::vector<std::string>{"Old"});
-  EXPECT_EQ(views.FieldText(Views::Field::kGame), "Earlier");
+  EXPECT_EQ(views.FieldText(Workspace::Field::kGame), "Earlier");
   EXPECT_TRUE(views.TableViewShown());
 
   EXPECT_FALSE(LoadReport(views, folder.Put("empty.rep", "")));
@@ -186,21 +188,21 @@ TEST(WarMatrixTest, RosterPastTheLimitIsRefusedBeforeItsRows) {
 TEST(WarMatrixTest, GaugeRoundsHalvesToEven) {
   // 12 lines of header and roster would give other steps; the body makes the report 8 lines.
   ScratchFolder folder;
-  HeadlessViews views;
+  HeadlessWorkspace views;
   ASSERT_TRUE(LoadReport(views, folder.Put("r.rep", ReportBytes(RacesAndBody({"Vega"})))));
   views.ReportView().SetText("1\n2\n3\n4\n5\n6\n7\n8\n");
   ScanBattles(views);
-  EXPECT_EQ(views.GaugeHistory(Views::Gauge::kLineScan),
+  EXPECT_EQ(views.GaugeHistory(Workspace::Gauge::kLineScan),
             (std::vector<int>{0, 12, 25, 38, 50, 62, 75, 88, 100, 100}));
-  EXPECT_FALSE(views.GaugeShown(Views::Gauge::kLineScan));
+  EXPECT_FALSE(views.GaugeShown(Workspace::Gauge::kLineScan));
 }
 
 // Runs an action at the n-th yield, as a window handler running in the middle of a scan would.
-class YieldingViews : public HeadlessViews {
+class YieldingViews : public HeadlessWorkspace {
  public:
-  using HeadlessViews::HeadlessViews;
+  using HeadlessWorkspace::HeadlessWorkspace;
   void Yield() override {
-    HeadlessViews::Yield();
+    HeadlessWorkspace::Yield();
     if (YieldCount() == at_ && action_) action_();
   }
   void At(long long yield, std::function<void()> action) {
@@ -233,11 +235,11 @@ std::vector<int> ExpectedGauge(const std::vector<std::size_t>& counts) {
 TEST(WarMatrixTest, GaugeTellsEveryChangeOfThePercentage) {
   ScratchFolder folder;
   for (const std::size_t lines : {1, 2, 3, 7, 99, 100, 101, 199, 200, 201, 250, 1001, 12345}) {
-    HeadlessViews views;
+    HeadlessWorkspace views;
     ASSERT_TRUE(LoadReport(views, folder.Put("r.rep", ReportBytes(RacesAndBody({"Vega"})))));
     views.ReportView().SetText(std::string(lines, '\n'));
     ScanBattles(views);
-    EXPECT_EQ(views.GaugeHistory(Views::Gauge::kLineScan),
+    EXPECT_EQ(views.GaugeHistory(Workspace::Gauge::kLineScan),
               ExpectedGauge(std::vector<std::size_t>(lines, lines)))
         << lines << " lines";
   }
@@ -249,7 +251,7 @@ TEST(WarMatrixTest, BombingSwitchIsReadForEveryLine) {
   ASSERT_TRUE(LoadReport(views, folder.Put("r.rep", ReportBytes(RacesAndBody({"Lyra", "Vega"})))));
   views.ReportView().SetText(
       Utf8ToCp1251(Bombing("Vega", "Lyra") + "\n" + Bombing("Lyra", "Vega")));
-  views.At(1, [&views] { views.SetSwitch(Views::Switch::kBombing, false); });
+  views.At(1, [&views] { views.SetSwitch(Workspace::Switch::kBombing, false); });
   ScanBattles(views);
   EXPECT_EQ(Lines(views.TableView()), (std::vector<std::string>{"Lyra= - -", "Vega= W -"}));
 }
@@ -265,7 +267,7 @@ TEST(WarMatrixTest, GaugeFollowsAReportReplacedDuringTheScan) {
     ScanBattles(views);
     std::vector<std::size_t> counts(56, 200);
     for (std::size_t done = 57; done <= later; ++done) counts.push_back(later);
-    EXPECT_EQ(views.GaugeHistory(Views::Gauge::kLineScan), ExpectedGauge(counts))
+    EXPECT_EQ(views.GaugeHistory(Workspace::Gauge::kLineScan), ExpectedGauge(counts))
         << later << " lines later";
   }
 }
@@ -387,7 +389,7 @@ TEST(WarMatrixTest, ScanMarksWhatThePlainStepsMark) {
     LoadAndScan(scanned, RacesAndBody(races, body), bombing);
     ASSERT_TRUE(scanned.loaded);
 
-    HeadlessViews plain;
+    HeadlessWorkspace plain;
     ScratchFolder folder;
     ASSERT_TRUE(LoadReport(plain, folder.Put("r.rep", ReportBytes(RacesAndBody(races, body)))));
     PlainScan(plain.TableView(), plain.ReportView(), bombing);

@@ -1,4 +1,4 @@
-#include "core/war_picture.h"
+#include "core/picture/war_picture.h"
 
 #include <gtest/gtest.h>
 
@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "tests/core/game_turn_fixture.h"
+
+using namespace tumult;
 
 namespace {
 

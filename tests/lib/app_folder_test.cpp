@@ -7,6 +7,8 @@
 #include <filesystem>
 #include <string>
 
+using namespace tumult;
+
 namespace {
 
 TEST(WithTrailingSlashTest, ExactlyOneSlash) {

@@ -5,6 +5,8 @@
 #include "lib/cp1251.h"
 #include "lib/str.h"
 
+using namespace tumult;
+
 namespace {
 
 TEST(CaseFoldTest, EveryLetterFoldsOntoItsCapitalAndCapitalsStay) {

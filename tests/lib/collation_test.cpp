@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+using namespace tumult;
+
 namespace {
 
 std::vector<std::string> Cp1251(const std::vector<std::string>& utf8) {

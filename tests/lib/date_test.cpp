@@ -4,6 +4,8 @@
 
 #include <string>
 
+using namespace tumult;
+
 namespace {
 
 TEST(CheckDateTest, MonthFirstThenDayOfThatMonth) {

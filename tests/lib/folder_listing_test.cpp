@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+using namespace tumult;
+
 namespace {
 
 namespace fs = std::filesystem;

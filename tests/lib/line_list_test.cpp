@@ -14,6 +14,8 @@
 #include <utility>
 #include <vector>
 
+using namespace tumult;
+
 namespace {
 
 std::vector<std::string> Lines(const LineList& list) {

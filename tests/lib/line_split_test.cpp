@@ -10,6 +10,8 @@
 #include <string_view>
 #include <vector>
 
+using namespace tumult;
+
 namespace {
 
 std::vector<std::string> LinesOf(const LineList& list) {

@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+using namespace tumult;
+
 namespace {
 
 // True when text has the shape of pattern, in which "0" stands for any digit.

@@ -4,6 +4,8 @@
 
 #include "tests/support/scoped_env.h"
 
+using namespace tumult;
+
 namespace {
 
 TEST(LocaleEnvTest, TakesTheFirstOfLcAllTheCategoryAndLangThatIsSet) {

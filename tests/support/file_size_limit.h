@@ -3,6 +3,8 @@
 #include <signal.h>
 #include <sys/resource.h>
 
+namespace tumult {
+
 // Caps the size of files this process may write for one scope, so that a write fails midway
 // even for root; SIGXFSZ is ignored meanwhile so the write reports EFBIG instead.
 class FileSizeLimit {
@@ -25,3 +27,5 @@ class FileSizeLimit {
   rlimit old_limit_{};
   sighandler_t old_handler_ = SIG_DFL;
 };
+
+}  // namespace tumult

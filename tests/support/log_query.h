@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+namespace tumult {
+
 // The rows a query (one statement or several) gives on the battle log at path, each row's
 // columns joined by "|" (NULL for a null). The log is opened with its foreign keys enforced, as
 // the program opens it; a failing query fails the test.
@@ -30,3 +32,5 @@ inline std::vector<std::string> QueryLog(const std::string& path, const std::str
   sqlite3_close(db);
   return rows;
 }
+
+}  // namespace tumult

@@ -8,6 +8,8 @@
 #include "lib/cp1251.h"
 #include "lib/line_list.h"
 
+namespace tumult {
+
 // Turn reports built in the tests: the three header lines, a "Status of Players" section with
 // one line per race, then the body lines, as cp1251 with CR LF. Texts are given in UTF-8.
 struct ReportShape {
@@ -72,3 +74,5 @@ inline std::vector<std::string> Utf8Lines(const LineList& list) {
   for (std::size_t i = 0; i < list.Count(); ++i) lines.push_back(Cp1251ToUtf8(list.Get(i)));
   return lines;
 }
+
+}  // namespace tumult

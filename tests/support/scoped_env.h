@@ -5,6 +5,8 @@
 #include <optional>
 #include <string>
 
+namespace tumult {
+
 // Sets (or, with nullptr, unsets) an environment variable for one scope and restores it after.
 class ScopedEnv {
  public:
@@ -30,3 +32,5 @@ class ScopedEnv {
   std::string name_;
   std::optional<std::string> old_;
 };
+
+}  // namespace tumult

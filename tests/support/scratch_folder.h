@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+namespace tumult {
+
 // A fresh folder under the system's temporary folder, removed with everything in it at the end
 // of the test. Path() ends with "/".
 class ScratchFolder {
@@ -42,3 +44,5 @@ inline std::string Slurp(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
   return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
+
+}  // namespace tumult

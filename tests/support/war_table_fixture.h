@@ -7,6 +7,8 @@
 
 #include "lib/line_list.h"
 
+namespace tumult {
+
 // Saved war tables written out by hand in the document layout, so the reader and the comparison
 // are tested against the format rather than against the program's own writer.
 
@@ -77,3 +79,5 @@ inline std::string FileText(const std::vector<std::string>& lines) {
   for (const std::string& line : lines) text += line + "\r\n";
   return text;
 }
+
+}  // namespace tumult

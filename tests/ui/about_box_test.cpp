@@ -9,6 +9,8 @@
 #include <QTimer>
 #include <QToolTip>
 
+using namespace tumult;
+
 class AboutBoxTest : public QObject {
   Q_OBJECT
 

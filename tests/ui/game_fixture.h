@@ -1,11 +1,11 @@
 #pragma once
 
-#include "core/blocs.h"
-#include "core/game_turns.h"
+#include "core/game/blocs.h"
+#include "core/game/game_turns.h"
+#include "core/game/turn_news.h"
+#include "core/game/turn_news_output.h"
+#include "core/game/war_history.h"
 #include "core/program_folder.h"
-#include "core/turn_news.h"
-#include "core/turn_news_output.h"
-#include "core/war_history.h"
 #include "lib/files.h"
 #include "tests/support/war_table_fixture.h"
 #include "ui/game_story.h"
@@ -14,6 +14,8 @@
 #include <random>
 #include <string>
 #include <vector>
+
+namespace tumult {
 
 // Saved games for the pages' tests and pictures: tables written in the document's format into a
 // program folder, and the story the window's pages are given, read from those tables.
@@ -78,3 +80,5 @@ inline GameStory StoryFromTables(const std::string& app_folder, const std::strin
   }
   return story;
 }
+
+}  // namespace tumult

@@ -1,6 +1,6 @@
 #include "ui/main_window.h"
-#include "core/turn_difference.h"
-#include "core/war_matrix.h"
+#include "core/run/turn_difference.h"
+#include "core/scan/war_matrix.h"
 #include "lib/cp1251.h"
 #include "lib/files.h"
 #include "lib/line_list.h"
@@ -34,6 +34,8 @@
 #include <optional>
 #include <string>
 #include <vector>
+
+using namespace tumult;
 
 class MainWindowTest : public QObject {
   Q_OBJECT
@@ -173,7 +175,8 @@ class MainWindowTest : public QObject {
     Window window;
     QTRY_COMPARE(window.Table(), AsShown(table));
     QCOMPARE(window.Get<QLineEdit>("EditGame")->text(), U(u8"Орион"));
-    QCOMPARE(window.Form().WorkingViews().FieldText(Views::Field::kGame), Utf8ToCp1251("Орион"));
+    QCOMPARE(window.Form().WorkingViews().FieldText(Workspace::Field::kGame),
+             Utf8ToCp1251("Орион"));
     QCOMPARE(window.Get<QSpinBox>("SETurn")->value(), 12);
     QCOMPARE(window.Get<QLineEdit>("Edit1")->text(), QStringLiteral("8"));
     QCOMPARE(window.Get<QLineEdit>("Edit2")->text(), QStringLiteral("60"));

@@ -21,6 +21,8 @@
 #include <cstdio>
 #include <string>
 
+using namespace tumult;
+
 namespace {
 
 bool Save(QWidget* window, const QString& path) {

@@ -10,6 +10,8 @@
 #include <QPushButton>
 #include <QTest>
 
+using namespace tumult;
+
 // Qt's own dialogs in the Russian window: once the translations are in, they speak Russian.
 class QtTranslationsTest : public QObject {
   Q_OBJECT

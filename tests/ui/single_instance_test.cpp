@@ -15,6 +15,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+using namespace tumult;
+
 namespace {
 
 // True when some process holds the lock on path; the probe itself keeps nothing.

@@ -1,7 +1,7 @@
 #include "ui/table_pages.h"
 
-#include "core/war_output.h"
-#include "core/war_table_picture.h"
+#include "core/export/war_output.h"
+#include "core/picture/saved_table_picture.h"
 #include "lib/cp1251.h"
 #include "lib/files.h"
 #include "tests/ui/game_fixture.h"
@@ -30,6 +30,8 @@
 #include <memory>
 #include <string>
 #include <vector>
+
+using namespace tumult;
 
 namespace {
 

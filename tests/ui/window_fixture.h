@@ -21,6 +21,8 @@
 #include <string>
 #include <vector>
 
+namespace tumult {
+
 inline const std::string kSamples = TUMULT_SAMPLES "/";
 inline const std::string kNebula = kSamples + "nebula_t12.rep";
 
@@ -108,3 +110,5 @@ class Window {
 inline void CopySample(const std::string& from, const std::string& to) {
   WriteFileWhole(to, ReadFileBytes(from));
 }
+
+}  // namespace tumult

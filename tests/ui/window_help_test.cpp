@@ -28,6 +28,8 @@
 
 #include <string>
 
+using namespace tumult;
+
 namespace {
 
 // Receives the addresses the window hands to the desktop.

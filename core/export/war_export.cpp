@@ -1,0 +1,17 @@
+#include "core/export/war_export.h"
+
+namespace tumult {
+
+WarExportExtras ExportExtrasOf(const GameContext& context) {
+  WarExportExtras extras;
+  extras.sources = [&context](const std::string& shooter, const std::string& target) {
+    return context.Sources(shooter, target);
+  };
+  extras.turn_logged = context.logged.logged;
+  extras.history = &context.history;
+  extras.blocs = context.blocs ? &*context.blocs : nullptr;
+  extras.news = context.news_lines;
+  return extras;
+}
+
+}  // namespace tumult

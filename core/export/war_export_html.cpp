@@ -1,0 +1,200 @@
+#include "core/export/war_export_html.h"
+
+#include <map>
+#include <utility>
+
+#include "core/game/blocs_output.h"
+#include "core/game/mark_explanation.h"
+#include "core/picture/markup_text.h"
+#include "core/picture/war_picture_svg.h"
+#include "lib/cp1251.h"
+
+namespace tumult {
+
+namespace {
+
+constexpr char kStyle[] = R"(<style>
+body { font-family: "DejaVu Sans", sans-serif; margin: 1.5em; color: #222; line-height: 1.4; }
+h1 { font-size: 1.5em; } h2 { font-size: 1.2em; margin-top: 1.6em; }
+.scroll { overflow-x: auto; max-width: 100%; }
+table.wars { border-collapse: collapse; font-size: 12px; }
+table.wars th, table.wars td { border: 1px solid #ccc; padding: 1px 3px; text-align: center; }
+table.wars thead th { writing-mode: vertical-rl; transform: rotate(180deg); white-space: nowrap;
+  vertical-align: bottom; }
+table.wars tbody th { text-align: left; white-space: nowrap; }
+td.new { background: #f8c9c9; color: #a01010; }
+td.ongoing { background: #d9d9d9; color: #111; }
+td.mutual { font-weight: bold; text-decoration: underline; }
+.graph svg { max-width: 100%; height: auto; }
+.began { color: #a01010; } .ended { color: #666; }
+ul.changes { columns: 18em; }
+details { margin: 0.2em 0; } pre { white-space: pre-wrap; word-break: break-all; margin: 0.2em 0; }
+@media (max-width: 600px) { body { margin: 0.5em; font-size: 15px; } table.wars { font-size: 10px; } }
+</style>
+)";
+
+std::string Arrow(const std::string& shooter, const std::string& target, bool mutual) {
+  return shooter + (mutual ? " \u2194 " : " \u2192 ") + target;
+}
+
+// The races' names, once converted and escaped.
+std::vector<std::string> PageNames(const std::vector<std::string>& names) {
+  std::vector<std::string> page;
+  page.reserve(names.size());
+  for (const std::string& name : names) page.push_back(EscapeMarkup(Cp1251ToUtf8(name)));
+  return page;
+}
+
+void Changes(std::string& html, const WarPicture& picture, const std::vector<std::string>& names) {
+  html += "<h2>Changes since the previous turn</h2>\n";
+  if (!picture.previous_turn) {
+    html += "<p>No table of turn " + std::to_string(picture.turn - 1) +
+            " beside this one: every war counts as new.</p>\n";
+    return;
+  }
+  html += "<ul class=\"changes\">\n";
+  bool any = false;
+  for (const WarLine& line : picture.lines) {
+    if (line.state == WarState::kOngoing) continue;
+    any = true;
+    const bool ended = line.state == WarState::kEnded;
+    html += std::string("<li class=\"") + (ended ? "ended" : "began") + "\">" +
+            Arrow(names[line.shooter], names[line.target], line.mutual) +
+            (ended ? ": ended" : ": began") + "</li>\n";
+  }
+  if (!any) html += "<li>nothing began or ended</li>\n";
+  html += "</ul>\n";
+}
+
+void Table(std::string& html, const WarPicture& picture, const std::vector<std::string>& names) {
+  const std::size_t n = picture.races.size();
+  std::vector<const WarArrow*> cells(n * n, nullptr);
+  for (const WarArrow& arrow : picture.arrows) cells[arrow.shooter * n + arrow.target] = &arrow;
+  html +=
+      "<h2>War table</h2>\n<p>A \"W\" in a race's row: it fired on the column's race "
+      "(red: new this turn, grey: going on; underlined: both fire on each other).</p>\n"
+      "<div class=\"scroll\"><table class=\"wars\">\n<thead><tr><th></th>";
+  for (const std::string& name : names) html += "<th scope=\"col\">" + name + "</th>";
+  html += "</tr></thead>\n<tbody>\n";
+  for (std::size_t a = 0; a < n; ++a) {
+    html += "<tr><th scope=\"row\">" + names[a] + "</th>";
+    for (std::size_t c = 0; c < n; ++c) {
+      const WarArrow* arrow = cells[a * n + c];
+      if (arrow == nullptr) {
+        html += "<td></td>";
+        continue;
+      }
+      html += std::string("<td class=\"") + WarStateName(arrow->state) +
+              (arrow->mutual ? " mutual" : "") + "\" title=\"" +
+              Arrow(names[a], names[c], arrow->mutual) + "\">W</td>";
+    }
+    html += "</tr>\n";
+  }
+  html += "</tbody></table></div>\n";
+}
+
+void Evidence(std::string& html, const WarPicture& picture, const std::vector<std::string>& names,
+              const WarExportExtras& extras) {
+  html += "<h2>Evidence</h2>\n";
+  for (const WarArrow& arrow : picture.arrows) {
+    const std::vector<FireSource> sources =
+        extras.sources ? extras.sources(picture.races[arrow.shooter], picture.races[arrow.target])
+                       : std::vector<FireSource>();
+    html += "<details><summary>" + names[arrow.shooter] + " \u2192 " + names[arrow.target] + " (" +
+            WarStateName(arrow.state) + ")</summary>\n";
+    // Worded as explain words it.
+    if (sources.empty() && !extras.turn_logged) {
+      html += "<p>No report of this turn was read here: the mark comes from the table alone.</p>\n";
+    } else if (sources.empty()) {
+      html += "<p>No report of this turn read here has fire of " + names[arrow.shooter] + " on " +
+              names[arrow.target] + ".</p>\n";
+    }
+    for (const FireSource& source : sources) {
+      html += "<p>" + EscapeMarkup(FireSourceText(source)) + "</p>\n<pre>";
+      for (const EvidenceLine& line : source.evidence) {
+        html += std::to_string(line.line) + ": " + EscapeMarkup(Cp1251ToUtf8(line.text)) + "\n";
+      }
+      html += "</pre>\n";
+    }
+    html += "</details>\n";
+  }
+}
+
+std::string PeriodText(const WarPeriod& period) {
+  std::string text = std::to_string(period.from);
+  if (period.to != period.from) text += "-" + std::to_string(period.to);
+  text += " (" + std::to_string(period.turns) + " seen)";
+  if (period.ongoing) text += ", ongoing";
+  return text;
+}
+
+void History(std::string& html, const WarPicture& picture, const GameHistory& history) {
+  std::map<std::pair<std::string, std::string>, bool> pairs;  // the pairs shown, in table order
+  for (const WarArrow& arrow : picture.arrows) {
+    pairs[{picture.columns[arrow.shooter], picture.columns[arrow.target]}] = true;
+  }
+  for (const auto& [shooter, target] : picture.ended) {
+    pairs[{picture.columns[shooter], picture.columns[target]}] = true;
+  }
+  html += "<h2>History</h2>\n<ul class=\"history\">\n";
+  for (const PairHistory& pair : history.pairs) {
+    if (!pairs.count({pair.shooter, pair.target})) continue;
+    html += "<li>" + EscapeMarkup(Cp1251ToUtf8(pair.shooter)) + " \u2192 " +
+            EscapeMarkup(Cp1251ToUtf8(pair.target)) + ": turns ";
+    for (std::size_t i = 0; i < pair.periods.size(); ++i) {
+      html += (i > 0 ? ", " : "") + PeriodText(pair.periods[i]);
+    }
+    html += "</li>\n";
+  }
+  html += "</ul>\n";
+}
+
+void Blocs(std::string& html, const BlocReading& reading) {
+  html +=
+      "<h2>Blocs</h2>\n<p>Inferred from the battles, not announced: races that fire on a "
+      "common enemy and never on each other.</p>\n<ul class=\"blocs\">\n";
+  for (const std::string& line : BlocReadingLines(reading)) {
+    html += "<li>" + EscapeMarkup(line) + "</li>\n";
+  }
+  html += "</ul>\n";
+}
+
+}  // namespace
+
+std::string WarExportHtml(const WarPicture& picture, const WarLayout& layout,
+                          const WarExportExtras& extras) {
+  const std::vector<std::string> names = PageNames(picture.races);
+  const std::string title =
+      EscapeMarkup(Cp1251ToUtf8(picture.game)) + ", turn " + std::to_string(picture.turn);
+  std::string html;
+  html.reserve(picture.races.size() * picture.races.size() * 12 + 65536);
+  html +=
+      "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n"
+      "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n<title>War: " +
+      title + "</title>\n" + kStyle + "</head>\n<body>\n<h1>War: " + title + "</h1>\n";
+  html += "<p>" + std::to_string(picture.races.size()) + " races, " +
+          std::to_string(picture.arrows.size()) + " marks \"W\"" +
+          (picture.previous_turn ? ", compared with turn " + std::to_string(*picture.previous_turn)
+                                 : std::string()) +
+          ".</p>\n";
+  if (!extras.news.empty()) {
+    // The first line says which turns the news compares; a sentence a change follows.
+    html +=
+        "<h2>News</h2>\n<p>" + EscapeMarkup(extras.news.front()) + "</p>\n<ul class=\"news\">\n";
+    for (std::size_t i = 1; i < extras.news.size(); ++i) {
+      html += "<li>" + EscapeMarkup(extras.news[i]) + "</li>\n";
+    }
+    html += "</ul>\n";
+  }
+  if (extras.blocs != nullptr) Blocs(html, *extras.blocs);
+  html += "<h2>Graph</h2>\n<div class=\"graph scroll\">\n" + WarPictureSvg(picture, layout, false) +
+          "</div>\n";
+  Table(html, picture, names);
+  Changes(html, picture, names);
+  Evidence(html, picture, names, extras);
+  if (extras.history != nullptr) History(html, picture, *extras.history);
+  html += "</body>\n</html>\n";
+  return html;
+}
+
+}  // namespace tumult

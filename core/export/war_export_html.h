@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string>
+
+#include "core/export/war_export.h"
+#include "core/picture/war_layout.h"
+#include "core/picture/war_picture.h"
+
+namespace tumult {
+
+// The picture as one self-contained web page (UTF-8; nothing loaded from outside it), readable
+// on a phone as on a desktop: the game and turn, the changes since the previous turn by name,
+// the war table with the races' names as column headings and "W" cells coloured by state
+// (mutual wars marked), the graph as inline SVG, each war's evidence in a <details>, each
+// pair's history, and the blocs and news when given.
+std::string WarExportHtml(const WarPicture& picture, const WarLayout& layout,
+                          const WarExportExtras& extras);
+
+}  // namespace tumult

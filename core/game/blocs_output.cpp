@@ -1,0 +1,53 @@
+#include "core/game/blocs_output.h"
+
+#include "lib/cp1251.h"
+
+namespace tumult {
+
+nlohmann::json NamesJson(const std::vector<std::string>& names) {
+  nlohmann::json list = nlohmann::json::array();
+  for (const std::string& name : names) list.push_back(Cp1251ToUtf8(name));
+  return list;
+}
+
+std::string JoinNames(const std::vector<std::string>& names, std::string_view last_separator) {
+  std::string text;
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    if (i > 0) text += i + 1 == names.size() ? last_separator : ", ";
+    text += Cp1251ToUtf8(names[i]);
+  }
+  return text;
+}
+
+nlohmann::json BlocJson(const Bloc& bloc) {
+  return {{"races", NamesJson(bloc.races)}, {"enemies", NamesJson(bloc.enemies)}};
+}
+
+nlohmann::json BlocReadingJson(std::string_view game, const BlocReading& reading) {
+  nlohmann::json blocs = nlohmann::json::array();
+  for (const Bloc& bloc : reading.blocs) blocs.push_back(BlocJson(bloc));
+  return {{"game", Cp1251ToUtf8(game)},
+          {"turns", reading.turns},
+          {"inferred", true},
+          {"blocs", std::move(blocs)}};
+}
+
+std::string WindowText(const std::vector<std::int32_t>& turns) {
+  if (turns.empty()) return "no turns";
+  if (turns.size() == 1) return "turn " + std::to_string(turns.front());
+  return "turns " + std::to_string(turns.front()) + "-" + std::to_string(turns.back());
+}
+
+std::string BlocText(const Bloc& bloc) {
+  return JoinNames(bloc.races, " and ") + " against " + JoinNames(bloc.enemies, " and ");
+}
+
+std::vector<std::string> BlocReadingLines(const BlocReading& reading) {
+  const std::string inferred = " (inferred from " + WindowText(reading.turns) + ")";
+  if (reading.blocs.empty()) return {"no blocs" + inferred};
+  std::vector<std::string> lines;
+  for (const Bloc& bloc : reading.blocs) lines.push_back(BlocText(bloc) + inferred);
+  return lines;
+}
+
+}  // namespace tumult

@@ -1,0 +1,53 @@
+#pragma once
+
+// core/game/ owns the game's story over its saved tables: turns, war history, blocs, news, the
+// explanation of a mark, and what the program folder knows of a turn. It may use core/table/,
+// core/log/, core/'s shared files and lib/ (tests/layers_test.sh holds it).
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/game/blocs.h"
+#include "core/game/game_turns.h"
+#include "core/game/turn_news.h"
+#include "core/game/war_history.h"
+#include "core/log/battle_log.h"
+#include "core/log/fire_source.h"
+
+namespace tumult {
+
+// What the program folder knows of a saved table's game beyond the table itself: the known turns
+// up to the table's turn, their war history, the blocs inferred from the window ending at that
+// turn, the turn's news, and the battle log's evidence of each mark. The window's pages, the
+// tooltips and the exports all read it, so they tell the same story. Names are cp1251; the news
+// sentences are UTF-8, as `news` prints them.
+struct GameContext {
+  std::string app_folder;  // with trailing "/"
+  std::string game;
+  std::int32_t turn = 0;
+  GameTurns turns;      // the known turns of the game up to the table's turn
+  GameHistory history;  // over those turns
+  // As `alliances` infers them from the default window ending at the table's turn; none when
+  // that turn is no known turn.
+  std::optional<BlocReading> blocs;
+  std::optional<TurnNews> news;         // none when no known turn comes before it
+  std::vector<std::string> news_lines;  // the news as `news` prints them (UTF-8); empty with none
+  LoggedTurn logged;                    // the battle log's record of the turn
+
+  // The logged evidence of shooter's fire on target in this turn (names as the table writes
+  // them, letter case aside), as `explain` gives it; empty when no report of the turn was logged.
+  std::vector<FireSource> Sources(const std::string& shooter, const std::string& target) const;
+};
+
+// The context of game and turn under app_folder. A game never saved gives empty turns and
+// history. Throws FileError when a folder cannot be listed, a table read or the log read.
+GameContext ReadGameContext(const std::string& app_folder, const std::string& game,
+                            std::int32_t turn);
+
+// The blocs of ReadGameContext alone, reading only the tables of their window.
+std::optional<BlocReading> ReadBlocsOfTurn(const std::string& app_folder, const std::string& game,
+                                           std::int32_t turn);
+
+}  // namespace tumult

@@ -1,0 +1,15 @@
+# The game's story over its saved tables: turns, war history, blocs, news, the explanation
+# of a mark, and what the program folder knows of a turn.
+# It may use: table, log, the shared files.
+set(TUMULT_CORE_PART_SOURCES
+  blocs.cpp
+  blocs_output.cpp
+  game_context.cpp
+  game_turns.cpp
+  mark_explanation.cpp
+  maximal_cliques.cpp
+  recent_game_turns.cpp
+  turn_news.cpp
+  turn_news_output.cpp
+  war_history.cpp
+  war_history_output.cpp)

@@ -1,0 +1,110 @@
+#include "core/game/turn_news.h"
+
+#include <algorithm>
+#include <iterator>
+#include <set>
+
+#include "lib/str.h"
+
+namespace tumult {
+
+namespace {
+
+// The named pairs with fire in from that to lacks, in from's order.
+std::vector<WarChange> FireMissingIn(const GameTurn& from, const GameTurn& to) {
+  std::vector<WarChange> changes;
+  for (const auto& [shooter, target] : from.fire) {
+    const std::string& a = from.columns[static_cast<std::size_t>(shooter)];
+    const std::string& c = from.columns[static_cast<std::size_t>(target)];
+    if (!to.Fires(a, c)) changes.push_back({a, c});
+  }
+  return changes;
+}
+
+// The column names of turn that other lacks, each once, in turn's order.
+std::vector<std::string> NamesMissingIn(const GameTurn& turn, const GameTurn& other) {
+  std::vector<std::string> names;
+  for (std::size_t j = 0; j < turn.columns.size(); ++j) {
+    const std::string& name = turn.columns[j];
+    if (turn.ColumnOf(name) == static_cast<int>(j) && other.ColumnOf(name) < 0) {
+      names.push_back(name);
+    }
+  }
+  return names;
+}
+
+// Races of previous that now lacks, or whose row (its name's first) now carries "_RIP" when
+// it did not then, in previous's order.
+std::vector<std::string> GoneRaces(const GameTurn& previous, const GameTurn& now) {
+  std::vector<std::string> gone;
+  for (std::size_t j = 0; j < previous.columns.size(); ++j) {
+    const std::string& name = previous.columns[j];
+    if (previous.ColumnOf(name) != static_cast<int>(j)) continue;
+    const int column = now.ColumnOf(name);
+    if (column < 0 || (now.rip[static_cast<std::size_t>(column)] && !previous.rip[j])) {
+      gone.push_back(name);
+    }
+  }
+  return gone;
+}
+
+// The races of a bloc as a set, so blocs compare whatever the order of their races.
+std::vector<std::string> RaceSet(const Bloc& bloc) {
+  std::vector<std::string> races = bloc.races;
+  std::sort(races.begin(), races.end());
+  return races;
+}
+
+// The blocs of from whose race sets to does not hold.
+std::vector<Bloc> BlocsMissingIn(const BlocReading& from, const BlocReading& to) {
+  std::set<std::vector<std::string>> held;
+  for (const Bloc& bloc : to.blocs) held.insert(RaceSet(bloc));
+  std::vector<Bloc> missing;
+  for (const Bloc& bloc : from.blocs) {
+    if (!held.contains(RaceSet(bloc))) missing.push_back(bloc);
+  }
+  return missing;
+}
+
+std::string Folded(std::string_view text) {
+  std::string folded(text);
+  UpCaseText(folded);
+  return folded;
+}
+
+}  // namespace
+
+std::optional<std::size_t> IndexOfTurn(const GameTurns& game, std::int32_t turn) {
+  const auto found = std::find_if(game.turns.begin(), game.turns.end(),
+                                  [turn](const GameTurn& known) { return known.turn == turn; });
+  if (found == game.turns.end()) return std::nullopt;
+  return static_cast<std::size_t>(found - game.turns.begin());
+}
+
+TurnNews ComputeTurnNews(const GameTurns& game, std::size_t index) {
+  const GameTurn& now = game.turns[index];
+  const GameTurn& before = game.turns[index - 1];
+  TurnNews news;
+  news.game = game.game;
+  news.turn = now.turn;
+  news.previous = before.turn;
+  news.began = FireMissingIn(now, before);
+  news.ended = FireMissingIn(before, now);
+  news.joined = NamesMissingIn(now, before);
+  news.gone = GoneRaces(before, now);
+  const BlocReading blocs_now = InferBlocs(game, index);
+  const BlocReading blocs_before = InferBlocs(game, index - 1);
+  news.blocs_formed = BlocsMissingIn(blocs_now, blocs_before);
+  news.blocs_broken = BlocsMissingIn(blocs_before, blocs_now);
+  return news;
+}
+
+std::vector<WarChange> WarsBeganOn(const TurnNews& news, std::string_view race) {
+  const std::string wanted = Folded(race);
+  std::vector<WarChange> wars;
+  std::copy_if(news.began.begin(), news.began.end(), std::back_inserter(wars),
+               [&](const WarChange& war) { return Folded(war.target) == wanted; });
+  return wars;
+}
+
+}  // namespace tumult

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "core/game/game_turns.h"
+
+namespace tumult {
+
+// The war periods of every ordered pair of races over a game's known turns.
+
+// A maximal run of consecutive known turns that all have fire of shooter on target; turns with
+// no saved table between two known turns do not break it.
+struct WarPeriod {
+  std::int32_t from = 0, to = 0;
+  int turns = 0;         // known turns in the period
+  bool ongoing = false;  // the period reaches the last known turn
+};
+
+struct PairHistory {
+  std::string shooter, target;     // column names, cp1251
+  std::vector<WarPeriod> periods;  // ascending, at least one
+};
+
+// The pairs come sorted by shooter, then target (bytes).
+struct GameHistory {
+  std::string game;                 // cp1251
+  std::vector<std::int32_t> turns;  // the known turns, ascending
+  std::vector<PairHistory> pairs;   // each pair with a period once, a race against itself too
+};
+
+GameHistory ComputeHistory(const GameTurns& game);
+
+}  // namespace tumult

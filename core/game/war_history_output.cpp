@@ -1,0 +1,80 @@
+#include "core/game/war_history_output.h"
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <cstddef>
+#include <string_view>
+#include <utility>
+
+#include "lib/cp1251.h"
+
+namespace tumult {
+
+namespace {
+
+std::string PeriodText(const WarPeriod& period) {
+  std::string text = std::to_string(period.from);
+  if (period.to != period.from) {
+    text += "-" + std::to_string(period.to) + " (" + std::to_string(period.turns) + " seen)";
+  }
+  if (period.ongoing) text += " ongoing";
+  return text;
+}
+
+std::string PairLine(const PairHistory& pair) {
+  const bool one_turn = pair.periods.size() == 1 && pair.periods[0].from == pair.periods[0].to;
+  std::string line = Cp1251ToUtf8(pair.shooter) + " -> " + Cp1251ToUtf8(pair.target) +
+                     (one_turn ? ": turn " : ": turns ");
+  for (std::size_t i = 0; i < pair.periods.size(); ++i) {
+    if (i > 0) line += ", ";
+    line += PeriodText(pair.periods[i]);
+  }
+  return line;
+}
+
+// The two races of a pair in byte order, whichever of them shoots.
+std::pair<std::string_view, std::string_view> Races(const PairHistory& pair) {
+  const std::string_view shooter = pair.shooter, target = pair.target;
+  return shooter < target ? std::pair(shooter, target) : std::pair(target, shooter);
+}
+
+}  // namespace
+
+std::string WarHistoryJson(const GameHistory& history) {
+  nlohmann::ordered_json pairs = nlohmann::ordered_json::array();
+  for (const PairHistory& pair : history.pairs) {
+    nlohmann::ordered_json periods = nlohmann::ordered_json::array();
+    for (const WarPeriod& period : pair.periods) {
+      periods.push_back({{"from", period.from},
+                         {"to", period.to},
+                         {"turns", period.turns},
+                         {"ongoing", period.ongoing}});
+    }
+    pairs.push_back({{"shooter", Cp1251ToUtf8(pair.shooter)},
+                     {"target", Cp1251ToUtf8(pair.target)},
+                     {"periods", std::move(periods)}});
+  }
+  const nlohmann::ordered_json document = {
+      {"game", Cp1251ToUtf8(history.game)}, {"turns", history.turns}, {"pairs", std::move(pairs)}};
+  return document.dump(2);
+}
+
+std::vector<std::string> WarHistoryLines(const GameHistory& history) {
+  if (history.pairs.empty()) {
+    const std::size_t turns = history.turns.size();
+    return {"No fire in " + std::to_string(turns) +
+            (turns == 1 ? " known turn of " : " known turns of ") + Cp1251ToUtf8(history.game)};
+  }
+  // By the two races of a pair, the one that sorts first shooting first: A -> B, then B -> A.
+  std::vector<const PairHistory*> order;
+  for (const PairHistory& pair : history.pairs) order.push_back(&pair);
+  std::stable_sort(order.begin(), order.end(), [](const PairHistory* x, const PairHistory* y) {
+    return Races(*x) < Races(*y);
+  });
+  std::vector<std::string> lines;
+  for (const PairHistory* pair : order) lines.push_back(PairLine(*pair));
+  return lines;
+}
+
+}  // namespace tumult

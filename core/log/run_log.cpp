@@ -1,0 +1,85 @@
+#include "core/log/run_log.h"
+
+#include <string_view>
+
+#include "core/program_folder.h"
+#include "lib/file_error.h"
+#include "lib/files.h"
+#include "lib/report_header.h"
+
+namespace tumult {
+
+namespace {
+
+// The part of a matrix row before its first "=": the race's name as the roster writes it.
+std::string RowName(std::string_view row) { return std::string(row.substr(0, row.find('='))); }
+
+}  // namespace
+
+void RunLog::Begin(const std::string& path) {
+  path_ = path;
+  digest_.reset();  // stops the hashing of a report left out
+  digest_ = std::make_unique<ReportDigest>(path, app_folder_, RealtimeNs());
+  evidence_ = FireEvidence();
+}
+
+void RunLog::Begin(const std::string& path, std::string sha256, std::optional<FileIdentity> file) {
+  path_ = path;
+  digest_.reset();
+  given_sha256_ = std::move(sha256);
+  given_file_ = file;
+  evidence_ = FireEvidence();
+}
+
+void RunLog::End(Workspace& views) {
+  const LineList& report = views.ReportView();
+  const LineList& table = views.TableView();
+  LoggedReport logged;
+  logged.game = views.FieldText(Workspace::Field::kGame);
+  logged.turn = views.Turn();
+  ReportHeader header;
+  if (ReadReportHeader(report, header)) logged.owner = header.OwnerName;
+  logged.file_name = FileNameOf(path_);
+  for (const FireEvidence::Cell& cell : evidence_.Cells()) {
+    LoggedFire fire;
+    fire.shooter = RowName(table.Get(cell.shooter));
+    fire.target = RowName(table.Get(cell.target));
+    fire.kind = cell.kind;
+    fire.counted = cell.counted;
+    fire.lines = cell.lines;
+    for (std::int64_t i = 0; i < cell.lines && i < std::int64_t{FireEvidence::kKeptLines}; ++i) {
+      const std::int64_t line = cell.first[static_cast<std::size_t>(i)];
+      fire.evidence.push_back({line, std::string(report.Get(static_cast<std::size_t>(line - 1)))});
+    }
+    logged.fires.push_back(std::move(fire));
+  }
+  if (!digest_) {
+    logged.sha256 = given_sha256_;
+    logged.file = given_file_;
+  } else if (!digest_->Reads()) {
+    // A pipe's digest is of the text loaded, which the next report replaces.
+    digest_->Finish(report, logged.sha256);
+    digest_.reset();
+  }
+  digests_.push_back(std::move(digest_));
+  reports_.push_back(std::move(logged));
+}
+
+std::string RunLog::Record() {
+  if (reports_.empty()) return {};
+  for (std::size_t i = 0; i < reports_.size(); ++i) {
+    if (!digests_[i]) continue;
+    if (!digests_[i]->Finish(LineList(), reports_[i].sha256)) {
+      return "Unable to write to " + BattleLogPath(app_folder_) + ": " + reports_[i].sha256;
+    }
+    reports_[i].file = digests_[i]->Identity();
+  }
+  try {
+    RecordReports(app_folder_, reports_, UtcTimestamp());
+  } catch (const FileError& error) {
+    return error.what();
+  }
+  return {};
+}
+
+}  // namespace tumult

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "core/log/battle_log.h"
+#include "core/log/fire_evidence.h"
+#include "core/log/report_digest.h"
+#include "core/workspace/workspace.h"
+
+namespace tumult {
+
+// What a run gathers for the battle log, report by report, and records once its documents are
+// saved.
+class RunLog {
+ public:
+  // For a run whose program folder (and battle log) is app_folder.
+  explicit RunLog(std::string app_folder) : app_folder_(std::move(app_folder)) {}
+
+  // Before a report is loaded: its digest starts (and an unfinished one of a report the run
+  // did not take is dropped).
+  void Begin(const std::string& path);
+  // Begin for a report whose SHA-256 (lower-case hex) the caller worked out already from the
+  // bytes it loaded (of a file of that identity, when one is given): no digest is started.
+  void Begin(const std::string& path, std::string sha256, std::optional<FileIdentity> file);
+  // The evidence for the scan of the report begun.
+  FireEvidence& Evidence() { return evidence_; }
+  // After the scan of the report begun, with it still in the report view and the matrix in the
+  // table view: its fire named as the matrix rows are, its evidence lines taken from the view.
+  void End(Workspace& views);
+  // Records the reports ended in the log. Empty on success, else the message ("Unable to write
+  // to <path>: <reason>"); never throws a FileError.
+  std::string Record();
+
+ private:
+  std::string app_folder_;
+  std::string path_;
+  std::unique_ptr<ReportDigest> digest_;  // null when the digest was given
+  std::string given_sha256_;
+  std::optional<FileIdentity> given_file_;
+  FireEvidence evidence_;
+  std::vector<LoggedReport> reports_;
+  // Per report ended, the digest still at work (null when done): waited for only in Record,
+  // after the documents are saved, so that a small run does not wait for it.
+  std::vector<std::unique_ptr<ReportDigest>> digests_;
+};
+
+}  // namespace tumult

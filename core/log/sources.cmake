@@ -1,0 +1,11 @@
+# The battle log: the SQLite record of every report read, its digest and file identity, and
+# the evidence behind every mark.
+# It may use: workspace, the shared files.
+set(TUMULT_CORE_PART_SOURCES
+  battle_log.cpp
+  file_identity.cpp
+  fire_evidence.cpp
+  fire_source_json.cpp
+  report_digest.cpp
+  run_log.cpp
+  sha256.cpp)

@@ -1,0 +1,10 @@
+# The war picture: who fires on whom in a turn, its layout, and its SVG, DOT and PNG forms.
+# It may use: game, table, the shared files.
+set(TUMULT_CORE_PART_SOURCES
+  markup_text.cpp
+  saved_table_picture.cpp
+  war_layout.cpp
+  war_picture.cpp
+  war_picture_dot.cpp
+  war_picture_png_loader.cpp
+  war_picture_svg.cpp)

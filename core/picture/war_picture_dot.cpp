@@ -1,0 +1,66 @@
+#include "core/picture/war_picture_dot.h"
+
+#include <string>
+#include <vector>
+
+#include "core/picture/war_layout.h"
+#include "lib/cp1251.h"
+
+namespace tumult {
+
+namespace {
+
+// A DOT string in quotes: only the quote and the backslash need escaping.
+std::string Quoted(std::string_view utf8) {
+  std::string out = "\"";
+  for (const char c : utf8) {
+    if (c == '"' || c == '\\') out += '\\';
+    out += c;
+  }
+  return out + '"';
+}
+
+}  // namespace
+
+std::string WarPictureDot(const WarPicture& picture) {
+  std::string dot = "digraph war {\n";
+  std::string label = Quoted(Cp1251ToUtf8(picture.game) + ", turn " + std::to_string(picture.turn));
+  if (!picture.blocs.empty()) {  // a second line, by DOT's own escape
+    label.pop_back();
+    label += "\\n" + Quoted(BlocsHeading(picture)).substr(1);
+  }
+  dot += "  graph [label=" + label + ", labelloc=t, layout=circo];\n";
+  dot += "  node [fontname=\"DejaVu Sans\", shape=ellipse];\n";
+  // A race of inferred blocs is filled with its first bloc's colour, as the drawings show it,
+  // and its class names every bloc (from 1, as their legend counts them).
+  std::vector<std::string> blocs(picture.races.size());
+  std::vector<int> first_bloc(picture.races.size(), -1);
+  for (std::size_t b = 0; b < picture.blocs.size(); ++b) {
+    for (const int race : picture.blocs[b]) {
+      blocs[race] += " bloc" + std::to_string(b + 1);
+      if (first_bloc[race] < 0) first_bloc[race] = static_cast<int>(b);
+    }
+  }
+  for (std::size_t i = 0; i < picture.races.size(); ++i) {
+    dot += "  " + Quoted(Cp1251ToUtf8(picture.races[i]));
+    if (first_bloc[i] >= 0) {
+      dot += std::string(" [class=\"race") + blocs[i] + "\", style=filled, fillcolor=\"" +
+             BlocColour(first_bloc[i]) + "\"]";
+    }
+    dot += ";\n";
+  }
+  for (const WarLine& line : picture.lines) {
+    const LineStyle style = WarLineStyle(line.state, picture.races.size());
+    dot += "  " + Quoted(Cp1251ToUtf8(picture.races[line.shooter])) + " -> " +
+           Quoted(Cp1251ToUtf8(picture.races[line.target])) + " [class=\"war " +
+           WarStateName(line.state) + (line.mutual ? " mutual" : "") + "\", color=\"" +
+           style.colour + "\"";
+    if (line.mutual) dot += ", dir=both";
+    if (style.dashed) dot += ", style=dashed";
+    dot += "];\n";
+  }
+  dot += "}\n";
+  return dot;
+}
+
+}  // namespace tumult

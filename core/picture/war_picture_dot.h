@@ -1,0 +1,16 @@
+#pragma once
+
+#include <string>
+
+#include "core/picture/war_picture.h"
+
+namespace tumult {
+
+// The picture as a Graphviz digraph (UTF-8) for those who lay it out themselves: every race a
+// node named as the table writes it, every line of the picture an edge (dir=both for two races
+// firing on each other, dashed for an ended arrow) whose class names its state; a race of inferred
+// blocs filled with its first bloc's colour, its class "race bloc1 ..." naming its blocs, and
+// the graph's label saying which turns they were inferred from.
+std::string WarPictureDot(const WarPicture& picture);
+
+}  // namespace tumult

@@ -1,0 +1,132 @@
+#include "core/run/merge_ahead.h"
+
+#include <algorithm>
+#include <system_error>
+#include <utility>
+
+#include "core/log/battle_log.h"
+#include "core/log/report_digest.h"
+#include "core/log/sha256.h"
+#include "core/scan/report_file.h"
+#include "core/scan/war_matrix.h"
+#include "lib/file_mapping.h"
+#include "lib/report_header.h"
+
+namespace tumult {
+
+MergeAhead::MergeAhead(Workspace& views, const std::string& app_folder)
+    : app_folder_(app_folder),
+      now_ns_(RealtimeNs()),
+      game_(views.FieldText(Workspace::Field::kGame)),
+      turn_(views.Turn()),
+      bombing_(views.SwitchOn(Workspace::Switch::kBombing)),
+      hold_(views.ReportHolding()),
+      progress_(views.Progress()) {
+  for (const std::string& name : views.MergeNames()) paths_.push_back(views.MergeFolder() + name);
+  table_.Assign(views.TableView());
+  reads_.resize(paths_.size());
+  const auto workers = static_cast<std::size_t>(std::max(views.ScanJobs(), 1));
+  // A file a worker, and one the run takes: the memory of a merge grows with the workers only.
+  window_ = workers;
+  const std::size_t later = paths_.size() > 1 ? paths_.size() - 1 : 0;
+  try {
+    for (std::size_t i = 0; i < std::min(workers, later); ++i) {
+      workers_.emplace_back([this] { Work(); });
+    }
+  } catch (const std::system_error&) {
+    // No more threads to be had: the workers started will do, and with none the run reads its
+    // files itself (Holds is false).
+  }
+}
+
+MergeAhead::~MergeAhead() {
+  {
+    const std::lock_guard<std::mutex> lock(mutex_);
+    stopping_ = true;
+  }
+  changed_.notify_all();
+  for (std::thread& worker : workers_) worker.join();
+}
+
+bool MergeAhead::Holds(std::size_t entry, const std::string& path) const {
+  return !workers_.empty() && entry >= 1 && entry < paths_.size() && paths_[entry] == path;
+}
+
+void MergeAhead::Work() {
+  std::unique_lock<std::mutex> lock(mutex_);
+  for (;;) {
+    changed_.wait(
+        lock, [this] { return stopping_ || next_ >= paths_.size() || next_ < taken_ + window_; });
+    if (stopping_ || next_ >= paths_.size()) return;
+    const std::size_t entry = next_++;
+    Read read;
+    lock.unlock();
+    ReadEntry(entry, read);
+    lock.lock();
+    read.done = true;
+    reads_[entry] = std::move(read);
+    changed_.notify_all();
+  }
+}
+
+void MergeAhead::ReadEntry(std::size_t entry, Read& read) const {
+  try {
+    // A mapped file's digest is worked out here from the bytes in memory, which spares the log
+    // a thread and a second read of the file.
+    std::shared_ptr<const FileMapping> mapping;
+    if (hold_ == ReportHold::kMapped) mapping = FileMapping::Map(paths_[entry]);
+    if (mapping) {
+      LoadMappedReport(read.lines, mapping);
+    } else {
+      LoadReportFile(read.lines, paths_[entry], NoYield(), hold_, ReadableKinds::kRegularOnly);
+    }
+    ReportHeader header;
+    read.accepted = ReadReportHeader(read.lines, header) && header.GameName == game_ &&
+                    header.TurnNumber == turn_;
+    if (read.accepted) {
+      read.fire = ScanLines(read.lines, 0, read.lines.Count(), table_, bombing_, true, progress_);
+      if (mapping) {
+        // A file settled when mapped, whose identity the log knows, has the digest it records.
+        const FileIdentity file = IdentityOf(mapping->Info());
+        if (SettledAt(file, now_ns_)) read.file = file;
+        std::optional<std::string> known;
+        if (read.file && file.size >= kKnownDigestBytes) known = KnownDigest(app_folder_, file);
+        read.sha256 = known ? std::move(*known) : Sha256Hex(mapping->Bytes());
+      }
+    }
+  } catch (...) {
+    read.error = std::current_exception();
+  }
+}
+
+bool MergeAhead::Take(std::size_t entry, Workspace& views, RunLog& log) {
+  Read read;
+  {
+    std::unique_lock<std::mutex> lock(mutex_);
+    // The run is at entry: whatever it passed by holds no room any more.
+    taken_ = std::max(taken_, entry);
+    changed_.notify_all();
+    changed_.wait(lock, [&] { return reads_[entry].done; });
+    read = std::move(reads_[entry]);
+    reads_[entry] = Read();
+    taken_ = std::max(taken_, entry + 1);
+  }
+  changed_.notify_all();
+  if (read.error) std::rethrow_exception(read.error);
+  if (read.accepted && read.sha256.empty()) {
+    log.Begin(paths_[entry]);
+  } else {
+    // A file passed over needs none.
+    log.Begin(paths_[entry], std::move(read.sha256), read.file);
+  }
+  views.ReportView().Assign(read.lines);
+  if (read.accepted) MarkScannedFire(views, read.fire, log.Evidence());
+  return read.accepted;
+}
+
+std::unique_ptr<MergeAhead> MergeAheadFor(Workspace& views, const std::string& app_folder) {
+  if (views.ScanJobs() <= 1 || views.MergeCount() < 2) return nullptr;
+  return std::make_unique<MergeAhead>(views, app_folder);
+}
+
+}  // namespace tumult

@@ -1,0 +1,39 @@
+#include "core/run/outcome_text.h"
+
+#include "core/run/turn_difference.h"
+#include "lib/cp1251.h"
+#include "lib/files.h"
+
+namespace tumult {
+
+namespace {
+
+constexpr char kNoTable[] = ": no war table written";
+
+}  // namespace
+
+std::string NoDocumentText(const RunResult& result) {
+  switch (result.outcome) {
+    case RunOutcome::kNotAReport:
+      return result.subject + " is no turn report" + kNoTable;
+    case RunOutcome::kEmptyMergeFolder:
+      return result.subject + " holds no file matching " + result.merge_mask + kNoTable;
+    case RunOutcome::kFirstMergeFileNoReport:
+      return FileNameOf(result.subject) + ", the first file, is no turn report" + kNoTable;
+    case RunOutcome::kTooManyRaces:
+      return result.subject + ": " + result.reason;
+    case RunOutcome::kNoPreviousTable:
+      return Cp1251ToUtf8(ComparisonFailedMessage()) +
+             (result.reason.empty() ? "" : "\n" + result.reason);
+    case RunOutcome::kWritten:
+    case RunOutcome::kCancelled:
+      break;
+  }
+  return {};
+}
+
+std::string PassedOverText(const PassedOver& file) {
+  return FileNameOf(file.path) + " passed over: " + file.reason;
+}
+
+}  // namespace tumult

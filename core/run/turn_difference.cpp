@@ -1,0 +1,255 @@
+#include "core/run/turn_difference.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "core/program_folder.h"
+#include "core/table/column_names.h"
+#include "core/table/document_layout.h"
+#include "core/table/race_row_index.h"
+#include "core/table/table_reader.h"
+#include "lib/char_set.h"
+#include "lib/cp1251.h"
+#include "lib/files.h"
+#include "lib/local_time.h"
+#include "lib/str.h"
+
+namespace tumult {
+
+namespace {
+
+constexpr int kAllReportsFilter = 1;  // "Отчеты Ольмеры", *.REP
+constexpr int kTablesFilter = 4;      // "Таблицы этой программы", t*.txt
+
+// A text's length as a fill width: past 255 every fill routine leaves its text alone (and caps
+// repeated characters at 255), so 256 stands for any greater length.
+std::int32_t FillWidth(std::string_view text) {
+  return static_cast<std::int32_t>(std::min<std::size_t>(text.size(), 256));
+}
+
+// The chosen table as the comparison works on it.
+struct CurrentTable {
+  TableHeader header;  // its figures end up those of the last file the search read
+  std::string rule, heading;
+  LineList rows;
+  int width = 0;  // of the name column: the longest name, "_RIP" names included, at least 4
+};
+
+// What reading the chosen table found.
+enum class ChosenTable { kRead, kNoTable, kNoRows };
+
+// Loads the chosen table into the table view and takes out what the comparison needs; the race
+// list receives its names.
+ChosenTable ReadChosenTable(Workspace& views, const std::string& path, CurrentTable& current) {
+  const YieldFn yield = [&views] { views.Yield(); };
+  LineList& table = views.TableView();
+  table.LoadFromFile(path);
+  if (!ReadTableHeader(table, current.header, yield)) return ChosenTable::kNoTable;
+  ExtractTableBody(table, current.rule, current.heading, yield);
+  if (table.Empty()) return ChosenTable::kNoRows;
+  LineList& races = views.RaceList();
+  races.Clear();
+  for (std::size_t i = 0; i < table.Count(); ++i) {
+    const std::string_view name = WordView(kSpaceOnly, table[i], 2);
+    if (!name.empty()) races.Append(name);
+  }
+  current.width = RaceNameWidth(views);
+  current.rows.Assign(table);
+  table.Clear();
+  return ChosenTable::kRead;
+}
+
+// In 64 bits, so the turn before the lowest 32-bit turn is no overflow (and matches none).
+std::int64_t PreviousTurn(const TableHeader& header) { return std::int64_t{header.turn} - 1; }
+
+// The search: the first entry of the merge folder list, in its order, that is a table of the
+// same game one turn earlier with body rows; true and its rows in previous when there is one.
+// header's figures are overwritten by every file read.
+bool FindPreviousTable(Workspace& views, TableHeader& header, LineList& previous) {
+  const YieldFn yield = [&views] { views.Yield(); };
+  LineList& table = views.TableView();
+  for (int k = 0; k < views.MergeCount(); ++k) {
+    views.SelectMergeEntry(k);
+    views.Yield();
+    // A listed file that a FIFO replaced meanwhile is refused, not waited on.
+    table.SetText(ReadFileBytes(views.SelectedMergePath(), NoYield(), ReadableKinds::kRegularOnly));
+    views.Yield();
+    TableHeader candidate;
+    const bool is_table = ReadTableHeader(table, candidate, yield);
+    header.races = candidate.races;
+    header.planets = candidate.planets;
+    header.size = candidate.size;
+    // Game names compare byte for byte: a name differing only in case is another game.
+    if (!is_table || candidate.game != header.game || candidate.turn != PreviousTurn(header)) {
+      continue;
+    }
+    std::string rule, heading;
+    ExtractTableBody(table, rule, heading, yield);
+    if (!table.Empty()) {
+      previous.Assign(table);
+      return true;
+    }
+  }
+  return false;
+}
+
+// For each current column, the first previous column of the same name (exact bytes), or -1 for
+// a race new in the game; none when both tables name the same columns in the same order.
+std::optional<std::vector<std::ptrdiff_t>> ColumnsByName(const LineList& current_rows,
+                                                         const LineList& previous_rows) {
+  const std::vector<std::string> current = ColumnNames(current_rows);
+  const std::vector<std::string> previous = ColumnNames(previous_rows);
+  if (current == previous) return std::nullopt;
+  std::vector<std::ptrdiff_t> columns;
+  columns.reserve(current.size());
+  for (const std::string& name : current) {
+    const auto found = std::find(previous.begin(), previous.end(), name);
+    columns.push_back(found == previous.end() ? -1 : found - previous.begin());
+  }
+  return columns;
+}
+
+// The previous marks moved under the current columns: a mark of column c stands at index 2c
+// (from 0) of a marks text. A race new in the game, or a mark the previous text is too short to
+// hold, reads "-"; every other position is blank.
+std::string AlignedMarks(std::string_view previous, const std::vector<std::ptrdiff_t>& columns,
+                         std::size_t length) {
+  std::string aligned(length, ' ');
+  for (std::size_t c = 0; c < columns.size() && 2 * c < length; ++c) {
+    const std::size_t from = static_cast<std::size_t>(2 * columns[c]);
+    aligned[2 * c] = columns[c] >= 0 && from < previous.size() ? previous[from] : '-';
+  }
+  return aligned;
+}
+
+// The changed-race lines of the current rows against the previous ones, in current order. When
+// a race joined or left the game the columns shift, so the previous marks are then followed by
+// race name rather than by position.
+void AppendChangedRaces(const CurrentTable& current, const LineList& previous, LineList& document) {
+  const std::optional<std::vector<std::ptrdiff_t>> columns = ColumnsByName(current.rows, previous);
+  const RaceRowIndex current_rows(current.rows);
+  const RaceRowIndex previous_rows(previous);
+  for (std::size_t i = 0; i < current.rows.Count(); ++i) {
+    std::int32_t number = 0;
+    std::string name;
+    ParseTableRow(current.rows[i], number, name);
+    if (name.empty()) continue;
+    // Both lookups find the first row of the name, so two rows sharing a name compare alike.
+    const std::string current_marks = current_rows.Marks(name);
+    std::string previous_marks = previous_rows.Marks(name);
+    if (current_marks.empty() || previous_marks.empty()) continue;
+    if (columns) previous_marks = AlignedMarks(previous_marks, *columns, current_marks.size());
+    if (current_marks == previous_marks) continue;
+    document.Append(ZeroPadNumber(number, 3) + " " + PadText(name, ' ', current.width, true) + " " +
+                    CompareMarks(current_marks, previous_marks));
+  }
+}
+
+// Fills the table view with the difference document.
+void BuildDocument(Workspace& views, const CurrentTable& current, const LineList& previous) {
+  const TableHeader& header = current.header;
+  LineList& document = views.TableView();
+  document.Clear();
+  document.Append(current.rule);
+  document.Append(current.heading);
+  document.Append(CharString('-', FillWidth(current.rule)));
+  AppendChangedRaces(current, previous, document);
+  document.Append(current.rule);
+
+  const std::string turn_text = std::to_string(header.turn);
+  std::string title =
+      "Different between turns : " + turn_text + " and " + std::to_string(PreviousTurn(header));
+  AlignText(title, FillWidth(current.rule), 1);
+  document.Insert(0, title);
+  document.Insert(0, "");
+  document.Insert(0, "GAME : " + header.game + " TURN = " + turn_text);
+  document.Insert(0, FiguresLine(std::to_string(header.races), std::to_string(header.planets),
+                                 std::to_string(header.size)));
+  document.Insert(0, "");
+  document.Insert(0, DateLine(LocalDateTimeText()));
+
+  AppendDocumentFooter(document);
+  views.ShowTableView(true);
+}
+
+// The names of the merge folder list, the files the search tried: the first few, then how many
+// more.
+std::string TriedNames(const Workspace& views) {
+  constexpr std::size_t kNamed = 5;
+  const std::vector<std::string>& names = views.MergeNames();
+  std::string text;
+  for (std::size_t i = 0; i < names.size() && i < kNamed; ++i)
+    text += (i > 0 ? ", " : "") + names[i];
+  if (names.size() > kNamed) text += " and " + std::to_string(names.size() - kNamed) + " more";
+  return text;
+}
+
+// Saves the table view as t<T-1>_<T>(<game>).txt in the game folder; gives the path.
+std::string SaveDocument(Workspace& views, const std::string& app_folder,
+                         const TableHeader& header) {
+  return SaveInGameFolder(app_folder, header.game,
+                          DifferenceFileName(header.game, PreviousTurn(header), header.turn),
+                          views.TableView().Text());
+}
+
+}  // namespace
+
+std::string CompareMarks(std::string_view current, std::string_view previous) {
+  if (current.empty() || previous.empty()) return std::string();
+  // Not capped at 255 characters, so tables of more than 128 races compare in full.
+  std::string difference(std::max(current.size(), previous.size()), ' ');
+  const std::size_t shorter = std::min(current.size(), previous.size());
+  for (std::size_t i = 0; i < shorter; ++i) {
+    if (current[i] != previous[i]) difference[i] = current[i] == 'W' ? 'W' : '-';
+  }
+  return difference;
+}
+
+std::string ComparisonFailedMessage() {
+  return Utf8ToCp1251("Error!  Что-то было НЕ очень-то и хорошо  :)");
+}
+
+RunResult CompareChosenTable(Workspace& views, const std::string& app_folder) {
+  RunResult result;
+  views.SetMergeMask("*.rep");
+  views.SelectFilter(kTablesFilter);
+  if (views.ShowOpenDialog()) {
+    result.outcome = RunOutcome::kNoPreviousTable;
+    const std::string chosen = views.ChosenFile();
+    views.SetMergeFolder(FolderOf(chosen));
+    views.SetMergeMask("*.txt");
+    // The switch's handler reads the list anew only when the switch changes.
+    if (views.SwitchOn(Workspace::Switch::kMerge)) views.RereadMergeList();
+    views.SetSwitch(Workspace::Switch::kMerge, true);
+
+    CurrentTable current;
+    LineList previous;
+    ChosenTable read = ChosenTable::kNoTable;
+    if (views.MergeCount() == 0) {
+      result.reason = views.MergeFolder() + " holds no table file (*.txt)";
+    } else if ((read = ReadChosenTable(views, chosen, current)) != ChosenTable::kRead) {
+      result.reason =
+          FileNameOf(chosen) +
+          (read == ChosenTable::kNoTable ? " is no war table" : " is a war table without rows");
+    } else if (!FindPreviousTable(views, current.header, previous)) {
+      result.reason = "no war table of turn " + std::to_string(PreviousTurn(current.header)) +
+                      " of game " + Cp1251ToUtf8(current.header.game) + " in " +
+                      views.MergeFolder() + " (tried " + TriedNames(views) + ")";
+    } else {
+      BuildDocument(views, current, previous);
+      result.table_path = SaveDocument(views, app_folder, current.header);
+      result.outcome = RunOutcome::kWritten;
+    }
+  }
+
+  views.SetMergeMask("*.rep");
+  views.SelectFilter(kAllReportsFilter);
+  views.SetSwitch(Workspace::Switch::kMerge, false);
+  if (result.outcome == RunOutcome::kNoPreviousTable)
+    views.ShowMessage(ComparisonFailedMessage(), result.reason);
+  return result;
+}
+
+}  // namespace tumult

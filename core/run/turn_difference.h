@@ -1,0 +1,25 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "core/run/run_result.h"
+#include "core/workspace/workspace.h"
+
+namespace tumult {
+
+// A blank string as long as the longer input, with "W" (current holds "W") or "-" where the two
+// differ within the shorter one; empty when either is empty. No length cap.
+std::string CompareMarks(std::string_view current, std::string_view previous);
+// The comparison button: compares the table chosen in the open dialog with the same game's table
+// of the previous turn in its folder and saves t<T-1>_<T>(<game>).txt in the game folder under
+// app_folder. Gives kWritten and that path; kCancelled when no file was chosen; or
+// kNoPreviousTable with the reason, the failure message then shown with the reason below it. Throws
+// FileError. When the two tables' column names differ (a race joined or left), the previous marks
+// are followed by race name instead of by position.
+RunResult CompareChosenTable(Workspace& views, const std::string& app_folder);
+
+// The failure message, cp1251.
+std::string ComparisonFailedMessage();
+
+}  // namespace tumult

@@ -1,0 +1,63 @@
+#include "core/table/document_layout.h"
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstddef>
+#include <filesystem>
+#include <string>
+#include <system_error>
+
+#include "core/build_config.h"
+#include "core/program_folder.h"
+#include "lib/char_set.h"
+#include "lib/cp1251.h"
+#include "lib/file_error.h"
+#include "lib/files.h"
+#include "lib/str.h"
+
+namespace tumult {
+
+std::string DateLine(std::string_view date) { return "Date=" + std::string(date); }
+
+std::string FiguresLine(std::string_view races, std::string_view planets, std::string_view size) {
+  return "Races = " + std::string(races) + " Planets = " + std::string(planets) +
+         " Size = " + std::string(size);
+}
+
+void AppendDocumentFooter(LineList& document) {
+  // The build settings are UTF-8 like the rest of the source; documents are cp1251.
+  document.Append(Utf8ToCp1251(build_config::kAuthorLine));
+  document.Append(Utf8ToCp1251(build_config::kHomePageLine));
+  document.Append("");
+}
+
+int RaceNameWidth(Workspace& views) {
+  LineList& races = views.RaceList();
+  std::size_t width = 0;
+  for (std::size_t i = 0; i < races.Count(); ++i) {
+    width = std::max(width, WordView(kTabSpace, races.Get(i), 1).size());
+    views.Yield();
+  }
+  return static_cast<int>(std::max<std::size_t>(width, 4));
+}
+
+std::string SaveInGameFolder(const std::string& app_folder, std::string_view game,
+                             const std::string& file_name, std::string_view text) {
+  const std::string folder = GameFolderPath(app_folder, game);
+  // A game folder made for this save goes again when the save fails (a name too long for the
+  // disk, say), so no empty folder is left behind.
+  std::error_code unknown;
+  const bool folder_was_there = std::filesystem::is_directory(folder, unknown);
+  ForceFolders(folder);
+  const std::string path = folder + file_name;
+  try {
+    WriteFileWhole(path, text);
+  } catch (const FileError&) {
+    if (!folder_was_there) ::rmdir(folder.c_str());
+    throw;
+  }
+  return path;
+}
+
+}  // namespace tumult
