@@ -69,7 +69,7 @@ class Window {
     view_->setPlainText(lines.join(QLatin1Char('\n')));
     tabs_.addTab(view_, QStringLiteral("table"));
     pages_ = std::make_unique<TablePages>(&tabs_, view_);
-    pages_->SetStoryReader(StoryFromTables);
+    pages_->SetContextReader(ReadGameContext);
     tabs_.resize(1000, 800);
     tabs_.show();
     pages_->Read(folder_, document_);

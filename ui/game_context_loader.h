@@ -1,12 +1,21 @@
 #pragma once
 
-#include "ui/game_story.h"
+#include "core/game/game_context.h"
+
+#include <cstdint>
+#include <string>
 
 namespace tumult {
 
-// The story of game's turn as the program folder and the battle log tell it (the game's
-// context). A game folder or battle log that cannot be read gives a story without history,
-// news or evidence, so that the pages still show the table's picture.
-GameStory ReadGameStory(const std::string& app_folder, const std::string& game, std::int32_t turn);
+// The context of game's turn that the table alone gives: no history, blocs, news or evidence,
+// and no report of the turn logged.
+GameContext TableAloneContext(const std::string& app_folder, const std::string& game,
+                              std::int32_t turn);
+
+// The context of game's turn that the window's pages, tooltips and export read: what the program
+// folder and the battle log tell (ReadGameContext), or TableAloneContext when they cannot be
+// read, so that the pages still show the table's picture.
+GameContext ReadPagesContext(const std::string& app_folder, const std::string& game,
+                             std::int32_t turn);
 
 }  // namespace tumult

@@ -46,7 +46,7 @@ TForm1::TForm1(std::vector<std::string> args, QWidget* parent)
                   CheckBox1, CheckBox2, Gauge1, Gauge2, SpeedButton1, SpeedButton3, OD1, TN1},
       [this](bool shown) { ShowMergeList(shown); });
   pages_ = new TablePages(TN1, Memo1);
-  pages_->SetStoryReader(ReadGameStory);
+  pages_->SetContextReader(ReadPagesContext);
 
   connect(SpeedButton1, &QToolButton::clicked, this, [this] { SpeedButton1Click(); });
   connect(SpeedButton2, &QToolButton::clicked, this, [this] { SpeedButton2Click(); });

@@ -1,6 +1,5 @@
 #include "ui/table_hover.h"
 
-#include "lib/file_error.h"
 #include "ui/hover_texts.h"
 
 #include <QHelpEvent>
@@ -51,9 +50,9 @@ TableHover::TableHover(QPlainTextEdit* view)
 }
 
 void TableHover::SetTable(const LineList& document, const WarPicture* picture,
-                          const GameStory* story) {
+                          const GameContext* context) {
   picture_ = nullptr;
-  story_ = story;
+  context_ = context;
   body_first_ = -1;
   Highlight(-1, -1, -1);
   if (picture == nullptr) return;
@@ -96,7 +95,7 @@ TableHover::Target TableHover::TargetAt(QPoint point) const {
   const Place place = Locate(point);
   Target target{QString(), place.row, place.column};
   const GameHistory none;
-  const GameHistory& history = story_ != nullptr ? story_->history : none;
+  const GameHistory& history = context_ != nullptr ? context_->history : none;
   if (place.heading && place.column >= 0) {
     // A digit of the heading: the column's race.
     target.text =
@@ -112,14 +111,7 @@ TableHover::Target TableHover::TargetAt(QPoint point) const {
   if (place.column < 0) return target;
   const auto c = static_cast<std::size_t>(place.column);
   std::optional<std::vector<FireSource>> sources;
-  if (story_ != nullptr && story_->sources) {
-    try {
-      sources = story_->sources(picture_->races[r], picture_->races[c]);
-    } catch (const FileError& error) {
-      target.text = QString::fromUtf8(error.what());
-      return target;
-    }
-  }
+  if (context_ != nullptr) sources = context_->Sources(picture_->races[r], picture_->races[c]);
   target.text = MarkToolTip(picture_->races[r], picture_->races[c],
                             place.under == QLatin1Char('W') ? 'W' : '-', sources);
   return target;

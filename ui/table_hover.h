@@ -1,8 +1,8 @@
 #pragma once
 
+#include "core/game/game_context.h"
 #include "core/picture/war_picture.h"
 #include "lib/line_list.h"
-#include "ui/game_story.h"
 
 #include <QObject>
 #include <QPoint>
@@ -22,9 +22,9 @@ class TableHover : public QObject {
  public:
   explicit TableHover(QPlainTextEdit* view);
 
-  // The table view now shows document, the table of picture (races in row order); story tells
+  // The table view now shows document, the table of picture (races in row order); context tells
   // the evidence and history. Both kept by the caller while shown; picture nullptr: off.
-  void SetTable(const LineList& document, const WarPicture* picture, const GameStory* story);
+  void SetTable(const LineList& document, const WarPicture* picture, const GameContext* context);
   // What the pointer at point (viewport pixels) shows: the tooltip's text, and the row and
   // column it highlights (-1: none); an empty text where it shows nothing.
   struct Target {
@@ -55,7 +55,7 @@ class TableHover : public QObject {
   QPlainTextEdit* view_;
   QWidget* viewport_;
   const WarPicture* picture_ = nullptr;
-  const GameStory* story_ = nullptr;
+  const GameContext* context_ = nullptr;
   int body_first_ = -1;  // the text line of the first body row
   int row_ = -1, column_ = -1;
   int text_column_ = -1;  // the highlighted column's character column

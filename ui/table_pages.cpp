@@ -1,10 +1,12 @@
 #include "ui/table_pages.h"
 
+#include "core/export/war_export.h"
 #include "core/game/game_turns.h"
 #include "core/program_folder.h"
 #include "core/table/previous_table.h"
 #include "lib/file_error.h"
 #include "lib/files.h"
+#include "ui/game_context_loader.h"
 #include "ui/graph_page.h"
 #include "ui/history_page.h"
 #include "ui/news_page.h"
@@ -23,7 +25,7 @@ namespace tumult {
 struct TablePages::Shown {
   WarPicture picture;
   WarLayout layout;
-  GameStory story;
+  GameContext context;
 };
 
 TablePages::TablePages(QTabWidget* pages, QPlainTextEdit* table_view)
@@ -72,39 +74,30 @@ void TablePages::Read(const std::string& app_folder, const LineList& document) {
   GameTurn previous;
   const bool has_previous = FindPreviousTurnTable(saved_path, header, previous_document) &&
                             ReadGameTurn(previous_document, previous);
-  GameStory story;
-  if (story_reader_)
-    story = story_reader_(app_folder, header.game, header.turn);
-  else
-    story.history.game = header.game;
+  GameContext context = context_reader_ ? context_reader_(app_folder, header.game, header.turn)
+                                        : TableAloneContext(app_folder, header.game, header.turn);
   WarPicture picture = BuildWarPicture(header.game, current, has_previous ? &previous : nullptr,
-                                       story.blocs ? &*story.blocs : nullptr);
-  ShowPicture(document, std::move(picture), std::move(story));
+                                       context.blocs ? &*context.blocs : nullptr);
+  ShowPicture(document, std::move(picture), std::move(context));
 }
 
-void TablePages::ShowPicture(const LineList& document, WarPicture picture, GameStory story) {
+void TablePages::ShowPicture(const LineList& document, WarPicture picture, GameContext context) {
   auto shown = std::make_unique<Shown>();
   shown->picture = std::move(picture);
-  shown->story = std::move(story);
+  shown->context = std::move(context);
   shown->layout = LayOutWarPicture(shown->picture);
   // The pages point into the new table before the old one goes.
   graph_->ShowPicture(&shown->picture, &shown->layout);
-  history_->ShowHistory(shown->story.history);
-  news_->ShowNews(shown->story.news_lines);
-  hover_->SetTable(document, &shown->picture, &shown->story);
+  history_->ShowHistory(shown->context.history);
+  news_->ShowNews(shown->context.news_lines);
+  hover_->SetTable(document, &shown->picture, &shown->context);
   shown_ = std::move(shown);
 }
 
 bool TablePages::SaveAs(const std::string& path) const {
   const std::optional<WarOutput> output = WarOutputOf(path);
   if (shown_ == nullptr || !output) return false;
-  WarExportExtras extras;
-  const GameStory& story = shown_->story;
-  extras.sources = story.sources;
-  extras.history = &story.history;
-  extras.blocs = story.blocs ? &*story.blocs : nullptr;
-  extras.news = story.news_lines;
-  WriteFileWhole(path, WarOutputBytes(*output, shown_->picture, extras));
+  WriteFileWhole(path, WarOutputBytes(*output, shown_->picture, ExportExtrasOf(shown_->context)));
   return true;
 }
 

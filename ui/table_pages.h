@@ -1,10 +1,10 @@
 #pragma once
 
 #include "core/export/war_output.h"
+#include "core/game/game_context.h"
 #include "core/picture/war_layout.h"
 #include "core/picture/war_picture.h"
 #include "lib/line_list.h"
-#include "ui/game_story.h"
 
 #include <QObject>
 #include <QString>
@@ -36,20 +36,24 @@ class TablePages : public QObject {
   TablePages(QTabWidget* pages, QPlainTextEdit* table_view);
   ~TablePages() override;
 
-  // Where the story of a table's game comes from; none: only the table itself is known.
-  void SetStoryReader(GameStoryReader reader) { story_reader_ = std::move(reader); }
+  // Reads what the program folder under app_folder knows of game's turn. Throws FileError.
+  using ContextReader = std::function<GameContext(const std::string& app_folder,
+                                                  const std::string& game, std::int32_t turn)>;
+  // Where the context of a table's game comes from; none: only the table itself is known.
+  void SetContextReader(ContextReader reader) { context_reader_ = std::move(reader); }
   // Shows document (the table view's) on every page: its picture against the previous turn's
-  // table in its game's folder under app_folder, and its game's story. A document that is no war
-  // table (a difference) leaves the pages as they were and the tooltips off. Throws FileError.
+  // table in its game's folder under app_folder, and its game's context. A document that is no
+  // war table (a difference) leaves the pages as they were and the tooltips off. Throws
+  // FileError.
   void Read(const std::string& app_folder, const LineList& document);
   // Read, when document is another or has changed since it was last read.
   void Show(const std::string& app_folder, const LineList& document);
-  // Shows picture with story (as Show would after reading them), document being its text.
-  void ShowPicture(const LineList& document, WarPicture picture, GameStory story);
+  // Shows picture with context (as Show would after reading them), document being its text.
+  void ShowPicture(const LineList& document, WarPicture picture, GameContext context);
 
   // Writes the current table as path's extension says (.svg, .png, .csv, .json, .html), whole,
-  // with the bytes the command line writes. False when no table is shown or the extension is
-  // none of those. Throws FileError.
+  // with the bytes the command line writes: the exports' extras are those of the context shown.
+  // False when no table is shown or the extension is none of those. Throws FileError.
   bool SaveAs(const std::string& path) const;
   // Asked for a file name in place of the save dialog (filter: its name filters); an empty
   // answer is a cancel. An empty function restores the dialog.
@@ -72,7 +76,7 @@ class TablePages : public QObject {
   HistoryPage* history_;
   NewsPage* news_;
   TableHover* hover_;
-  GameStoryReader story_reader_;
+  ContextReader context_reader_;
   SaveDialogHook save_hook_;
   std::unique_ptr<Shown> shown_;
   const LineList* read_document_ = nullptr;

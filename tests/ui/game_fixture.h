@@ -1,16 +1,9 @@
 #pragma once
 
-#include "core/game/blocs.h"
-#include "core/game/game_turns.h"
-#include "core/game/turn_news.h"
-#include "core/game/turn_news_output.h"
-#include "core/game/war_history.h"
 #include "core/program_folder.h"
 #include "lib/files.h"
 #include "tests/support/war_table_fixture.h"
-#include "ui/game_story.h"
 
-#include <cstdint>
 #include <random>
 #include <string>
 #include <vector>
@@ -18,7 +11,7 @@
 namespace tumult {
 
 // Saved games for the pages' tests and pictures: tables written in the document's format into a
-// program folder, and the story the window's pages are given, read from those tables.
+// program folder.
 
 // Writes table as its game's saved table of its turn under app_folder; gives its path.
 inline std::string SaveTable(const std::string& app_folder, const SavedTable& table) {
@@ -62,23 +55,6 @@ inline std::vector<SavedTable> GeneratedGame(const std::string& game, int races,
     tables.push_back(std::move(table));
   }
   return tables;
-}
-
-// The story the pages show of game's turn, read from its saved tables as the game's context
-// reads them: known turns up to turn, their history, the blocs and the news.
-inline GameStory StoryFromTables(const std::string& app_folder, const std::string& game,
-                                 std::int32_t turn) {
-  GameTurns turns = ReadGameTurns(app_folder, game);
-  std::erase_if(turns.turns, [turn](const GameTurn& known) { return known.turn > turn; });
-  GameStory story;
-  story.history = ComputeHistory(turns);
-  if (const std::optional<std::size_t> index = IndexOfTurn(turns, turn)) {
-    story.blocs = InferBlocs(turns, *index);
-    if (*index > 0) {
-      story.news_lines = TurnNewsLines(ComputeTurnNews(turns, *index));
-    }
-  }
-  return story;
 }
 
 }  // namespace tumult

@@ -43,7 +43,6 @@ bool Picture(int races, const QString& out) {
   TForm1 form({});
   form.resize(races > 8 ? 1000 : 700, races > 8 ? 900 : 620);
   form.show();
-  form.Pages().SetStoryReader(StoryFromTables);
   form.Pages().Read(folder, form.WorkingViews().TableView());
   auto* tabs = form.findChild<QTabWidget*>(QStringLiteral("TN1"));
   GraphPage* graph = form.Pages().Graph();

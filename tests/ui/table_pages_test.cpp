@@ -1,10 +1,13 @@
 #include "ui/table_pages.h"
 
+#include "core/export/war_export.h"
 #include "core/export/war_output.h"
 #include "core/picture/saved_table_picture.h"
+#include "core/program_folder.h"
 #include "lib/cp1251.h"
 #include "lib/files.h"
 #include "tests/ui/game_fixture.h"
+#include "ui/game_context_loader.h"
 #include "ui/graph_page.h"
 #include "ui/history_page.h"
 #include "ui/hover_texts.h"
@@ -18,6 +21,7 @@
 #include <QFile>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
+#include <QProcess>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTabWidget>
@@ -81,14 +85,13 @@ FireSource VegaOnDeneb() {
   return source;
 }
 
-// The story of Sirius' turn 6 as its tables tell it, with the log's evidence of Vega on Deneb.
-GameStory SiriusStory(const std::string& app_folder) {
-  GameStory story = StoryFromTables(app_folder, "Sirius", 6);
-  story.sources = [](const std::string& shooter, const std::string& target) {
-    if (shooter == "Vega" && target == "Deneb") return std::vector<FireSource>{VegaOnDeneb()};
-    return std::vector<FireSource>{};
-  };
-  return story;
+// The context of Sirius' turn 6 as its tables tell it, with a log that holds the turn and its
+// evidence of Vega on Deneb.
+GameContext SiriusContext(const std::string& app_folder) {
+  GameContext context = ReadGameContext(app_folder, "Sirius", 6);
+  context.logged.logged = true;
+  context.logged.fires.push_back({"Vega", "Deneb", VegaOnDeneb()});
+  return context;
 }
 
 // The pages on their own, beside a table view showing the document, as the window holds them.
@@ -101,11 +104,10 @@ class Pages {
     tabs_.show();
     document_.LoadFromFile(home.LastTable());
     view_->setPlainText(AsText(document_));
-    pages_->SetStoryReader([](const std::string& app, const std::string& game, std::int32_t turn) {
-      GameStory story = SiriusStory(app);
-      story.history.game = game;
-      return turn == 6 ? story : GameStory{};
-    });
+    pages_->SetContextReader(
+        [](const std::string& app, const std::string& game, std::int32_t turn) {
+          return turn == 6 ? SiriusContext(app) : TableAloneContext(app, game, turn);
+        });
     pages_->Show(home.Folder(), document_);
   }
   TablePages& operator*() { return *pages_; }
@@ -147,6 +149,14 @@ void MovePointer(QWidget* widget, QPoint at) {
 }
 
 std::string ReadBack(const std::string& path) { return ReadFileBytes(path); }
+
+// Runs the built tumult1-cli with args; gives its exit status (-1: it did not run to its end).
+int RunCommandLine(const QStringList& args) {
+  QProcess cli;
+  cli.start(QStringLiteral(TUMULT1_CLI), args);
+  if (!cli.waitForFinished(60000) || cli.exitStatus() != QProcess::NormalExit) return -1;
+  return cli.exitCode();
+}
 
 }  // namespace
 
@@ -200,7 +210,6 @@ class TablePagesTest : public QObject {
     turn11.rows[3].marks = "-W------";
     SaveTable(home.Folder(), turn11);
     TForm1 form({std::string(TUMULT_SAMPLES) + "/nebula_t12.rep"});
-    form.Pages().SetStoryReader(StoryFromTables);
     form.show();
     QTRY_VERIFY_WITH_TIMEOUT(form.StartupDone() && form.Pages().HasTable(), 20000);
     const TablePages& pages = form.Pages();
@@ -325,9 +334,9 @@ class TablePagesTest : public QObject {
     HistoryPage page;
     page.resize(500, 300);
     page.show();
-    const GameStory story = StoryFromTables(folder, "Orion", 8);
-    page.ShowHistory(story.history);
-    QCOMPARE(page.Timeline()->Rows(), static_cast<int>(story.history.pairs.size()));
+    const GameContext context = ReadGameContext(folder, "Orion", 8);
+    page.ShowHistory(context.history);
+    QCOMPARE(page.Timeline()->Rows(), static_cast<int>(context.history.pairs.size()));
     QVERIFY(page.Timeline()->Rows() > 40);
     QScrollBar* scroll = page.findChild<QScrollArea*>()->verticalScrollBar();
     QVERIFY(scroll->maximum() > 0);
@@ -484,21 +493,57 @@ class TablePagesTest : public QObject {
   void SavesWriteWhatTheCommandLineWrites() {
     const Home home;
     Pages pages(home);
-    const GameStory story = SiriusStory(home.Folder());
+    const GameContext context = SiriusContext(home.Folder());
     WarPicture picture;
-    QVERIFY(ReadWarPicture(home.LastTable(), picture, &*story.blocs));
-    WarExportExtras extras;
-    extras.sources = story.sources;
-    extras.history = &story.history;
-    extras.blocs = &*story.blocs;
-    extras.news = story.news_lines;
+    QVERIFY(ReadWarPicture(home.LastTable(), picture, &*context.blocs));
     for (const char* name : {"war.svg", "war.png", "war.csv", "war.json", "war.html"}) {
       const std::string path = home.Folder() + name;
       QVERIFY(pages->SaveAs(path));
-      QVERIFY2(ReadBack(path) == WarOutputBytes(*WarOutputOf(path), picture, extras), name);
+      QVERIFY2(
+          ReadBack(path) == WarOutputBytes(*WarOutputOf(path), picture, ExportExtrasOf(context)),
+          name);
     }
     QVERIFY(!pages->SaveAs(home.Folder() + "war.txt"));
     QVERIFY(!FileExists(home.Folder() + "war.txt"));
+  }
+
+  void ExportWritesWhatTheCommandLineWritesOfALoggedTurn() {
+    QTemporaryDir dir;
+    qputenv("TUMULT1_HOME", QFile::encodeName(dir.path()));
+    const std::string folder = QFile::encodeName(dir.path()).toStdString() + "/";
+    const QString app = QFile::decodeName(QByteArray::fromStdString(folder));
+    // The sample's turn 12 run and its report logged, then Altair's mark on Deneb set in the
+    // saved table, which no logged report shows; the window restores that table.
+    QCOMPARE(RunCommandLine({QStringLiteral("--app-dir"), app, QStringLiteral("table"),
+                             QStringLiteral(TUMULT_SAMPLES "/nebula_t12.rep")}),
+             0);
+    const std::string table = GameFolderPath(folder, "Nebula") + TableFileName("Nebula", 12);
+    std::string bytes = ReadBack(table);
+    const std::string row = "  1 Altair   - - - - W";
+    const std::size_t at = bytes.find(row);
+    QVERIFY(at != std::string::npos);
+    bytes.replace(at, row.size(), "  1 Altair   - W - - W");
+    WriteFileWhole(table, bytes);
+    WriteFileWhole(LastTablePath(folder), bytes);
+    TForm1 form({});
+    QVERIFY(form.Pages().HasTable());
+    for (const char* suffix : {".html", ".json"}) {
+      const std::string by_window = folder + "window" + suffix;
+      const std::string by_cli = folder + "cli" + suffix;
+      form.Pages().SetSaveDialogHook(
+          [&](const QString&) { return QFile::decodeName(QByteArray::fromStdString(by_window)); });
+      form.Pages().Graph()->findChild<QToolButton*>(QStringLiteral("Export"))->click();
+      QCOMPARE(RunCommandLine({QStringLiteral("--app-dir"), app, QStringLiteral("export"),
+                               QFile::decodeName(QByteArray::fromStdString(table)),
+                               QFile::decodeName(QByteArray::fromStdString(by_cli))}),
+               0);
+      QCOMPARE(QByteArray::fromStdString(ReadBack(by_window)),
+               QByteArray::fromStdString(ReadBack(by_cli)));
+    }
+    // The case is the one meant: the turn is logged, and no report of it has that fire.
+    QVERIFY(ReadBack(folder + "cli.html")
+                .find("No report of this turn read here has fire of Altair on Deneb.") !=
+            std::string::npos);
   }
 
   void ExportButtonAsksAndWrites() {
