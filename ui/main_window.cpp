@@ -9,7 +9,7 @@
 #include "lib/cp1251.h"
 #include "lib/file_error.h"
 #include "ui/about.h"
-#include "ui/game_context_loader.h"
+#include "ui/pages_context.h"
 #include "ui/table_pages.h"
 
 #include <QCheckBox>

@@ -6,10 +6,10 @@
 #include "core/table/previous_table.h"
 #include "lib/file_error.h"
 #include "lib/files.h"
-#include "ui/game_context_loader.h"
 #include "ui/graph_page.h"
 #include "ui/history_page.h"
 #include "ui/news_page.h"
+#include "ui/pages_context.h"
 #include "ui/table_hover.h"
 
 #include <QFile>

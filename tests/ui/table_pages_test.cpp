@@ -7,12 +7,12 @@
 #include "lib/cp1251.h"
 #include "lib/files.h"
 #include "tests/ui/game_fixture.h"
-#include "ui/game_context_loader.h"
 #include "ui/graph_page.h"
 #include "ui/history_page.h"
 #include "ui/hover_texts.h"
 #include "ui/main_window.h"
 #include "ui/news_page.h"
+#include "ui/pages_context.h"
 #include "ui/table_hover.h"
 #include "ui/war_painter.h"
 

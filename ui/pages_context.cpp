@@ -1,4 +1,4 @@
-#include "ui/game_context_loader.h"
+#include "ui/pages_context.h"
 
 #include "lib/file_error.h"
 
