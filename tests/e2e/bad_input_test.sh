@@ -44,7 +44,8 @@ cli --app-dir "$work/utf8-home" table "$work/utf8.rep"
 
 # The game name decides a folder and a file name: 300 characters are too long for the disk.
 long_name=$(head -c 300 /dev/zero | tr '\0' 'G')
-LC_ALL=C sed "s/Astrum PLUS Nebula Turn/Astrum PLUS $long_name Turn/" "$report" >"$work/longgame.rep"
+write_report "$work/longgame.rep" "$long_name" 12 Vega Lyra -- \
+  " Vega Hawk-3 fires on Lyra Drone-7 : hit"
 cli --app-dir "$home" table "$work/longgame.rep"
 expect_rc 3 "a 300-character game name"
 expect_message "Unable to write to" "a 300-character game name"

@@ -126,7 +126,8 @@ done
 
 # A failed save says why, and leaves behind no folder that it made itself.
 long_name=$(head -c 250 /dev/zero | tr '\0' 'G')
-LC_ALL=C sed "s/Astrum PLUS Nebula Turn/Astrum PLUS $long_name Turn/" "$report" >"$work/longgame.rep"
+write_report "$work/longgame.rep" "$long_name" 12 Vega Lyra -- \
+  " Vega Hawk-3 fires on Lyra Drone-7 : hit"
 cli --app-dir "$work/long" table "$work/longgame.rep"
 expect_rc 3 "a game name too long for the disk"
 expect_message ": File name too long" "a game name too long for the disk"
