@@ -7,7 +7,7 @@
 
 #include "core/game/blocs_output.h"
 #include "lib/cp1251.h"
-#include "tests/core/game_turns_fixture.h"
+#include "tests/core/game_turn_fixture.h"
 
 using namespace tumult;
 

@@ -8,31 +8,50 @@
 #include <vector>
 
 #include "core/game/game_turns.h"
+#include "core/table/column_names.h"
 #include "lib/cp1251.h"
 
 namespace tumult {
 
-// Known turns built by hand, so the picture is tested without reading saved tables.
+// Known turns built in the test from names, so the picture, the inferred blocs and the news
+// are tested on the facts alone, without tables on disk.
 
-// A turn of the races named as a table writes them ("_RIP" included) and the "W"s given as
-// (shooter, target) row names without "_RIP".
+// The "W"s of a turn as (shooter, target) column names (without "_RIP"): the first column of
+// each name.
+using Fire = std::vector<std::pair<std::string, std::string>>;
+
+// A turn of the races named (single words) as a table writes them, "_RIP" included, and fire.
+// The columns and "_RIP"s are taken by the table reader's rule, from a body row holding the name.
 inline GameTurn MakeTurn(std::int32_t number, const std::vector<std::string>& names,
-                         const std::vector<std::pair<std::string, std::string>>& fire) {
+                         const Fire& fire) {
   GameTurn turn;
   turn.turn = number;
   for (const std::string& name : names) {
-    std::string column = name;
-    const std::size_t rip = column.find("_RIP");
-    if (rip != std::string::npos) column.erase(rip, 4);
     turn.names.push_back(name);
-    turn.columns.push_back(column);
-    turn.rip.push_back(rip != std::string::npos);
+    turn.columns.push_back(ColumnName("  1 " + name));
+    turn.rip.push_back(name.find("_RIP") != std::string::npos);
   }
   for (const auto& [shooter, target] : fire) {
     turn.fire.emplace_back(turn.ColumnOf(shooter), turn.ColumnOf(target));
   }
   std::sort(turn.fire.begin(), turn.fire.end());
   return turn;
+}
+
+// One known turn of a game, for MakeGame.
+struct TurnFacts {
+  int turn = 0;
+  std::vector<std::string> races;  // the names in column order, as MakeTurn takes them
+  Fire fire;
+};
+
+// The game Nebula of these turns, in the order given.
+inline GameTurns MakeGame(const std::vector<TurnFacts>& turns) {
+  GameTurns game;
+  game.game = "Nebula";
+  for (const TurnFacts& facts : turns)
+    game.turns.push_back(MakeTurn(facts.turn, facts.races, facts.fire));
+  return game;
 }
 
 // races races with names of 3 to 14 letters, Latin and Cyrillic (cp1251), and wars "W"s
@@ -49,7 +68,7 @@ inline GameTurn GeneratedTurn(std::int32_t number, int races, int wars, unsigned
     while (static_cast<int>(name.size()) < length) name += letters[random() % letters.size()];
     names.push_back(name);
   }
-  std::vector<std::pair<std::string, std::string>> fire;
+  Fire fire;
   for (int k = 0; k < wars; ++k) {
     // Wars mostly between near neighbours in the roster, as real games cluster.
     const int shooter = static_cast<int>(random() % races);

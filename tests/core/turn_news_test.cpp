@@ -7,7 +7,7 @@
 
 #include "core/game/turn_news_output.h"
 #include "lib/cp1251.h"
-#include "tests/core/game_turns_fixture.h"
+#include "tests/core/game_turn_fixture.h"
 
 using namespace tumult;
 
@@ -50,6 +50,18 @@ TEST(TurnNewsTest, TellsWhatChangedSinceThePreviousKnownTurn) {
       {"a race joins and fires at once",
        {{4, {"A", "B"}, {}}, {6, {"A", "B", "D"}, {{"D", "A"}}}},
        {"D>A"},
+       {},
+       {"D"},
+       {}},
+      {"a name repeated in the roster joins once",
+       {{4, {"A", "B"}, {}}, {5, {"A", "D", "B", "D"}, {{"D", "A"}}}},
+       {"D>A"},
+       {},
+       {"D"},
+       {}},
+      {"a race and its dead namesake join once",
+       {{4, {"A", "B"}, {}}, {5, {"A", "D_RIP", "B", "D"}, {}}},
+       {},
        {},
        {"D"},
        {}},

@@ -130,7 +130,7 @@ TEST(WarLayoutTest, ClustersScatteredOverTheRosterComeTogether) {
     std::vector<int> members(120);
     std::iota(members.begin(), members.end(), 0);
     std::shuffle(members.begin(), members.end(), random);
-    std::vector<std::pair<std::string, std::string>> fire;
+    Fire fire;
     for (int group = 0; group < 20; ++group) {
       for (int k = 0; k < 10; ++k) {
         fire.emplace_back(names[members[group * 6 + random() % 6]],

@@ -13,7 +13,6 @@ using namespace tumult;
 namespace {
 
 using Names = std::vector<std::string>;
-using Fire = std::vector<std::pair<std::string, std::string>>;
 
 // A line as names, state and mutual, to compare with what a case expects.
 using LineFact = std::tuple<std::string, std::string, std::string, bool>;

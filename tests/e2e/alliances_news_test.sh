@@ -39,19 +39,9 @@ for turn in 1 2 3 5; do
   expect_rc 0 "table of turn $turn"
 done
 
-# check WHAT PYTHON: runs the Python statements on the JSON of the last command (as `doc`);
-# an assertion that fails names WHAT.
-check() {
-  python3 - "$work/stdout" "$1" "$2" <<'EOF' || fail "$2"
-import json, sys
-doc = json.load(open(sys.argv[1], encoding="utf-8"))
-exec(sys.argv[3])
-EOF
-}
-
 cli --app-dir "$app" alliances Orion --json
 expect_rc 0 "alliances --json"
-check "alliances: the default window" '
+expect_json "alliances: the default window" '
 assert doc["game"] == "Orion", doc["game"]
 assert doc["turns"] == [1, 2, 3, 5], doc["turns"]
 assert doc["blocs"] == [
@@ -63,7 +53,7 @@ assert doc["blocs"] == [
 
 cli --app-dir "$app" alliances --turns 1 --json Orion
 expect_rc 0 "alliances --turns 1"
-check "alliances: the last turn alone" '
+expect_json "alliances: the last turn alone" '
 assert doc["turns"] == [5] and all(type(t) is int for t in doc["turns"]), doc["turns"]
 assert doc["blocs"] == [{"races": ["Lyra", "Ящеры"], "enemies": ["Vega"]}], doc["blocs"]'
 
@@ -81,7 +71,7 @@ expect_eq "$(cat "$work/stdout")" "no blocs (inferred from turn 7)" "alliances: 
 
 cli --app-dir "$app" news Orion --json
 expect_rc 0 "news --json"
-check "news of the last turn" '
+expect_json "news of the last turn" '
 assert doc["game"] == "Orion"
 assert doc["turn"] == 5 and doc["previous"] == 3, (doc["turn"], doc["previous"])
 assert doc["began"] == [{"shooter": "Lyra", "target": "Vega"},
@@ -96,7 +86,7 @@ assert doc["blocs_broken"] == [{"races": ["Lyra", "Vega", "Zeta"], "enemies": ["
 
 cli --app-dir "$app" news --turn 3 Orion --json
 expect_rc 0 "news --turn 3"
-check "news of turn 3" '
+expect_json "news of turn 3" '
 assert doc["turn"] == 3 and doc["previous"] == 2
 wars = lambda key: [(w["shooter"], w["target"]) for w in doc[key]]
 assert wars("began") == [("Орки", "Орки"), ("Ящеры", "Zeta")], wars("began")
@@ -144,7 +134,7 @@ done
 # An option given twice counts once (a valued one keeps its last value).
 cli --app-dir "$app" news Orion --json --json
 expect_rc 0 "news with --json twice"
-python3 -c 'import json,sys; json.load(sys.stdin)' <"$work/stdout" || fail "news with --json twice: no JSON"
+expect_json "news with --json twice: its JSON" ''
 cli --app-dir "$app" table "$work/reports/orion_t1.rep" --json
 expect_rc 2 "table still takes no options after the command"
 
@@ -152,13 +142,7 @@ expect_rc 2 "table still takes no options after the command"
 cp -r "$app" "$work/locked"
 chmod -R o+rx "$work"
 chmod 000 "$work/locked/Orion/t2(Orion).txt"
-if [ "$(id -u)" -eq 0 ]; then
-  rc=0
-  setpriv --reuid=65534 --regid=65534 --clear-groups "$TUMULT_CLI" --app-dir "$work/locked" \
-    news Orion >"$work/stdout" 2>"$work/stderr" || rc=$?
-else
-  cli --app-dir "$work/locked" news Orion
-fi
+cli_as_nobody --app-dir "$work/locked" news Orion
 expect_rc 3 "an unreadable table"
 grep -qF "t2(Orion).txt" "$work/stderr" || fail "an unreadable table: not named"
 

@@ -20,10 +20,6 @@ expect_unchanged() {
   cmp -s "$home/tumult1.ini" "$work/ini.before" || fail "$1: the settings changed"
 }
 
-expect_message() {
-  grep -q -- "$1" "$work/stderr" || fail "$2: stderr lacks [$1]: $(cat "$work/stderr")"
-}
-
 # No report in it: exit 1, nothing written.
 : >"$work/empty.rep"
 printf 'MZ\0\0\0\x01\x02\xff\xfe\0\r\n\0\0' >"$work/nul.rep"
@@ -48,7 +44,8 @@ cli --app-dir "$work/utf8-home" table "$work/utf8.rep"
 
 # The game name decides a folder and a file name: 300 characters are too long for the disk.
 long_name=$(head -c 300 /dev/zero | tr '\0' 'G')
-LC_ALL=C sed "s/Astrum PLUS Nebula Turn/Astrum PLUS $long_name Turn/" "$report" >"$work/longgame.rep"
+write_report "$work/longgame.rep" "$long_name" 12 Vega Lyra -- \
+  " Vega Hawk-3 fires on Lyra Drone-7 : hit"
 cli --app-dir "$home" table "$work/longgame.rep"
 expect_rc 3 "a 300-character game name"
 expect_message "Unable to write to" "a 300-character game name"
@@ -68,16 +65,10 @@ expect_rc 3 "OUT naming a folder"
 
 cp "$report" "$work/locked.rep"
 chmod 000 "$work/locked.rep"
-if [ "$(id -u)" -eq 0 ]; then
-  # Root reads any file: the case is run as nobody, in a program folder nobody may write.
-  mkdir -p "$work/nobody-home"
-  chmod 777 "$work" "$work/nobody-home"
-  rc=0
-  setpriv --reuid=65534 --regid=65534 --clear-groups "$TUMULT_CLI" --app-dir "$work/nobody-home" \
-    table "$work/locked.rep" >"$work/stdout" 2>"$work/stderr" || rc=$?
-else
-  cli --app-dir "$work/nobody-home" table "$work/locked.rep"
-fi
+# Run as nobody when root, in a program folder nobody may write.
+mkdir -p "$work/nobody-home"
+chmod 777 "$work" "$work/nobody-home"
+cli_as_nobody --app-dir "$work/nobody-home" table "$work/locked.rep"
 expect_rc 3 "an unreadable report"
 expect_message "locked.rep" "an unreadable report"
 

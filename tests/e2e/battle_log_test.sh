@@ -13,23 +13,15 @@ borea="$home/JoinRep/borea.rep"
 borea_lines=$(wc -l <"$borea")
 for i in 1 2 3 4; do printf ' Borea  Raft-%d  fires on  aquila  Kite-1 : hit\r\n' "$i" >>"$borea"; done
 
-# query SQL: the log's answer, one row a line, columns joined by "|".
-query() { python3 - "$log" "$1" <<'PY'
-import sqlite3, sys
-for row in sqlite3.connect(sys.argv[1]).execute(sys.argv[2]):
-    print("|".join(str(v) for v in row))
-PY
-}
-
 cli --app-dir "$home" merge
 expect_rc 0 "merge of three reports of turn 5 (and one of turn 4)"
 table="$home/Cygnus/t5(Cygnus).txt"
 expect_file "$table" "merge"
-sha() { sha256sum "$1" | cut -d' ' -f1; }
-expected_reports="Cygnus|5|Aquila|aquila.rep|$(sha "$home/JoinRep/aquila.rep")
-Cygnus|5|Borea|borea.rep|$(sha "$borea")
-Cygnus|5|Dorado|dorado.rep|$(sha "$home/JoinRep/dorado.rep")"
-expect_eq "$(query "SELECT game, turn, owner, file_name, sha256 FROM reports ORDER BY file_name")" \
+expected_reports="Cygnus|5|Aquila|aquila.rep|$(digest "$home/JoinRep/aquila.rep")
+Cygnus|5|Borea|borea.rep|$(digest "$borea")
+Cygnus|5|Dorado|dorado.rep|$(digest "$home/JoinRep/dorado.rep")"
+expect_eq "$(log_query "$log" "SELECT game, turn, owner, file_name, sha256 FROM reports
+  ORDER BY file_name")" \
   "$expected_reports" "the reports of the merge"
 events="SELECT r.file_name, e.shooter, e.target, e.kind, e.counted, e.lines,
   (SELECT group_concat(line) FROM (SELECT line FROM evidence_lines WHERE event_id = e.id ORDER BY line))
@@ -40,48 +32,46 @@ borea.rep|Borea|Aquila|battle|1|5|17,$((borea_lines + 1)),$((borea_lines + 2))
 borea.rep|Эридан|Borea|bombing|1|1|18
 dorado.rep|Dorado|Corvus|battle|1|1|17
 dorado.rep|Эридан|Dorado|battle|1|1|18"
-expect_eq "$(query "$events")" "$expected_events" "the fire events and their lines"
+expect_eq "$(log_query "$log" "$events")" "$expected_events" "the fire events and their lines"
 # Each evidence line is the report's line of that number, in UTF-8, without its line end.
 while IFS='|' read -r file line text; do
   expect_eq "$text" "$(utf8_lines "$home/JoinRep/$file" | sed -n "${line}p")" "$file line $line"
-done < <(query "SELECT r.file_name, l.line, l.text FROM evidence_lines l
+done < <(log_query "$log" "SELECT r.file_name, l.line, l.text FROM evidence_lines l
   JOIN fire_events e ON e.id = l.event_id JOIN reports r ON r.id = e.report_id")
-expect_eq "$(query "PRAGMA user_version")" "3" "the schema version"
+expect_eq "$(log_query "$log" "PRAGMA user_version")" "3" "the schema version"
 
 # One of them read again, bombings off: its record replaced, nothing doubled.
 cli --app-dir "$home" --no-bombing table "$borea"
 expect_rc 0 "borea.rep again"
-expect_eq "$(query "SELECT COUNT(*), COUNT(DISTINCT sha256) FROM reports")" "3|3" "no double report"
-expect_eq "$(query "$events" | grep '^borea')" \
+expect_eq "$(log_query "$log" "SELECT COUNT(*), COUNT(DISTINCT sha256) FROM reports")" "3|3" \
+  "no double report"
+expect_eq "$(log_query "$log" "$events" | grep '^borea')" \
   "borea.rep|Borea|Aquila|battle|1|5|17,$((borea_lines + 1)),$((borea_lines + 2))
 borea.rep|Эридан|Borea|bombing|0|1|18" "borea's events, the bombing not counted"
-expect_eq "$(query "SELECT COUNT(*) FROM fire_events")" "6" "no double events"
+expect_eq "$(log_query "$log" "SELECT COUNT(*) FROM fire_events")" "6" "no double events"
 
 # explain, parsed: Borea's fire on Aquila in turn 5, names in any letter case.
-check_json() {  # check_json PYTHON-ASSERTIONS: run on the explanation in $work/stdout as j
-  python3 -c "import json, sys
-j = json.load(open(sys.argv[1]))
-$1" "$work/stdout" || fail "explain JSON: $(cat "$work/stdout")"
-}
 cli --app-dir "$home" explain Cygnus 5 BOREA aquila --json
 expect_rc 0 "explain Borea on Aquila"
-check_json "
-assert j['game'] == 'Cygnus' and j['turn'] == 5, j
-assert j['shooter'] == 'Borea' and j['target'] == 'Aquila' and j['mark'] == 'W', j
-assert len(j['sources']) == 1, j
-s = j['sources'][0]
-assert s['report'] == 'borea.rep' and s['sha256'] == '$(sha "$borea")' and s['owner'] == 'Borea', s
+expect_json "explain JSON" "
+assert doc['game'] == 'Cygnus' and doc['turn'] == 5, doc
+assert doc['shooter'] == 'Borea' and doc['target'] == 'Aquila' and doc['mark'] == 'W', doc
+assert len(doc['sources']) == 1, doc
+s = doc['sources'][0]
+assert s['report'] == 'borea.rep' and s['sha256'] == '$(digest "$borea")', s
+assert s['owner'] == 'Borea', s
 assert s['kind'] == 'battle' and s['counted'] is True and s['lines'] == 5, s
 assert [e['line'] for e in s['evidence']] == [17, $((borea_lines + 1)), $((borea_lines + 2))], s
 assert s['evidence'][1]['text'] == ' Borea  Raft-1  fires on  aquila  Kite-1 : hit', s
-assert set(j) == {'game', 'turn', 'shooter', 'target', 'mark', 'sources'}, j
+assert set(doc) == {'game', 'turn', 'shooter', 'target', 'mark', 'sources'}, doc
 assert set(s) == {'report', 'sha256', 'owner', 'kind', 'counted', 'lines', 'evidence'}, s"
 # A Cyrillic name, asked in small letters; the bombing the last run did not count.
 cli --app-dir "$home" explain --json Cygnus 5 эридан borea
 expect_rc 0 "explain Эридан on Borea"
-check_json "
-assert j['shooter'] == 'Эридан' and j['mark'] == '-', j
-assert [(s['kind'], s['counted'], s['evidence'][0]['line']) for s in j['sources']] == [('bombing', False, 18)], j"
+expect_json "explain JSON" "
+assert doc['shooter'] == 'Эридан' and doc['mark'] == '-', doc
+kinds = [(s['kind'], s['counted'], s['evidence'][0]['line']) for s in doc['sources']]
+assert kinds == [('bombing', False, 18)], doc"
 cli --app-dir "$home" explain Cygnus 5 Эридан Borea
 expect_rc 0 "explain in text"
 grep -q "not counted" "$work/stdout" || fail "the text says the bombing was not counted"
@@ -95,14 +85,15 @@ mkdir -p "$other/Cygnus"
 cp "$table" "$other/Cygnus/"
 cli --app-dir "$other" explain Cygnus 5 Borea Aquila --json
 expect_rc 0 "explain from a table alone"
-check_json "assert j['mark'] == 'W' and j['sources'] == [], j"
+expect_json "explain JSON" "assert doc['mark'] == 'W' and doc['sources'] == [], doc"
 cli --app-dir "$other" explain Cygnus 5 Borea Aquila
 grep -q "table alone" "$work/stdout" || fail "the text says the mark comes from the table alone"
 # The log without the table: mark null.
 rm "$table"
 cli --app-dir "$home" explain Cygnus 5 Dorado Corvus --json
 expect_rc 0 "explain without the table"
-check_json "assert j['mark'] is None and j['sources'][0]['report'] == 'dorado.rep', j"
+expect_json "explain JSON" "
+assert doc['mark'] is None and doc['sources'][0]['report'] == 'dorado.rep', doc"
 cli --app-dir "$home" explain Cygnus 5 Dorado
 expect_rc 2 "explain without TARGET"
 cli --app-dir "$home" explain Cygnus five Dorado Corvus
@@ -116,9 +107,9 @@ iconv -f cp1251 -t utf-8 "$SAMPLES/nebula_t12.rep" >"$work/nebula_utf8.rep"
 cli --app-dir "$utf8_home" table "$work/nebula_utf8.rep"
 expect_rc 0 "a UTF-8 report"
 log="$utf8_home/tumult1.sqlite"
-expect_eq "$(query "SELECT sha256 FROM reports")" "$(sha "$work/nebula_utf8.rep")" \
+expect_eq "$(log_query "$log" "SELECT sha256 FROM reports")" "$(digest "$work/nebula_utf8.rep")" \
   "the SHA-256 of the UTF-8 file"
-expect_eq "$(query "SELECT l.line, l.text FROM evidence_lines l JOIN fire_events e
+expect_eq "$(log_query "$log" "SELECT l.line, l.text FROM evidence_lines l JOIN fire_events e
   ON e.id = l.event_id WHERE e.shooter = 'Орки'")" \
   "$(grep -n 'Орки .*fires on' "$work/nebula_utf8.rep" | tr -d '\r' | sed 's/:/|/')" \
   "a Cyrillic line of the UTF-8 report"

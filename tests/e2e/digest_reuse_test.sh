@@ -15,50 +15,46 @@ done
 single="$work/single.rep"
 cp "$home/JoinRep/aquila.rep" "$single"
 
-query() { python3 - "$log" "$1" <<'PY'
-import sqlite3, sys
-with sqlite3.connect(sys.argv[1]) as db:
-    for row in db.execute(sys.argv[2]):
-        print("|".join(str(v) for v in row))
-PY
-}
-sha() { sha256sum "$1" | cut -d' ' -f1; }
 bogus=feedfacefeedfacefeedfacefeedfacefeedfacefeedfacefeedfacefeedface
 
 # Run at once, the files are too fresh to be known by their identity: hashed, none kept.
 cli --app-dir "$home" table "$single"
 expect_rc 0 "a fresh report"
-expect_eq "$(query "SELECT sha256 FROM reports")" "$(sha "$single")" "a fresh report's digest"
-expect_eq "$(query "SELECT count(*) FROM report_files")" "0" "no identity kept for a fresh file"
+expect_eq "$(log_query "$log" "SELECT sha256 FROM reports")" "$(digest "$single")" \
+  "a fresh report's digest"
+expect_eq "$(log_query "$log" "SELECT count(*) FROM report_files")" "0" \
+  "no identity kept for a fresh file"
 
 sleep 2.1  # settled
 cli --app-dir "$home" table "$single"
 expect_rc 0 "the report settled"
-expect_eq "$(query "SELECT inode, size, sha256 FROM report_files")" \
-  "$(stat -c '%i|%s' "$single")|$(sha "$single")" "its identity kept"
+expect_eq "$(log_query "$log" "SELECT inode, size, sha256 FROM report_files")" \
+  "$(stat -c '%i|%s' "$single")|$(digest "$single")" "its identity kept"
 # The log's digest for that identity is the one a later run takes: a made-up one shows it.
-query "UPDATE report_files SET sha256 = '$bogus'"
+log_query "$log" "UPDATE report_files SET sha256 = '$bogus'"
 cli --app-dir "$home" table "$single"
 expect_rc 0 "read again"
-expect_eq "$(query "SELECT sha256 FROM reports ORDER BY id DESC LIMIT 1")" "$bogus" \
+expect_eq "$(log_query "$log" "SELECT sha256 FROM reports ORDER BY id DESC LIMIT 1")" "$bogus" \
   "the digest known by the identity"
 # Written since: hashed again (and too fresh to be known by its new identity).
 printf ' one more quiet line\r\n' >>"$single"
 cli --app-dir "$home" table "$single"
 expect_rc 0 "written since"
-expect_eq "$(query "SELECT sha256 FROM reports ORDER BY id DESC LIMIT 1")" "$(sha "$single")" \
-  "a report written since is hashed anew"
+expect_eq "$(log_query "$log" "SELECT sha256 FROM reports ORDER BY id DESC LIMIT 1")" \
+  "$(digest "$single")" "a report written since is hashed anew"
 
 # A merge on several workers takes the digests it knows likewise.
 inode() { stat -c %i "$home/JoinRep/$1.rep"; }
 cli --app-dir "$home" --jobs 2 merge
 expect_rc 0 "the merge"
-expect_eq "$(query "SELECT count(*) FROM report_files")" "3" "the merge's files and the single one"
-query "UPDATE report_files SET sha256 = '$bogus' WHERE inode = $(inode borea)"
+expect_eq "$(log_query "$log" "SELECT count(*) FROM report_files")" "3" \
+  "the merge's files and the single one"
+log_query "$log" "UPDATE report_files SET sha256 = '$bogus' WHERE inode = $(inode borea)"
 cli --app-dir "$home" --jobs 2 merge
 expect_rc 0 "the merge again"
-expect_eq "$(query "SELECT count(*) FROM reports WHERE file_name = 'borea.rep' AND sha256 = '$bogus'")" \
+expect_eq "$(log_query "$log" "SELECT count(*) FROM reports
+  WHERE file_name = 'borea.rep' AND sha256 = '$bogus'")" \
   "1" "the merge's digest known by the identity"
-expect_eq "$(query "SELECT sha256 FROM report_files WHERE inode = $(inode aquila)")" \
-  "$(sha "$home/JoinRep/aquila.rep")" "the other merge file's digest"
+expect_eq "$(log_query "$log" "SELECT sha256 FROM report_files WHERE inode = $(inode aquila)")" \
+  "$(digest "$home/JoinRep/aquila.rep")" "the other merge file's digest"
 finish

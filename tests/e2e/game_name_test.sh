@@ -3,22 +3,6 @@
 # everything lands inside --app-dir.
 source "$(dirname "$0")/e2e_lib.sh"
 
-# make_report GAME: a small report of game GAME (cp1251 bytes of ASCII) on stdout.
-make_report() {
-  printf '%s\r\n' \
-    "Vega Report for Astrum PLUS $1 Turn 3 Sun Aug 05 21:14:07 2001" \
-    "	Astrum PLUS version 2.5-b" \
-    "Size: 100   Planets: 40   Players: 2" \
-    "" \
-    "           Status of Players" \
-    " " \
-    " Name      Tech" \
-    " Lyra      1.00" \
-    " Vega      1.20" \
-    " " \
-    " Vega Hawk-3 fires on Lyra Drone-7 : hit"
-}
-
 # The names in a folder, hidden ones too, in byte order on one line.
 listing() {
   ls -A "$1" | LC_ALL=C sort | tr '\n' ' '
@@ -29,7 +13,7 @@ check_inside() {
   local top="$work/case" home="$work/case/app/home"
   rm -rf "$top"
   mkdir -p "$top/app"
-  make_report "$game" >"$top/report.rep"
+  write_report "$top/report.rep" "$game" 3 Lyra Vega -- " Vega Hawk-3 fires on Lyra Drone-7 : hit"
   cli --app-dir "$home" table "$top/report.rep"
   expect_rc 0 "$label"
   expect_eq "$(cat "$work/stdout")" "$home/$folder/t3($folder).txt" "$label: table path"

@@ -8,11 +8,10 @@ source "$(dirname "$0")/e2e_lib.sh"
 make_sirius_tables
 
 # The JSON: parsed, every value and type checked against the generator's history.
-check_json() {
-  python3 - "$facts" "$work/stdout" <<'PY' || fail "history --json $1"
-import json, sys
-expected = json.load(open(sys.argv[1]))["history"]
-got = json.load(open(sys.argv[2], encoding="utf-8"))
+history_check=$(
+  cat <<'PY'
+expected = json.load(open(args[0]))["history"]
+got = doc
 problems = []
 if set(got) != {"game", "turns", "pairs"}:
     problems.append(f"keys {sorted(got)}")
@@ -38,23 +37,23 @@ for problem in problems:
     print(problem, file=sys.stderr)
 sys.exit(1 if problems else 0)
 PY
-}
+)
 
 cli --app-dir "$app" history Sirius --json
 expect_rc 0 "history Sirius --json"
-check_json "(option after GAME)"
+expect_json "history --json (option after GAME)" "$history_check" "$facts"
 cli --app-dir "$app" history --json Sirius
 expect_rc 0 "history --json Sirius"
-check_json "(option before GAME)"
+expect_json "history --json (option before GAME)" "$history_check" "$facts"
 
 cli --app-dir "$app" history --json -- Sirius
 expect_rc 0 "history --json -- Sirius"
-check_json "(GAME after --)"
+expect_json "history --json (GAME after --)" "$history_check" "$facts"
 
 # The text: one line a pair, a pair's reverse right below it.
 cli --app-dir "$app" history Sirius
 expect_rc 0 "history Sirius"
-pairs=$(python3 -c 'import json,sys; print(len(json.load(open(sys.argv[1]))["history"]["pairs"]))' "$facts")
+pairs=$(json_value "$facts" 'len(doc["history"]["pairs"])')
 expect_eq "$(wc -l <"$work/stdout")" "$pairs" "text: one line a pair"
 expect_eq "$(grep -c '^Орки -> Deneb: turns 1-3 (3 seen), 6-14 (7 seen) ongoing$' "$work/stdout")" 1 \
   "text: a war paused, resumed and going on across the gap"
@@ -84,15 +83,8 @@ done
 # A game folder that cannot be listed: a file error.
 cp -r "$app" "$work/locked"
 chmod 000 "$work/locked/Sirius"
-if [ "$(id -u)" -eq 0 ]; then
-  # Root lists any folder: the case is run as nobody.
-  chmod 755 "$work"
-  rc=0
-  setpriv --reuid=65534 --regid=65534 --clear-groups "$TUMULT_CLI" --app-dir "$work/locked" \
-    history Sirius >"$work/stdout" 2>"$work/stderr" || rc=$?
-else
-  cli --app-dir "$work/locked" history Sirius
-fi
+chmod 755 "$work"
+cli_as_nobody --app-dir "$work/locked" history Sirius
 chmod 755 "$work/locked/Sirius"
 expect_rc 3 "an unreadable game folder"
 grep -qF "Unable to list $work/locked/Sirius/" "$work/stderr" || fail "unreadable folder: no message"

@@ -9,13 +9,9 @@ home="$work/home"
 # roster_report FILE COUNT FORMAT: a report of game Hostile, turn 3, whose roster holds COUNT
 # races named by printf FORMAT of their number.
 roster_report() {
-  {
-    printf '\r\nVega Report for Astrum PLUS Hostile Turn 3 Sun Aug 05 21:14:07 2001\r\n'
-    printf '\tAstrum PLUS version 2.5-b\r\nSize: 150   Planets: 60   Players: %d\r\n\r\n' "$2"
-    printf '           Status of Players\r\n \r\n Name          Tech   Planets  Ships\r\n'
-    seq 1 "$2" | awk -v format="$3" '{ printf " " format "   1.00   1   1\r\n", $1 }'
-    printf ' \r\n'
-  } >"$1"
+  local races
+  mapfile -t races < <(seq 1 "$2" | awk -v format="$3" '{ printf format "\n", $1 }')
+  write_report "$1" Hostile 3 "${races[@]}"
 }
 
 # A roster whose names hold "=" builds its rows in time linear in their size.
@@ -48,10 +44,6 @@ timeout 20 "$TUMULT_CLI" --app-dir "$home" diff "$work/big/t5(Big).txt" >"$work/
 expect_rc 0 "a comparison of two 40,000-row tables"
 expect_eq "$(grep -ac '^[0-9]' "$home/Big/t4_5(Big).txt" || true)" 14000 \
   "the changed rows of two 40,000-row tables"
-
-expect_message() {
-  grep -qF -- "$1" "$work/stderr" || fail "$2: stderr lacks [$1]: $(cat "$work/stderr")"
-}
 
 report="$SAMPLES/nebula_t12.rep"
 
@@ -134,7 +126,8 @@ done
 
 # A failed save says why, and leaves behind no folder that it made itself.
 long_name=$(head -c 250 /dev/zero | tr '\0' 'G')
-LC_ALL=C sed "s/Astrum PLUS Nebula Turn/Astrum PLUS $long_name Turn/" "$report" >"$work/longgame.rep"
+write_report "$work/longgame.rep" "$long_name" 12 Vega Lyra -- \
+  " Vega Hawk-3 fires on Lyra Drone-7 : hit"
 cli --app-dir "$work/long" table "$work/longgame.rep"
 expect_rc 3 "a game name too long for the disk"
 expect_message ": File name too long" "a game name too long for the disk"

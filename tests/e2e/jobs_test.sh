@@ -6,18 +6,19 @@ source "$(dirname "$0")/e2e_lib.sh"
 # make_report FILE TURN SEED LINES: a Cygnus report (cp1251, CR LF) of as many body lines, its
 # fire spread over all of them, names in any letter case, Cyrillic among them.
 make_report() {
-  python3 - "$@" <<'PY'
+  python3 - "$SAMPLES" "$@" <<'PY'
 import random, sys
-path, turn, seed, count = sys.argv[1], int(sys.argv[2]), int(sys.argv[3]), int(sys.argv[4])
+from pathlib import Path
+sys.path.insert(0, sys.argv[1])
+from generate import header, roster, write
+path, turn, seed, count = sys.argv[2], int(sys.argv[3]), int(sys.argv[4]), int(sys.argv[5])
 rng = random.Random(seed)
 races = ["Aquila", "Borea", "Corvus", "Dorado", "Эридан", "Орки"]
 def name():
     r = rng.choice(races + ["Nobody"])
     return rng.choice([r, r.upper(), r.lower()])
-lines = ["", f"Borea Report for Astrum PLUS Cygnus Turn {turn} Mon Mar 04 08:30:00 2002",
-         "\tAstrum PLUS version 2.5-b", "Size: 120   Planets: 48   Players: 6", "",
-         "           Status of Players", " ", " Name          Tech   Planets  Ships"]
-lines += [f" {r:<13} 1.50   6        20" for r in races] + [" "]
+lines = header("Borea", "Cygnus", turn, "Mon Mar 04 08:30:00 2002", 120, 48, len(races))
+lines += roster([(r, "1.50", 6, 20) for r in races])
 for i in range(count):
     k = rng.randrange(12)
     if k == 0:
@@ -26,8 +27,7 @@ for i in range(count):
         lines.append(f" {name()} {name()} planet Tarsis WIPED")
     else:
         lines.append(f"  Planet {i} industry 12.5")
-with open(path, "wb") as out:
-    out.write("".join(l + "\r\n" for l in lines).encode("cp1251"))
+write(Path(path), lines)
 PY
 }
 
@@ -49,7 +49,7 @@ run() {
   sed "s|$home|HOME|g" "$work/stdout" >"$home.out"
   sed "s|$home|HOME|g" "$work/stderr" >"$home.err"
   sed 1d "$home/tumult1.txt" >"$home.table"
-  sqlite3 "$home/tumult1.sqlite" "SELECT id, game, turn, owner, file_name, sha256 FROM reports
+  log_query "$home/tumult1.sqlite" "SELECT id, game, turn, owner, file_name, sha256 FROM reports
     ORDER BY id; SELECT * FROM fire_events ORDER BY id;
     SELECT * FROM evidence_lines ORDER BY event_id, line" >"$home.log"
 }

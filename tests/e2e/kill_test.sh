@@ -19,7 +19,7 @@ strip_dates() { grep -av -e '^Date=' -e '^DateIn=' "$1" || true; }
 # The battle log's reports and their fire, without the time they were read. The bombings of the
 # two versions differ in whether they were counted.
 log_content() {
-  sqlite3 "$home/tumult1.sqlite" "SELECT r.file_name, r.sha256, e.shooter, e.target, e.kind,
+  log_query "$home/tumult1.sqlite" "SELECT r.file_name, r.sha256, e.shooter, e.target, e.kind,
     e.counted, e.lines FROM reports r JOIN fire_events e ON e.report_id = r.id
     ORDER BY r.id, e.id" 2>&1
 }
@@ -50,7 +50,7 @@ check_files() {
   cmp -s "$table" "$home/tumult1.txt" || [ "$2" = may-differ ] ||
     fail "$1: the table and the last table differ"
   local integrity
-  integrity=$(sqlite3 "$home/tumult1.sqlite" "PRAGMA integrity_check" 2>&1)
+  integrity=$(log_query "$home/tumult1.sqlite" "PRAGMA integrity_check" 2>&1)
   [ "$integrity" = ok ] || fail "$1: the battle log is damaged: $integrity"
   local content
   content=$(log_content)

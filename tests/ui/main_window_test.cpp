@@ -4,6 +4,7 @@
 #include "lib/cp1251.h"
 #include "lib/files.h"
 #include "lib/line_list.h"
+#include "tests/support/report_fixture.h"
 #include "tests/ui/window_fixture.h"
 #include "ui/about.h"
 #include "ui/panel.h"
@@ -445,15 +446,11 @@ class MainWindowTest : public QObject {
 
   void RosterPastTheLimitIsRefusedWithTheCommandLinesMessage() {
     Home home;
-    std::string report =
-        "\r\nVega Report for Astrum PLUS Huge Turn 3 Sun Aug 05 21:14:07 2001\r\n"
-        "\tAstrum PLUS version 2.5-b\r\nSize: 150   Planets: 60   Players: 10001\r\n\r\n"
-        "           Status of Players\r\n \r\n Name          Tech   Planets  Ships\r\n";
-    for (std::size_t i = 0; i <= kMaxRaces; ++i) {
-      report += " R" + std::to_string(i) + "   1.00   1   1\r\n";
-    }
-    report += " \r\n";
-    WriteFileWhole(home / "huge.rep", report);
+    ReportShape report;
+    report.game = "Huge";
+    report.turn = 3;
+    for (std::size_t i = 0; i <= kMaxRaces; ++i) report.races.push_back("R" + std::to_string(i));
+    WriteFileWhole(home / "huge.rep", ReportBytes(report));
     Window window({home / "huge.rep"});
     QTRY_VERIFY_WITH_TIMEOUT(window.Form().StartupDone(), 20000);
     QCOMPARE(window.Messages(), QStringList{QString::fromStdString(TooManyRacesMessage(10001))});
