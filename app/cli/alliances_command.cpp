@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "app/cli/command_args.h"
+#include "app/cli/command_table.h"
 #include "app/cli/commands.h"
 #include "app/cli/output.h"
 #include "app/cli/usage.h"
@@ -15,7 +16,7 @@ namespace tumult {
 
 // alliances GAME [--turns K] [--json]: the blocs inferred from the last K known turns.
 int RunAlliancesCommand(const CliOptions& options, const std::vector<std::string>& args) {
-  const CommandArgs split = SplitCommandArgs(args, {{"--json"}, {"--turns"}});
+  const CommandArgs split = SplitCommandArgs(args, OptionSpecOf("alliances"));
   if (!split.error.empty()) return UsageError("alliances: " + split.error);
   if (split.positionals.size() != 1) return UsageError("alliances needs one GAME");
   std::int32_t window = kDefaultBlocWindow;

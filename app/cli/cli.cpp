@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "app/cli/command_args.h"
+#include "app/cli/command_table.h"
+#include "app/cli/completion_script.h"
 #include "app/cli/jobs.h"
 #include "app/cli/output.h"
 #include "app/cli/standard_output.h"
@@ -27,6 +29,10 @@ int RunCli(const std::vector<std::string>& args, CliOptions defaults) {
     const std::string& option = args[i];
     if (option == "-h" || option == "--help") {
       PrintUsage(std::cout);
+      return kExitWritten;
+    }
+    if (option == "--bash-completion") {  // for the build, which installs it; not in --help
+      std::cout << CompletionScript();
       return kExitWritten;
     }
     if (option == "--version") {

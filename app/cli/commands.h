@@ -5,7 +5,8 @@
 
 namespace tumult {
 
-// tumult1-cli's commands, one file each; each gives the process exit status.
+// tumult1-cli's commands, one file each (command_table.h lists them); each gives the process
+// exit status.
 struct CliOptions {
   std::string app_folder;  // with trailing "/"
   bool bombing = true;
@@ -30,8 +31,7 @@ int RunExplainCommand(const CliOptions& options, const std::vector<std::string>&
 int RunGraphCommand(const CliOptions& options, const std::vector<std::string>& args);
 int RunExportCommand(const CliOptions& options, const std::vector<std::string>& args);
 
+// What runs a command: the options before it, the arguments after it; gives the exit status.
 using CommandFunction = int (*)(const CliOptions&, const std::vector<std::string>&);
-// The command named name, or null when there is none.
-CommandFunction FindCommand(const std::string& name);
 
 }  // namespace tumult

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "app/cli/command_args.h"
+#include "app/cli/command_table.h"
 #include "app/cli/commands.h"
 #include "app/cli/output.h"
 #include "app/cli/usage.h"
@@ -14,7 +15,7 @@ namespace tumult {
 
 // explain GAME TURN SHOOTER TARGET [--json]: the evidence behind one mark.
 int RunExplainCommand(const CliOptions& options, const std::vector<std::string>& args) {
-  const CommandArgs split = SplitCommandArgs(args, {{"--json"}, {}});
+  const CommandArgs split = SplitCommandArgs(args, OptionSpecOf("explain"));
   if (!split.error.empty()) return UsageError(split.error);
   const std::vector<std::string>& words = split.positionals;
   const bool json = split.Has("--json");

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "app/cli/command_args.h"
+#include "app/cli/command_table.h"
 #include "app/cli/commands.h"
 #include "app/cli/output.h"
 #include "app/cli/usage.h"
@@ -15,7 +16,7 @@ namespace tumult {
 
 // history GAME [--json]: the war periods of every pair over the game's saved tables.
 int RunHistoryCommand(const CliOptions& options, const std::vector<std::string>& args) {
-  const CommandArgs split = SplitCommandArgs(args, {{"--json"}, {}});
+  const CommandArgs split = SplitCommandArgs(args, OptionSpecOf("history"));
   if (!split.error.empty()) return UsageError(split.error);
   const std::vector<std::string>& games = split.positionals;
   const bool json = split.Has("--json");

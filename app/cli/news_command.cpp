@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/cli/command_args.h"
+#include "app/cli/command_table.h"
 #include "app/cli/commands.h"
 #include "app/cli/output.h"
 #include "app/cli/usage.h"
@@ -27,7 +28,7 @@ int NothingToTell(const std::string& message) {
 // news GAME [--turn N] [--against RACE] [--json]: what changed since the previous known turn.
 // With --against the status answers as grep's does: 0 when a war on RACE began, else 1.
 int RunNewsCommand(const CliOptions& options, const std::vector<std::string>& args) {
-  const CommandArgs split = SplitCommandArgs(args, {{"--json"}, {"--turn", "--against"}});
+  const CommandArgs split = SplitCommandArgs(args, OptionSpecOf("news"));
   if (!split.error.empty()) return UsageError("news: " + split.error);
   if (split.positionals.size() != 1) return UsageError("news needs one GAME");
   std::optional<std::int32_t> turn;

@@ -2,12 +2,14 @@
 #include "app/cli/cli.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include "tests/support/scratch_folder.h"
+#include "tests/support/war_table_fixture.h"
 
 using namespace tumult;
 
@@ -36,6 +38,17 @@ class CommandsTest : public testing::Test {
     CliOptions options;
     options.app_folder = home_.Path();
     return options;
+  }
+  // Saves table where the program keeps it: <app dir>/<game>/t<turn>(<game>).txt; gives the path.
+  std::string Save(const SavedTable& table) const {
+    std::filesystem::create_directories(home_ / table.game);
+    return home_.Put(table.game + "/t" + std::to_string(table.turn) + "(" + table.game + ").txt",
+                     FileText(WarTableLines(table)));
+  }
+  // Orion's turns 1 and 2: Vega and Lyra fire on Deneb in both, Deneb answers Vega in turn 2.
+  std::string SaveOrion() const {
+    Save({"Orion", 1, {{"Vega", "--W"}, {"Lyra", "--W"}, {"Deneb", "---"}}});
+    return Save({"Orion", 2, {{"Vega", "--W"}, {"Lyra", "--W"}, {"Deneb", "W--"}}});
   }
   Ran Cli(std::vector<std::string> args) const {
     args.insert(args.begin(), {"--app-dir", home_.Path()});
@@ -139,6 +152,18 @@ TEST_F(CommandsTest, UsageErrorsGiveStatusTwoAndTheirMessage) {
       {{"diff"}, "diff needs a TABLE"},
       {{"diff", "a", "b"}, "diff takes one TABLE only"},
       {{"--mask"}, "--mask needs a value"},
+      {{"history"}, "history takes one GAME"},
+      {{"history", "Orion", "--since", "3"}, "unknown option --since"},
+      {{"alliances", "Orion", "--turns", "0"}, "--turns needs a whole number of at least 1, not 0"},
+      {{"alliances", "Orion", "--turns"}, "alliances: --turns needs a value"},
+      {{"news", "Orion", "--turn", "x"}, "--turn needs a turn number, not x"},
+      {{"news", "Orion", "Lyra"}, "news needs one GAME"},
+      {{"explain", "Orion", "2", "Vega"}, "explain needs GAME TURN SHOOTER TARGET"},
+      {{"explain", "Orion", "two", "Vega", "Deneb"}, "TURN must be a whole number: two"},
+      {{"graph", "t.txt"}, "graph needs TABLE and OUT"},
+      {{"graph", "t.txt", "w.csv"}, "graph writes .svg, .png or .dot files, not w.csv"},
+      {{"export", "t.txt", "w.svg"}, "export writes .csv, .json or .html files, not w.svg"},
+      {{"export", "t.txt", "w.csv", "--json"}, "unknown option --json"},
   };
   for (const auto& c : cases) {
     const Ran ran = Cli(c.args);
@@ -152,6 +177,182 @@ TEST_F(CommandsTest, AFileErrorGivesStatusThreeAndNamesTheFile) {
   const Ran ran = Cli({"table", home_ / "missing.rep"});
   EXPECT_EQ(ran.status, kExitFileError);
   EXPECT_NE(ran.err.find("missing.rep"), std::string::npos) << ran.err;
+}
+
+// The newer commands on Orion's saved tables: what each prints and its status.
+struct AnswerCase {
+  const char* what;
+  CommandFunction run;
+  std::vector<std::string> args;
+  int status;
+  std::string out;
+};
+
+TEST_F(CommandsTest, NewerCommandsAnswerFromTheSavedTables) {
+  SaveOrion();
+  const AnswerCase cases[] = {
+      {"history: a pair's reverse below it",
+       RunHistoryCommand,
+       {"Orion"},
+       kExitWritten,
+       "Lyra -> Deneb: turns 1-2 (2 seen) ongoing\n"
+       "Deneb -> Vega: turn 2 ongoing\n"
+       "Vega -> Deneb: turns 1-2 (2 seen) ongoing\n"},
+      {"alliances: two races on a common enemy",
+       RunAlliancesCommand,
+       {"Orion"},
+       kExitWritten,
+       "Vega and Lyra against Deneb (inferred from turns 1-2)\n"},
+      {"alliances --turns 1: the last turn only",
+       RunAlliancesCommand,
+       {"--turns", "1", "Orion"},
+       kExitWritten,
+       "Vega and Lyra against Deneb (inferred from turn 2)\n"},
+      {"news: the war begun in the last turn",
+       RunNewsCommand,
+       {"Orion"},
+       kExitWritten,
+       "Orion: ход 2 после хода 1\nDeneb открыла огонь по Vega\n"},
+      {"news --against: a war on the race began, letter case aside",
+       RunNewsCommand,
+       {"Orion", "--against", "vega"},
+       kExitWritten,
+       "Deneb открыла огонь по Vega\n"},
+      {"news --against: none on this race",
+       RunNewsCommand,
+       {"Orion", "--against", "Lyra"},
+       kExitNoDocument,
+       ""},
+      {"explain: a mark without reports",
+       RunExplainCommand,
+       {"Orion", "2", "vega", "DENEB"},
+       kExitWritten,
+       "Orion, turn 2: Vega -> Deneb: \"W\" in t2(Orion).txt\n"
+       "No report of this turn was read here: the mark comes from the table alone.\n"},
+  };
+  for (const AnswerCase& c : cases) {
+    const Ran ran = Capture([&] { return c.run(Options(), c.args); });
+    EXPECT_EQ(ran.status, c.status) << c.what;
+    EXPECT_EQ(ran.out, c.out) << c.what;
+    EXPECT_EQ(ran.err, "") << c.what;
+  }
+}
+
+TEST_F(CommandsTest, NewerCommandsPrintOneJsonDocumentWithJson) {
+  SaveOrion();
+  const Ran history = Capture([&] { return RunHistoryCommand(Options(), {"Orion", "--json"}); });
+  ASSERT_EQ(history.status, kExitWritten) << history.err;
+  const nlohmann::json periods = nlohmann::json::parse(history.out);
+  EXPECT_EQ(periods["turns"], nlohmann::json::parse("[1, 2]"));
+  EXPECT_EQ(periods["pairs"][0]["shooter"], "Deneb") << "sorted by shooter";
+  EXPECT_EQ(periods["pairs"][0]["periods"][0]["from"], 2);
+
+  const Ran news = Capture([&] { return RunNewsCommand(Options(), {"--json", "Orion"}); });
+  ASSERT_EQ(news.status, kExitWritten) << news.err;
+  const nlohmann::json changes = nlohmann::json::parse(news.out);
+  EXPECT_EQ(changes["previous"], 1);
+  EXPECT_EQ(changes["began"], nlohmann::json::parse(R"([{"shooter": "Deneb", "target": "Vega"}])"));
+}
+
+TEST_F(CommandsTest, NewerCommandsWithoutWhatTheyAskForSayWhat) {
+  SaveOrion();
+  const std::string orion = home_ / "Orion/";
+  const std::string nowhere = home_ / "Nowhere/";
+  const struct {
+    const char* what;
+    CommandFunction run;
+    std::vector<std::string> args;
+    std::string err;
+  } cases[] = {
+      {"history of no game",
+       RunHistoryCommand,
+       {"Nowhere"},
+       "no saved table of game Nowhere in " + nowhere},
+      {"alliances of no game",
+       RunAlliancesCommand,
+       {"Nowhere"},
+       "no saved table of game Nowhere in " + nowhere},
+      {"news of no game",
+       RunNewsCommand,
+       {"Nowhere"},
+       "no saved table of game Nowhere in " + nowhere},
+      {"news of an unsaved turn",
+       RunNewsCommand,
+       {"Orion", "--turn", "3"},
+       "no saved table of turn 3, game Orion in " + orion},
+      {"news of the first turn",
+       RunNewsCommand,
+       {"Orion", "--turn", "1"},
+       "no known turn before turn 1, game Orion in " + orion},
+      {"explain of a mark that is no W",
+       RunExplainCommand,
+       {"Orion", "2", "Lyra", "Vega"},
+       "no fire of Lyra on Vega in turn 2 of Orion: the mark is not \"W\" and no report read "
+       "here says so"},
+      {"explain of no game",
+       RunExplainCommand,
+       {"Nowhere", "1", "Vega", "Deneb"},
+       "no fire of Vega on Deneb in turn 1 of Nowhere: the mark is not \"W\" and no report read "
+       "here says so"},
+  };
+  for (const auto& c : cases) {
+    const Ran ran = Capture([&] { return c.run(Options(), c.args); });
+    EXPECT_EQ(ran.status, kExitNoDocument) << c.what;
+    EXPECT_EQ(ran.err, "tumult1-cli: " + c.err + "\n") << c.what;
+    EXPECT_EQ(ran.out, "") << c.what;
+  }
+}
+
+TEST_F(CommandsTest, ExplainShowsTheReportLinesOfTheFire) {
+  ASSERT_EQ(
+      Capture([&] { return RunTableCommand(Options(), {kSamples + "nebula_t12.rep"}); }).status,
+      kExitWritten);
+  const Ran ran = Capture([&] {
+    return RunExplainCommand(Options(), {"Nebula", "12", "vega", "lyra", "--json"});
+  });
+  ASSERT_EQ(ran.status, kExitWritten) << ran.err;
+  const nlohmann::json doc = nlohmann::json::parse(ran.out);
+  EXPECT_EQ(doc["mark"], "W");
+  ASSERT_EQ(doc["sources"].size(), 1u);
+  EXPECT_EQ(doc["sources"][0]["report"], "nebula_t12.rep");
+  EXPECT_EQ(doc["sources"][0]["evidence"][0]["line"], 31);
+}
+
+TEST_F(CommandsTest, GraphAndExportWriteTheTableInOutsFormat) {
+  const std::string table = SaveOrion();
+  const Ran graph = Capture([&] { return RunGraphCommand(Options(), {table, home_ / "war.dot"}); });
+  EXPECT_EQ(graph.status, kExitWritten) << graph.err;
+  EXPECT_EQ(graph.out, home_ / "war.dot\n");
+  const std::string dot = Slurp(home_ / "war.dot");
+  EXPECT_TRUE(dot.starts_with("digraph war {")) << dot;
+  EXPECT_NE(dot.find(R"("Vega" -> "Deneb" [class="war ongoing mutual")"), std::string::npos)
+      << "a war fought both ways is one line";
+  EXPECT_NE(dot.find("blocs inferred from turns 1-2"), std::string::npos) << "the blocs";
+
+  const Ran exported = Capture([&] {
+    return RunExportCommand(Options(), {table, home_ / "war.csv"});
+  });
+  EXPECT_EQ(exported.status, kExitWritten) << exported.err;
+  EXPECT_EQ(exported.out, home_ / "war.csv\n");
+  EXPECT_EQ(Slurp(home_ / "war.csv"),
+            "\"\",\"Vega\",\"Lyra\",\"Deneb\"\r\n"
+            "\"Vega\",\"\",\"\",\"W\"\r\n"
+            "\"Lyra\",\"\",\"\",\"W\"\r\n"
+            "\"Deneb\",\"W\",\"\",\"\"\r\n");
+}
+
+TEST_F(CommandsTest, GraphAndExportOfWhatIsNoTableWriteNothing) {
+  const std::string notes = home_.Put("notes.txt", "Just some notes\r\n");
+  for (const CommandFunction run : {RunGraphCommand, RunExportCommand}) {
+    const std::string out = home_ / (run == RunGraphCommand ? "war.svg" : "war.html");
+    const Ran ran = Capture([&] { return run(Options(), {notes, out}); });
+    EXPECT_EQ(ran.status, kExitNoDocument) << out;
+    EXPECT_EQ(ran.err, "tumult1-cli: " + notes + " is no war table: nothing written\n");
+    EXPECT_FALSE(std::filesystem::exists(out));
+    const Ran missing = Cli({run == RunGraphCommand ? "graph" : "export", home_ / "none.txt", out});
+    EXPECT_EQ(missing.status, kExitFileError) << out;
+    EXPECT_NE(missing.err.find("none.txt"), std::string::npos) << missing.err;
+  }
 }
 
 }  // namespace

@@ -1,8 +1,11 @@
 #!/usr/bin/env bash
-# The bash completion of tumult1-cli: sourced with bash-completion, asked as bash asks it
-# (COMP_WORDS, COMP_CWORD, COMP_LINE, COMP_POINT, then the function), its answers checked.
+# The bash completion of tumult1-cli, as the program prints it for the build to install:
+# sourced with bash-completion, asked as bash asks it (COMP_WORDS, COMP_CWORD, COMP_LINE,
+# COMP_POINT, then the function), its answers checked.
 source "$(dirname "$0")/e2e_lib.sh"
-completion="$(cd "$(dirname "$0")/../.." && pwd)/data/bash-completion/tumult1-cli"
+completion="$work/tumult1-cli.completion"
+"$TUMULT_CLI" --bash-completion >"$completion" || fail "--bash-completion: status $?"
+bash -n "$completion" || fail "the completion is no bash script"
 # The completion functions run as in an interactive shell: unset names and failing commands are
 # theirs to handle.
 set +eu +o pipefail

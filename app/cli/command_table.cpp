@@ -1,0 +1,164 @@
+#include "app/cli/command_table.h"
+
+#include "core/program_folder.h"
+
+namespace tumult {
+
+namespace {
+
+const NoDocumentReason kNoSavedTable{"no saved table of the game"};
+const NoDocumentReason kNoWarTable{"TABLE is no war table"};
+
+std::vector<CommandEntry> MakeCommandTable() {
+  const std::string merge_folder(kMergeFolderName);
+  const CommandOption json{"--json", "", "one JSON document instead of text"};
+  const CommandOption json_in_summary{"--json"};
+  return {
+      {"table",
+       {{"REPORT", Completion::kFile}, {"[OUT]", Completion::kFile}},
+       {},
+       "one report to a war table; OUT, when given, receives a copy of it\n"
+       "(an empty file when REPORT is no report), its folders created",
+       false,
+       {},
+       RunTableCommand},
+      {"merge",
+       {{"[FOLDER]", Completion::kFolder}},
+       {},
+       "every file of FOLDER (default: <app dir>/" + merge_folder +
+           "/) of the first\n"
+           "file's game and turn, merged into one war table",
+       false,
+       {},
+       RunMergeCommand},
+      {"diff",
+       {{"TABLE", Completion::kFile}},
+       {},
+       "the races whose marks changed since the previous turn's table\n"
+       "(races followed by name when the two rosters differ)",
+       false,
+       {},
+       RunDiffCommand},
+      {"history",
+       {{"GAME", Completion::kGame}},
+       {json_in_summary},
+       "the war periods of every pair of races over GAME's saved\n"
+       "tables, one line a pair; --json: one JSON document instead",
+       true,
+       {kNoSavedTable},
+       RunHistoryCommand},
+      {"alliances",
+       {{"GAME", Completion::kGame}},
+       {{"--turns", "K", "the last K saved turns (default 5, at least 1)"}, json},
+       "the blocs inferred from the battles of the game's last saved\n"
+       "turns: races that never fired on each other but on common\n"
+       "enemies, one line a bloc (\"no blocs\" when there are none)",
+       true,
+       {kNoSavedTable},
+       RunAlliancesCommand},
+      {"news",
+       {{"GAME", Completion::kGame}},
+       {{"--turn", "N", "the news of turn N (default the last saved turn)", Completion::kTurn},
+        {"--against", "RACE",
+         "status 0 when a war on RACE began, 1 otherwise (as grep);\n"
+         "the text shows only those wars"},
+        json},
+       "what changed since the previous saved turn, by name: wars begun\n"
+       "and ended, races joined and gone, blocs formed and broken",
+       true,
+       {kNoSavedTable, {"no such turn or none before it"}, {"no war on RACE began", "--against"}},
+       RunNewsCommand},
+      {"explain",
+       {{"GAME", Completion::kGame}, {"TURN", Completion::kTurn}, {"SHOOTER"}, {"TARGET"}},
+       {json_in_summary},
+       "the evidence behind one mark: the mark of SHOOTER's row in\n"
+       "TARGET's column of the saved table of TURN, and the lines of\n"
+       "every report of that turn read here that show SHOOTER firing on\n"
+       "(or bombing) TARGET, from the battle log; names in any letter\n"
+       "case; --json: one JSON document instead of text",
+       true,
+       {{"the mark is not W and no report read here has that fire"}},
+       RunExplainCommand},
+      {"graph",
+       {{"TABLE", Completion::kFile}, {"OUT", Completion::kFile, "svg|png|dot"}},
+       {},
+       "the war picture of a saved table; OUT's extension picks the\n"
+       "format: .svg, .png or .dot; the game's inferred blocs side by\n"
+       "side",
+       false,
+       {kNoWarTable},
+       RunGraphCommand},
+      {"export",
+       {{"TABLE", Completion::kFile}, {"OUT", Completion::kFile, "csv|json|html"}},
+       {},
+       "the table and its picture as .csv, .json or .html (one page),\n"
+       "the last two with each war's evidence, the pairs' history, the\n"
+       "inferred blocs and the turn's news from the program folder",
+       false,
+       {kNoWarTable},
+       RunExportCommand},
+  };
+}
+
+}  // namespace
+
+const std::vector<CommandEntry>& CommandTable() {
+  static const std::vector<CommandEntry> table = MakeCommandTable();
+  return table;
+}
+
+const std::vector<CommandOption>& ProgramOptions() {
+  static const std::vector<CommandOption> options = {
+      {"--app-dir", "DIR",
+       "the program folder, given with or without its trailing /;\n"
+       "default $TUMULT1_HOME; else the executable's folder when it can\n"
+       "be written; else $XDG_DATA_HOME/tumult1/ (~/.local/share/tumult1/)",
+       Completion::kFolder},
+      {"--no-bombing", "", "bombings are not counted (they are by default)"},
+      {"--mask", "MASK", "merge only: the file mask (default \"*.*\", every file)"},
+      {"--print", "",
+       "on success print the saved document to stdout, in UTF-8,\n"
+       "instead of its path"},
+      {"--jobs", "N",
+       "table and merge: scan with N threads (1 to 1024; default: the\n"
+       "cores this process may run on); --jobs 1 scans on one thread,\n"
+       "as the window does. A run over a second on a terminal shows\n"
+       "its progress on stderr"},
+      {"--help", "", "this text", Completion::kNothing, "-h"},
+      {"--version", "", "the program's version"},
+  };
+  return options;
+}
+
+std::string Synopsis(const CommandEntry& command) {
+  std::string synopsis = command.name;
+  for (const CommandOperand& operand : command.operands) synopsis += " " + operand.name;
+  for (const CommandOption& option : command.options) {
+    synopsis += " [" + option.name + (option.value.empty() ? "" : " " + option.value) + "]";
+  }
+  return synopsis;
+}
+
+const CommandEntry* FindCommandEntry(std::string_view name) {
+  for (const CommandEntry& command : CommandTable()) {
+    if (command.name == name) return &command;
+  }
+  return nullptr;
+}
+
+CommandFunction FindCommand(std::string_view name) {
+  const CommandEntry* command = FindCommandEntry(name);
+  return command == nullptr ? nullptr : command->run;
+}
+
+CommandOptionSpec OptionSpecOf(std::string_view name) {
+  CommandOptionSpec spec;
+  if (const CommandEntry* command = FindCommandEntry(name)) {
+    for (const CommandOption& option : command->options) {
+      (option.value.empty() ? spec.flags : spec.valued).insert(option.name);
+    }
+  }
+  return spec;
+}
+
+}  // namespace tumult
