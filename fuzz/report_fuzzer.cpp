@@ -1,6 +1,7 @@
 // Arbitrary bytes as a turn report, through the whole run of one report: the header, the roster,
 // the matrix, the battle scan and the saved document, in a scratch program folder.
 #include "core/game_folder.h"
+#include "core/scan/report_file.h"
 #include "core/scan/war_matrix.h"
 #include "core/table/document_layout.h"
 #include "core/table/table_document.h"
@@ -87,9 +88,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string report_path = ScratchFolder() + "report.rep";
   WriteInput(report_path, bytes);
 
-  // The readers alone, on the lines as loaded.
+  // The readers alone, on the lines as the program loads them (a byte-order mark dropped, UTF-8
+  // made cp1251): a model that split the bytes itself would drift from the program's rule.
   LineList lines;
-  lines.SetText(std::string(bytes));
+  try {
+    LoadReportFile(lines, report_path);
+  } catch (const FileError& error) {
+    Fail("a readable report file made LoadReportFile fail", error.what());
+  }
   ReportHeader header;
   const bool is_report = ReadReportHeader(lines, header);
   if (!is_report) {

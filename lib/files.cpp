@@ -1,6 +1,7 @@
 #include "lib/files.h"
 
 #include "lib/file_error.h"
+#include "lib/temp_file_name.h"
 
 #include <fcntl.h>
 #include <signal.h>
@@ -77,9 +78,10 @@ class PendingTemp {
 // as long as the disk allows.
 int OpenTempBeside(const std::string& path, std::string& temp_path) {
   static std::mt19937_64 generator{std::random_device{}()};
-  const std::string stem = FolderOf(path) + ".tumult1-";
+  // The pid in the name lets the sweep of a later run tell a killed run's file at once.
+  const std::string folder = FolderOf(path);
   for (int attempt = 0; attempt < 100; ++attempt) {
-    temp_path = stem + std::to_string(generator() % 1000000000u) + ".tmp";
+    temp_path = folder + TempFileName(::getpid(), generator() % 1000000000u);
     // 0666 so the kernel applies the umask, as for any file the user creates.
     const int fd = ::open(temp_path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (fd >= 0 || errno != EEXIST) return fd;

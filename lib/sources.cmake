@@ -15,4 +15,5 @@ set(TUMULT_LIB_SOURCES
   report_header.cpp
   stale_temp_files.cpp
   str.cpp
+  temp_file_name.cpp
   word_fields.cpp)

@@ -1,10 +1,15 @@
 #include "lib/stale_temp_files.h"
 
-#include <algorithm>
-#include <cctype>
+#include "lib/temp_file_name.h"
+
+#include <signal.h>
+#include <sys/types.h>
+
+#include <cerrno>
 #include <chrono>
+#include <cstdint>
 #include <filesystem>
-#include <string_view>
+#include <optional>
 #include <system_error>
 
 namespace tumult {
@@ -13,29 +18,24 @@ namespace {
 
 namespace fs = std::filesystem;
 
-bool IsTempName(std::string_view name) {
-  constexpr std::string_view kPrefix = ".tumult1-";
-  constexpr std::string_view kSuffix = ".tmp";
-  if (name.size() <= kPrefix.size() + kSuffix.size() || !name.starts_with(kPrefix) ||
-      !name.ends_with(kSuffix)) {
-    return false;
-  }
-  const std::string_view digits =
-      name.substr(kPrefix.size(), name.size() - kPrefix.size() - kSuffix.size());
-  return std::all_of(digits.begin(), digits.end(),
-                     [](char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; });
+// True when no process has the pid (one of another user's does, and answers EPERM).
+bool ProcessGone(std::int64_t pid) {
+  return ::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH;
 }
 
-// An hour is far longer than any save takes, so a file this old belongs to no running write.
+// A file whose writer has ended belongs to no save under way. One whose pid names a running
+// process may be that process's save, or an ended run's whose pid was given out again: an hour
+// is far longer than any save takes, so a file this old belongs to no running write either.
 void SweepFolder(const fs::path& folder, fs::file_time_type older_than) {
   std::error_code error;
   for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
     std::error_code ignored;
-    if (!IsTempName(it->path().filename().string()) || !it->is_regular_file(ignored) ||
-        it->is_symlink(ignored) || fs::last_write_time(it->path(), ignored) >= older_than) {
-      continue;
+    const std::optional<std::int64_t> writer = TempFileWriter(it->path().filename().string());
+    if (!writer || !it->is_regular_file(ignored) || it->is_symlink(ignored)) continue;
+    if ((*writer > 0 && ProcessGone(*writer)) ||
+        fs::last_write_time(it->path(), ignored) < older_than) {
+      fs::remove(it->path(), ignored);
     }
-    fs::remove(it->path(), ignored);
   }
 }
 

@@ -1,5 +1,6 @@
 #include "core/export/war_export_csv.h"
 
+#include <string_view>
 #include <vector>
 
 #include "lib/cp1251.h"
@@ -8,8 +9,14 @@ namespace tumult {
 
 namespace {
 
+// A spreadsheet runs a cell whose text starts with one of these as a formula, quoted or not.
+constexpr std::string_view kFormulaStarts = "=+-@\t\r";
+
+// utf8 as one quoted field; text that a spreadsheet would run gets a leading "'", which makes it
+// plain text there.
 void AppendField(std::string& csv, std::string_view utf8) {
   csv += '"';
+  if (!utf8.empty() && kFormulaStarts.find(utf8.front()) != std::string_view::npos) csv += '\'';
   for (const char c : utf8) {
     if (c == '"') csv += '"';
     csv += c;

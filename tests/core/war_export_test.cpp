@@ -120,6 +120,33 @@ TEST(WarExportCsvTest, QuotesEveryField) {
             "\"\",\"A\"\"b\",\"c,d\"\r\n\"A\"\"b\",\"\",\"\"\r\n\"c,d\",\"W\",\"\"\r\n");
 }
 
+// A name a spreadsheet would run as a formula gets a leading "'" in its header cell and in its
+// row's first cell; other names, and the marks, stay as they are.
+TEST(WarExportCsvTest, NoNameRunsAsAFormula) {
+  const struct {
+    const char* what;
+    std::string name;
+    std::string field;
+  } cases[] = {
+      {"an equals sign", "=1+1", "\"'=1+1\""},
+      {"a plus sign", "+SUM(1;2)", "\"'+SUM(1;2)\""},
+      {"a minus sign", "-2+3", "\"'-2+3\""},
+      {"an at sign", "@SUM(A1)", "\"'@SUM(A1)\""},
+      {"a tab", "\t=1", "\"'\t=1\""},
+      {"a carriage return", "\r=1", "\"'\r=1\""},
+      {"a quote after the sign", "=\"x\"", "\"'=\"\"x\"\"\""},
+      {"a sign inside the name", "A=1-2", "\"A=1-2\""},
+      {"a leading apostrophe already", "'=1", "\"'=1\""},
+      {"a Cyrillic name", kOrki, "\"" + Cp1251ToUtf8(kOrki) + "\""},
+  };
+  for (const auto& c : cases) {
+    const GameTurn turn = MakeTurn(3, {c.name}, {{c.name, c.name}});
+    EXPECT_EQ(WarExportCsv(BuildWarPicture("X", turn, nullptr)),
+              "\"\"," + c.field + "\r\n" + c.field + ",\"W\"\r\n")
+        << c.what;
+  }
+}
+
 TEST(WarExportHtmlTest, OnePageWithEverythingInside) {
   const GameHistory history = History();
   BlocReading blocs;
