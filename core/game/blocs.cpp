@@ -91,9 +91,11 @@ BlocReading InferBlocs(const GameTurns& game, std::size_t last, int window) {
 
   const RaceNumbers races(game, first, last);
   const std::vector<VertexSet> fired = FiredOn(game, first, last, races);
-  for (const std::vector<std::size_t>& members : MaximalCliques(SideBySide(fired), 2)) {
+  const CliqueList found = MaximalCliques(SideBySide(fired), 2, {kMaxBlocs, kBlocSearchSteps});
+  for (const std::vector<std::size_t>& members : found.cliques) {
     reading.blocs.push_back(MakeBloc(members, fired, races));
   }
+  reading.truncated = found.truncated;
   return reading;
 }
 
