@@ -49,4 +49,10 @@ constexpr std::uint64_t kBlocSearchSteps = 1'000'000;
 // that order. No turns and no blocs when last is past the known turns.
 BlocReading InferBlocs(const GameTurns& game, std::size_t last, int window = kDefaultBlocWindow);
 
+// The blocs (by their races, whatever their order) that are no bloc of the window InferBlocs
+// reads, each checked against that window's battles, so that a truncated reading of the window
+// makes none of its blocs look gone. All of them when last is past the known turns.
+std::vector<Bloc> BlocsNotOfWindow(const std::vector<Bloc>& blocs, const GameTurns& game,
+                                   std::size_t last, int window = kDefaultBlocWindow);
+
 }  // namespace tumult
