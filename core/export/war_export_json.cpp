@@ -81,6 +81,7 @@ std::string WarExportJson(const WarPicture& picture, const WarExportExtras& extr
     Json blocs = Json::array();
     for (const Bloc& bloc : extras.blocs->blocs) blocs.push_back(Json(BlocJson(bloc)));
     document["blocs"] = std::move(blocs);
+    document["truncated"] = extras.blocs->truncated;
   }
   return document.dump(2) + "\n";
 }

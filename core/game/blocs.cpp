@@ -1,6 +1,7 @@
 #include "core/game/blocs.h"
 
 #include <algorithm>
+#include <optional>
 #include <unordered_map>
 
 #include "core/game/maximal_cliques.h"
@@ -24,6 +25,11 @@ class RaceNumbers {
   }
   std::size_t Count() const { return names_.size(); }
   std::size_t Of(const std::string& name) const { return number_.at(name); }
+  std::optional<std::size_t> Find(const std::string& name) const {
+    const auto found = number_.find(name);
+    if (found == number_.end()) return std::nullopt;
+    return found->second;
+  }
   const std::string& Name(std::size_t number) const { return names_[number]; }
 
  private:
@@ -80,21 +86,60 @@ Bloc MakeBloc(const std::vector<std::size_t>& members, const std::vector<VertexS
   return bloc;
 }
 
+// The first known turn of the window of `window` turns ending with last.
+std::size_t WindowStart(std::size_t last, int window) {
+  const std::size_t length = static_cast<std::size_t>(std::max(window, 1));
+  return last + 1 > length ? last + 1 - length : 0;
+}
+
+// members (two or more, distinct) fight side by side two by two, and no other race joins them.
+bool IsBloc(const std::vector<std::size_t>& members, const std::vector<VertexSet>& beside) {
+  VertexSet common = beside[members.front()];
+  for (const std::size_t member : members) {
+    for (const std::size_t other : members) {
+      if (other != member && !beside[member].Contains(other)) return false;
+    }
+    common &= beside[member];
+  }
+  return common.Empty();
+}
+
 }  // namespace
 
 BlocReading InferBlocs(const GameTurns& game, std::size_t last, int window) {
   BlocReading reading;
   if (last >= game.turns.size()) return reading;
-  const std::size_t length = static_cast<std::size_t>(std::max(window, 1));
-  const std::size_t first = last + 1 > length ? last + 1 - length : 0;
+  const std::size_t first = WindowStart(last, window);
   for (std::size_t i = first; i <= last; ++i) reading.turns.push_back(game.turns[i].turn);
 
   const RaceNumbers races(game, first, last);
   const std::vector<VertexSet> fired = FiredOn(game, first, last, races);
-  for (const std::vector<std::size_t>& members : MaximalCliques(SideBySide(fired), 2)) {
+  const CliqueList found = MaximalCliques(SideBySide(fired), 2, {kMaxBlocs, kBlocSearchSteps});
+  for (const std::vector<std::size_t>& members : found.cliques) {
     reading.blocs.push_back(MakeBloc(members, fired, races));
   }
+  reading.truncated = found.truncated;
   return reading;
+}
+
+std::vector<Bloc> BlocsNotOfWindow(const std::vector<Bloc>& blocs, const GameTurns& game,
+                                   std::size_t last, int window) {
+  if (last >= game.turns.size()) return blocs;
+  const std::size_t first = WindowStart(last, window);
+  const RaceNumbers races(game, first, last);
+  const std::vector<VertexSet> beside = SideBySide(FiredOn(game, first, last, races));
+  std::vector<Bloc> gone;
+  std::vector<std::size_t> members;
+  for (const Bloc& bloc : blocs) {
+    members.clear();
+    for (const std::string& race : bloc.races) {
+      if (const std::optional<std::size_t> number = races.Find(race)) members.push_back(*number);
+    }
+    if (members.size() != bloc.races.size() || members.size() < 2 || !IsBloc(members, beside)) {
+      gone.push_back(bloc);
+    }
+  }
+  return gone;
 }
 
 }  // namespace tumult

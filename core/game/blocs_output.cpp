@@ -29,7 +29,8 @@ nlohmann::json BlocReadingJson(std::string_view game, const BlocReading& reading
   return {{"game", Cp1251ToUtf8(game)},
           {"turns", reading.turns},
           {"inferred", true},
-          {"blocs", std::move(blocs)}};
+          {"blocs", std::move(blocs)},
+          {"truncated", reading.truncated}};
 }
 
 std::string WindowText(const std::vector<std::int32_t>& turns) {
@@ -46,6 +47,10 @@ std::vector<std::string> BlocReadingLines(const BlocReading& reading) {
   const std::string inferred = " (inferred from " + WindowText(reading.turns) + ")";
   if (reading.blocs.empty()) return {"no blocs" + inferred};
   std::vector<std::string> lines;
+  static_assert(kMaxBlocs == 1000, "the line below counts the blocs kept");
+  if (reading.truncated) {
+    lines.push_back("more than 1,000 blocs: the 1,000 largest found are shown" + inferred);
+  }
   for (const Bloc& bloc : reading.blocs) lines.push_back(BlocText(bloc) + inferred);
   return lines;
 }

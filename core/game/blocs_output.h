@@ -20,14 +20,16 @@ nlohmann::json NamesJson(const std::vector<std::string>& names);
 std::string JoinNames(const std::vector<std::string>& names, std::string_view last_separator);
 // {"races": [...], "enemies": [...]}.
 nlohmann::json BlocJson(const Bloc& bloc);
-// {"game", "turns": [ascending], "inferred": true, "blocs": [BlocJson, ...]}; game cp1251.
+// {"game", "turns": [ascending], "inferred": true, "blocs": [BlocJson, ...], "truncated"};
+// game cp1251.
 nlohmann::json BlocReadingJson(std::string_view game, const BlocReading& reading);
 // "turns 8-12", or "turn 12" for a window of one turn.
 std::string WindowText(const std::vector<std::int32_t>& turns);
 // "Vega, Lyra and Zeta against Deneb and Орки".
 std::string BlocText(const Bloc& bloc);
 // One line a bloc, each ending " (inferred from turns 8-12)"; the one line
-// "no blocs (inferred from turns 8-12)" when there are none.
+// "no blocs (inferred from turns 8-12)" when there are none. A truncated reading's first line
+// says so: "more than 1,000 blocs: the 1,000 largest found are shown (inferred from ...)".
 std::vector<std::string> BlocReadingLines(const BlocReading& reading);
 
 }  // namespace tumult

@@ -6,18 +6,26 @@ namespace tumult {
 
 namespace {
 
+using Clique = std::vector<std::size_t>;
+
+// a is kept before b: larger, or of the same size and lexicographically first.
+bool Better(const Clique& a, const Clique& b) {
+  return a.size() != b.size() ? a.size() > b.size() : a < b;
+}
+
 class CliqueSearch {
  public:
-  CliqueSearch(const std::vector<VertexSet>& adjacency, std::size_t min_size)
-      : adjacency_(adjacency), min_size_(min_size) {}
+  CliqueSearch(const std::vector<VertexSet>& adjacency, std::size_t min_size,
+               const CliqueSearchLimits& limits)
+      : adjacency_(adjacency), min_size_(min_size), limits_(limits) {}
 
-  // Every maximal clique that holds clique_, some of candidates and none of excluded.
+  // Every maximal clique that holds clique_, some of candidates and none of excluded, until
+  // the steps run out.
   void Extend(VertexSet candidates, VertexSet excluded) {
+    if (OutOfSteps()) return;
+    ++steps_;
     if (candidates.Empty()) {
-      if (excluded.Empty() && clique_.size() >= min_size_) {
-        cliques_.push_back(clique_);
-        std::sort(cliques_.back().begin(), cliques_.back().end());
-      }
+      if (excluded.Empty() && clique_.size() >= min_size_) Keep();
       return;
     }
     // A clique that is maximal holds the pivot or one of its non-neighbours, so only those
@@ -36,6 +44,7 @@ class CliqueSearch {
     candidates.ForEach(consider);
     excluded.ForEach(consider);
     candidates.Without(adjacency_[pivot]).ForEach([&](std::size_t v) {
+      if (OutOfSteps()) return;  // the sets below need not be made
       VertexSet next_candidates = candidates;
       next_candidates &= adjacency_[v];
       VertexSet next_excluded = excluded;
@@ -48,25 +57,47 @@ class CliqueSearch {
     });
   }
 
-  std::vector<std::vector<std::size_t>> TakeCliques() {
-    std::sort(cliques_.begin(), cliques_.end());
-    return std::move(cliques_);
+  CliqueList TakeCliques() {
+    std::sort(kept_.begin(), kept_.end());
+    return {std::move(kept_), truncated_};
   }
 
  private:
+  // A node is left unvisited: the list is then not whole.
+  bool OutOfSteps() {
+    if (steps_ < limits_.max_steps) return false;
+    truncated_ = true;
+    return true;
+  }
+
+  // kept_ is a heap whose top is the clique kept last, so that a better one replaces it.
+  void Keep() {
+    kept_.push_back(clique_);
+    std::sort(kept_.back().begin(), kept_.back().end());
+    std::push_heap(kept_.begin(), kept_.end(), Better);
+    if (kept_.size() > limits_.max_cliques) {
+      std::pop_heap(kept_.begin(), kept_.end(), Better);
+      kept_.pop_back();
+      truncated_ = true;
+    }
+  }
+
   const std::vector<VertexSet>& adjacency_;
   const std::size_t min_size_;
-  std::vector<std::size_t> clique_;
-  std::vector<std::vector<std::size_t>> cliques_;
+  const CliqueSearchLimits limits_;
+  std::uint64_t steps_ = 0;
+  bool truncated_ = false;
+  Clique clique_;
+  std::vector<Clique> kept_;
 };
 
 }  // namespace
 
-std::vector<std::vector<std::size_t>> MaximalCliques(const std::vector<VertexSet>& adjacency,
-                                                     std::size_t min_size) {
+CliqueList MaximalCliques(const std::vector<VertexSet>& adjacency, std::size_t min_size,
+                          const CliqueSearchLimits& limits) {
   VertexSet all(adjacency.size());
   for (std::size_t v = 0; v < adjacency.size(); ++v) all.Insert(v);
-  CliqueSearch search(adjacency, min_size);
+  CliqueSearch search(adjacency, min_size, limits);
   search.Extend(all, VertexSet(adjacency.size()));
   return search.TakeCliques();
 }

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <iterator>
-#include <set>
 
 #include "lib/str.h"
 
@@ -48,24 +47,6 @@ std::vector<std::string> GoneRaces(const GameTurn& previous, const GameTurn& now
   return gone;
 }
 
-// The races of a bloc as a set, so blocs compare whatever the order of their races.
-std::vector<std::string> RaceSet(const Bloc& bloc) {
-  std::vector<std::string> races = bloc.races;
-  std::sort(races.begin(), races.end());
-  return races;
-}
-
-// The blocs of from whose race sets to does not hold.
-std::vector<Bloc> BlocsMissingIn(const BlocReading& from, const BlocReading& to) {
-  std::set<std::vector<std::string>> held;
-  for (const Bloc& bloc : to.blocs) held.insert(RaceSet(bloc));
-  std::vector<Bloc> missing;
-  for (const Bloc& bloc : from.blocs) {
-    if (!held.contains(RaceSet(bloc))) missing.push_back(bloc);
-  }
-  return missing;
-}
-
 std::string Folded(std::string_view text) {
   std::string folded(text);
   UpCaseText(folded);
@@ -92,10 +73,10 @@ TurnNews ComputeTurnNews(const GameTurns& game, std::size_t index) {
   news.ended = FireMissingIn(before, now);
   news.joined = NamesMissingIn(now, before);
   news.gone = GoneRaces(before, now);
-  const BlocReading blocs_now = InferBlocs(game, index);
-  const BlocReading blocs_before = InferBlocs(game, index - 1);
-  news.blocs_formed = BlocsMissingIn(blocs_now, blocs_before);
-  news.blocs_broken = BlocsMissingIn(blocs_before, blocs_now);
+  // Each bloc is checked against the other window itself, not against its list of blocs: a list
+  // cut at its bound would make blocs it left out look formed or broken.
+  news.blocs_formed = BlocsNotOfWindow(InferBlocs(game, index).blocs, game, index - 1);
+  news.blocs_broken = BlocsNotOfWindow(InferBlocs(game, index - 1).blocs, game, index);
   return news;
 }
 

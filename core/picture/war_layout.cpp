@@ -356,6 +356,11 @@ std::vector<LegendItem> Legend(const WarPicture& picture, double top, double fon
       }
       items.push_back(std::move(item));
     }
+    if (const std::string more = MoreBlocsText(picture); !more.empty()) {
+      LegendItem item;
+      item.text = more;
+      items.push_back(std::move(item));
+    }
   }
   const double step = font_size * 1.8;
   for (std::size_t i = 0; i < items.size(); ++i) {
@@ -437,6 +442,13 @@ std::string BlocsHeading(const WarPicture& picture) {
   if (!turns.empty()) range = std::to_string(turns.front());
   if (!turns.empty() && turns.back() != turns.front()) range += "-" + std::to_string(turns.back());
   return "blocs inferred from turns " + range;
+}
+
+std::string MoreBlocsText(const WarPicture& picture) {
+  if (picture.more_blocs == 0 && !picture.blocs_truncated) return "";
+  return std::string("and ") + (picture.blocs_truncated ? "more than " : "") +
+         std::to_string(picture.more_blocs) + " more " +
+         (picture.more_blocs == 1 && !picture.blocs_truncated ? "bloc" : "blocs");
 }
 
 WarLayout LayOutWarPicture(const WarPicture& picture) {

@@ -88,6 +88,9 @@ LineStyle WarLineStyle(WarState state, std::size_t races);
 const char* BlocColour(std::size_t bloc);
 // The legend's line over the inferred blocs: "blocs inferred from turns a-b".
 std::string BlocsHeading(const WarPicture& picture);
+// The legend's line under the coloured blocs for the blocs not coloured: "and 4 more blocs",
+// "and more than 990 more blocs" for a truncated reading; empty when none are left out.
+std::string MoreBlocsText(const WarPicture& picture);
 
 // Lays out picture: the races on a circle, in an order that keeps blocs together and crosses
 // fewer lines than the table's order when it can (the same picture always gives the same

@@ -97,7 +97,12 @@ WarPicture BuildWarPicture(const std::string& game, const GameTurn& current,
 
   if (blocs != nullptr) {
     picture.blocs = BlocsOfTable(*blocs, first);
+    if (picture.blocs.size() > kColouredBlocs) {
+      picture.more_blocs = picture.blocs.size() - kColouredBlocs;
+      picture.blocs.resize(kColouredBlocs);
+    }
     picture.bloc_turns = blocs->turns;
+    picture.blocs_truncated = blocs->truncated;
   }
   return picture;
 }

@@ -49,13 +49,20 @@ struct WarPicture {
   std::vector<std::pair<int, int>> ended;
   std::vector<WarLine> lines;  // what the drawing shows
   // Inferred blocs as races of this table (members missing from it left out; a bloc of fewer
-  // than two left out), and the turns they were inferred from.
+  // than two left out), the first kColouredBlocs of them, and the turns they were inferred from.
   std::vector<std::vector<int>> blocs;
   std::vector<std::int32_t> bloc_turns;
+  std::size_t more_blocs = 0;    // the table's blocs past those
+  bool blocs_truncated = false;  // the reading left out blocs besides (BlocReading::truncated)
 };
 
+// The most blocs a picture colours: more colours than a reader can tell apart, and a legend
+// that still fits beside the circle.
+constexpr std::size_t kColouredBlocs = 10;
+
 // The picture of current against previous (none: every arrow new, none ended), races matched
-// by their column names. blocs, when given, are placed together in the drawing.
+// by their column names. blocs, when given, are placed together in the drawing (the first
+// kColouredBlocs of them; the others are counted).
 WarPicture BuildWarPicture(const std::string& game, const GameTurn& current,
                            const GameTurn* previous, const BlocReading* blocs = nullptr);
 

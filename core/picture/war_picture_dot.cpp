@@ -25,9 +25,13 @@ std::string Quoted(std::string_view utf8) {
 std::string WarPictureDot(const WarPicture& picture) {
   std::string dot = "digraph war {\n";
   std::string label = Quoted(Cp1251ToUtf8(picture.game) + ", turn " + std::to_string(picture.turn));
-  if (!picture.blocs.empty()) {  // a second line, by DOT's own escape
+  if (!picture.blocs.empty()) {  // a second line, by DOT's own escape, and a third for the rest
     label.pop_back();
     label += "\\n" + Quoted(BlocsHeading(picture)).substr(1);
+    if (const std::string more = MoreBlocsText(picture); !more.empty()) {
+      label.pop_back();
+      label += "\\n" + Quoted(more).substr(1);
+    }
   }
   dot += "  graph [label=" + label + ", labelloc=t, layout=circo];\n";
   dot += "  node [fontname=\"DejaVu Sans\", shape=ellipse];\n";

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -146,8 +147,99 @@ TEST(BlocsOutputTest, SaysTheBlocsAreInferred) {
   EXPECT_EQ(json["inferred"], true);
   EXPECT_EQ(json["blocs"][0]["races"], nlohmann::json::array({"Lyra", "Vega", "Zeta"}));
   EXPECT_EQ(json["blocs"][0]["enemies"], nlohmann::json::array({"Deneb", "Орки"}));
+  EXPECT_EQ(json["truncated"], false);
 
   EXPECT_EQ(BlocReadingLines(InferBlocs(game, 0)), (Names{"no blocs (inferred from turn 8)"}));
+}
+
+// One turn of the report that made the inference explode: "Target" fired on by all, and groups
+// of three (G0a, G0b, G0c, ...) each firing around their triangle, so that any one race of each
+// group makes a bloc: 3^groups blocs of as many races. Beside them, before or after them in the
+// columns, `band` races ("H0", ...) side by side against "Other" alone: one larger bloc.
+GameTurns TriangleGame(int groups, int band, bool band_first) {
+  std::vector<std::string> triangle = {"Target"};
+  std::vector<Shot> fire;
+  for (int g = 0; g < groups; ++g) {
+    const std::string group = "G" + std::to_string(g);
+    for (const char* member : {"a", "b", "c"}) {
+      triangle.push_back(group + member);
+      fire.push_back({group + member, "Target"});
+    }
+    fire.push_back({group + "a", group + "b"});
+    fire.push_back({group + "b", group + "c"});
+    fire.push_back({group + "c", group + "a"});
+  }
+  std::vector<std::string> others = {"Other"};
+  for (int h = 0; h < band; ++h) {
+    others.push_back("H" + std::to_string(h));
+    fire.push_back({others.back(), "Other"});
+  }
+  Names columns = band_first ? others : triangle;
+  const Names& rest = band_first ? triangle : others;
+  columns.insert(columns.end(), rest.begin(), rest.end());
+  return MakeGame({{1, columns, fire}});
+}
+
+// The blocs of the triangles, in the columns' order: the choices of a, b or c in each group,
+// the first group's choice the most significant.
+std::vector<ExpectedBloc> TriangleBlocs(int groups, std::size_t count) {
+  std::vector<ExpectedBloc> blocs;
+  std::vector<int> choice(static_cast<std::size_t>(groups), 0);
+  while (blocs.size() < count) {
+    ExpectedBloc bloc{{}, {"Target"}};
+    for (int g = 0; g < groups; ++g) {
+      bloc.races.push_back("G" + std::to_string(g) + static_cast<char>('a' + choice[g]));
+    }
+    blocs.push_back(bloc);
+    int g = groups - 1;
+    while (g >= 0 && ++choice[g] == 3) choice[g--] = 0;
+    if (g < 0) break;
+  }
+  return blocs;
+}
+
+// 3^7 = 2,187 blocs of seven and a bloc of eight found by the whole search: the eight and the
+// first 999 of the seven are kept, in the columns' order.
+TEST(InferBlocsTest, KeepsTheThousandLargest) {
+  const GameTurns game = TriangleGame(7, 8, false);
+  const BlocReading reading = InferBlocs(game, 0);
+  EXPECT_TRUE(reading.truncated);
+  std::vector<ExpectedBloc> expected = TriangleBlocs(7, kMaxBlocs - 1);
+  expected.push_back({{"H0", "H1", "H2", "H3", "H4", "H5", "H6", "H7"}, {"Other"}});
+  EXPECT_EQ(Blocs(reading), expected);
+
+  const GameTurns few = TriangleGame(6, 0, false);  // 729 blocs: all of them
+  const BlocReading whole = InferBlocs(few, 0);
+  EXPECT_FALSE(whole.truncated);
+  EXPECT_EQ(Blocs(whole), TriangleBlocs(6, 729));
+}
+
+// 3^15 blocs, 46 races besides the band of 16: the search stops at its bound and says so in
+// every form; the larger bloc it met first is kept.
+TEST(InferBlocsTest, StopsAtItsBoundAndSaysSo) {
+  const GameTurns game = TriangleGame(15, 16, true);
+  const BlocReading reading = InferBlocs(game, 0);
+  EXPECT_TRUE(reading.truncated);
+  ASSERT_EQ(reading.blocs.size(), kMaxBlocs);
+  EXPECT_EQ(reading.blocs.front().races.size(), 16u) << "the band's bloc, first in the columns";
+  EXPECT_EQ(reading.blocs.front().enemies, (Names{"Other"}));
+  std::set<Names> seen;
+  for (std::size_t i = 1; i < reading.blocs.size(); ++i) {
+    const Bloc& bloc = reading.blocs[i];
+    ASSERT_EQ(bloc.races.size(), 15u) << i;
+    for (std::size_t g = 0; g < 15; ++g) {
+      ASSERT_EQ(bloc.races[g].substr(0, bloc.races[g].size() - 1), "G" + std::to_string(g)) << i;
+    }
+    EXPECT_EQ(bloc.enemies, (Names{"Target"})) << i;
+    EXPECT_TRUE(seen.insert(bloc.races).second) << "bloc " << i << " twice";
+  }
+
+  const Names lines = BlocReadingLines(reading);
+  ASSERT_EQ(lines.size(), kMaxBlocs + 1);
+  EXPECT_EQ(lines[0],
+            "more than 1,000 blocs: the 1,000 largest found are shown (inferred from turn 1)");
+  EXPECT_EQ(BlocReadingJson(game.game, reading)["truncated"], true);
+  EXPECT_EQ(BlocReadingJson(game.game, reading)["blocs"].size(), kMaxBlocs);
 }
 
 }  // namespace

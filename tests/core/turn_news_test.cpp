@@ -116,6 +116,37 @@ TEST(TurnNewsTest, TellsWhatChangedSinceThePreviousKnownTurn) {
   }
 }
 
+// 3^7 blocs of seven races in both turns, and in turn 2 a band of eight against Other: each
+// reading keeps 1,000, and the band pushes a bloc of seven out of the second. The news tells
+// the band formed and nothing broken: a bloc left out of a list is no bloc gone.
+TEST(TurnNewsTest, ABlocLeftOutOfATruncatedReadingIsNotBroken) {
+  std::vector<std::string> races = {"Target", "Other"};
+  std::vector<Shot> fire;
+  for (int g = 0; g < 7; ++g) {
+    const std::string group = "G" + std::to_string(g);
+    for (const char* member : {"a", "b", "c"}) {
+      races.push_back(group + member);
+      fire.push_back({group + member, "Target"});
+    }
+    fire.insert(
+        fire.end(),
+        {{group + "a", group + "b"}, {group + "b", group + "c"}, {group + "c", group + "a"}});
+  }
+  std::vector<Shot> with_band = fire;
+  std::vector<std::string> band;
+  for (int h = 0; h < 8; ++h) {
+    band.push_back("H" + std::to_string(h));
+    races.push_back(band.back());
+    with_band.push_back({band.back(), "Other"});
+  }
+  const GameTurns game = MakeGame({{1, races, fire}, {2, races, with_band}});
+  ASSERT_TRUE(InferBlocs(game, 0).truncated);
+  ASSERT_TRUE(InferBlocs(game, 1).truncated);
+  const TurnNews news = ComputeTurnNews(game, 1);
+  EXPECT_EQ(BlocRaces(news.blocs_formed), (std::vector<Names>{band}));
+  EXPECT_TRUE(news.blocs_broken.empty()) << news.blocs_broken.size() << " broken";
+}
+
 TEST(TurnNewsTest, FindsWarsOnARaceWithoutRegardToCase) {
   const std::string orcs = Utf8ToCp1251("Орки");
   const GameTurns game =

@@ -105,6 +105,10 @@ TEST(WarExportJsonTest, TellsTheTableItsWarsAndWhatIsKnownOfThem) {
   EXPECT_EQ(doc["history"][1]["shooter"], "Deneb");
   EXPECT_EQ(doc["blocs"],
             nlohmann::json::parse(R"([{"races": ["Vega", "Lyra"], "enemies": ["Орки"]}])"));
+  EXPECT_EQ(doc["truncated"], false);
+  blocs.truncated = true;
+  EXPECT_EQ(nlohmann::json::parse(WarExportJson(Picture(), Extras(history, &blocs)))["truncated"],
+            true);
 }
 
 TEST(WarExportJsonTest, NothingKnownBesideTheTable) {
@@ -256,6 +260,59 @@ TEST(WarPictureBlocsTest, SvgAndDotNameEveryBlocOfARace) {
   EXPECT_NE(dot.find("  \"Орки\";\n"), std::string::npos);
   EXPECT_NE(dot.find("turn 8\\nblocs inferred from turns 4-8\""), std::string::npos);
   EXPECT_EQ(WarPictureDot(Picture()).find("bloc"), std::string::npos);
+}
+
+// Of 11 blocs of the table (a twelfth, of one race of it, is no bloc of the table), the
+// picture colours the first ten, in the SVG, the DOT file and the page, and counts the rest;
+// a truncated reading says there are more still.
+TEST(WarPictureBlocsTest, ColoursTheFirstTenAndCountsTheRest) {
+  const std::vector<std::string> races = {"Deneb", "Lyra", "Vega", kOrki};
+  BlocReading blocs;
+  blocs.turns = {4, 8};
+  blocs.blocs.push_back({{"Lyra", "Gone"}, {"Zeta"}});
+  for (std::size_t a = 0; a < races.size(); ++a) {
+    for (std::size_t b = a + 1; b < races.size(); ++b) {
+      blocs.blocs.push_back({{races[a], races[b]}, {"Zeta"}});
+      for (std::size_t c = b + 1; c < races.size(); ++c) {
+        blocs.blocs.push_back({{races[a], races[b], races[c]}, {"Zeta"}});
+      }
+    }
+  }
+  blocs.blocs.push_back({races, {"Zeta"}});
+  ASSERT_EQ(blocs.blocs.size(), 1u + 6 + 4 + 1);
+  const GameHistory history = History();
+  for (const bool truncated : {false, true}) {
+    blocs.truncated = truncated;
+    const WarPicture picture = Picture(&blocs);
+    EXPECT_EQ(picture.blocs.size(), 10u) << truncated;
+    EXPECT_EQ(picture.blocs.front(), (std::vector<int>{0, 1})) << "the first bloc of the table";
+    EXPECT_EQ(picture.more_blocs, 1u) << truncated;
+    const std::string more = truncated ? "and more than 1 more blocs" : "and 1 more bloc";
+
+    const std::string svg = WarPictureSvg(picture, LayOutWarPicture(picture));
+    EXPECT_NE(svg.find(">" + more + "<"), std::string::npos) << truncated;
+    const std::regex tenth(R"(data-blocs="[^"]*\b10\b)"), eleventh(R"(data-blocs="[^"]*\b11\b)");
+    EXPECT_TRUE(std::regex_search(svg, tenth)) << "the tenth bloc coloured";
+    EXPECT_FALSE(std::regex_search(svg, eleventh)) << "no eleventh bloc";
+    const std::string dot = WarPictureDot(picture);
+    EXPECT_NE(dot.find("4-8\\n" + more + "\""), std::string::npos) << dot;
+    EXPECT_NE(dot.find(" bloc10"), std::string::npos) << truncated;
+    EXPECT_EQ(dot.find("bloc11"), std::string::npos) << truncated;
+    const std::string html =
+        WarExportHtml(picture, LayOutWarPicture(picture), Extras(history, &blocs));
+    EXPECT_NE(html.find(">" + more + "<"), std::string::npos) << "the page's graph";
+    EXPECT_FALSE(std::regex_search(html, eleventh)) << "the page colours no eleventh bloc";
+    EXPECT_EQ(html.find("<li>more than 1,000 blocs: the 1,000 largest found are shown "
+                        "(inferred from turns 4-8)</li>") != std::string::npos,
+              truncated)
+        << "the page's list of blocs";
+  }
+  blocs.blocs.resize(11);
+  blocs.truncated = false;
+  const WarPicture ten = Picture(&blocs);
+  EXPECT_EQ(ten.more_blocs, 0u);
+  EXPECT_EQ(WarPictureSvg(ten, LayOutWarPicture(ten)).find("more bloc"), std::string::npos);
+  EXPECT_EQ(WarPictureDot(ten).find("more bloc"), std::string::npos);
 }
 
 }  // namespace

@@ -44,6 +44,7 @@ expect_rc 0 "alliances --json"
 expect_json "alliances: the default window" '
 assert doc["game"] == "Orion", doc["game"]
 assert doc["turns"] == [1, 2, 3, 5], doc["turns"]
+assert doc["truncated"] is False, doc["truncated"]
 assert doc["blocs"] == [
     {"races": ["Deneb", "Ящеры"], "enemies": ["Vega"]},
     {"races": ["Lyra", "Ящеры"], "enemies": ["Vega"]},
@@ -68,6 +69,40 @@ cli --app-dir "$work/draco" table "$SAMPLES/turns/draco_t7.rep"
 cli --app-dir "$work/draco" alliances Draco
 expect_rc 0 "alliances without blocs"
 expect_eq "$(cat "$work/stdout")" "no blocs (inferred from turn 7)" "alliances: no blocs"
+
+# One turn of a race fired on by all and 15 groups of three firing around their triangle:
+# 3^15 blocs, which once took minutes and gigabytes; the 1,000 largest found are shown.
+python3 - "$SAMPLES" "$work/reports/tri.rep" <<'EOF'
+import sys
+from pathlib import Path
+sys.path.insert(0, sys.argv[1])
+from generate import battle, header, roster, write
+
+groups = [[f"G{g:02d}{c}" for c in "abc"] for g in range(15)]
+races = ["Target"] + [race for group in groups for race in group]
+fire = [(race, "Target") for race in races[1:]]
+fire += [(group[k], group[(k + 1) % 3]) for group in groups for k in range(3)]
+lines = header(races[1], "Tri", 1, "Sat Jul 21 15:22:39 2001", 200, 150, len(races))
+lines += roster([(race, "1.50", 4, 10) for race in races])
+lines += ["          Battles", " "]
+lines += [battle(a, "Ship-1", t, "Ship-2", "1 shot, damaged") for a, t in fire]
+lines += [" ", "          End of report"]
+write(Path(sys.argv[2]), lines)
+EOF
+cli --app-dir "$work/tri" table "$work/reports/tri.rep"
+expect_rc 0 "table of the triangles"
+cli --app-dir "$work/tri" alliances Tri --json
+expect_rc 0 "alliances --json of 3^15 blocs"
+check "alliances: the bound" '
+assert doc["truncated"] is True, doc["truncated"]
+assert len(doc["blocs"]) == 1000, len(doc["blocs"])
+assert all(len(bloc["races"]) == 15 and bloc["enemies"] == ["Target"] for bloc in doc["blocs"])'
+cli --app-dir "$work/tri" alliances Tri
+expect_rc 0 "alliances of 3^15 blocs"
+expect_eq "$(head -n 1 "$work/stdout")" \
+  "more than 1,000 blocs: the 1,000 largest found are shown (inferred from turn 1)" \
+  "alliances: the bound's line"
+expect_eq "$(wc -l <"$work/stdout")" 1001 "alliances: the line and 1,000 blocs"
 
 cli --app-dir "$app" news Orion --json
 expect_rc 0 "news --json"
