@@ -158,7 +158,7 @@ TEST(BlocsOutputTest, SaysTheBlocsAreInferred) {
 // columns, `band` races ("H0", ...) side by side against "Other" alone: one larger bloc.
 GameTurns TriangleGame(int groups, int band, bool band_first) {
   std::vector<std::string> triangle = {"Target"};
-  std::vector<Shot> fire;
+  Fire fire;
   for (int g = 0; g < groups; ++g) {
     const std::string group = "G" + std::to_string(g);
     for (const char* member : {"a", "b", "c"}) {

@@ -121,7 +121,7 @@ TEST(TurnNewsTest, TellsWhatChangedSinceThePreviousKnownTurn) {
 // the band formed and nothing broken: a bloc left out of a list is no bloc gone.
 TEST(TurnNewsTest, ABlocLeftOutOfATruncatedReadingIsNotBroken) {
   std::vector<std::string> races = {"Target", "Other"};
-  std::vector<Shot> fire;
+  Fire fire;
   for (int g = 0; g < 7; ++g) {
     const std::string group = "G" + std::to_string(g);
     for (const char* member : {"a", "b", "c"}) {
@@ -132,7 +132,7 @@ TEST(TurnNewsTest, ABlocLeftOutOfATruncatedReadingIsNotBroken) {
         fire.end(),
         {{group + "a", group + "b"}, {group + "b", group + "c"}, {group + "c", group + "a"}});
   }
-  std::vector<Shot> with_band = fire;
+  Fire with_band = fire;
   std::vector<std::string> band;
   for (int h = 0; h < 8; ++h) {
     band.push_back("H" + std::to_string(h));

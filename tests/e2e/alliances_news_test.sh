@@ -93,7 +93,7 @@ cli --app-dir "$work/tri" table "$work/reports/tri.rep"
 expect_rc 0 "table of the triangles"
 cli --app-dir "$work/tri" alliances Tri --json
 expect_rc 0 "alliances --json of 3^15 blocs"
-check "alliances: the bound" '
+expect_json "alliances: the bound" '
 assert doc["truncated"] is True, doc["truncated"]
 assert len(doc["blocs"]) == 1000, len(doc["blocs"])
 assert all(len(bloc["races"]) == 15 and bloc["enemies"] == ["Target"] for bloc in doc["blocs"])'
