@@ -7,8 +7,8 @@
 // The battle log: what the reports of every run that wrote a table said, in the SQLite database
 // of the program folder (BattleLogPath). Texts are handed in and out as cp1251 and stored as
 // UTF-8. One idea a file: log_database.h wraps SQLite, log_schema.h holds the schema and its
-// upgrades (the tables are described in README.md), log_writer.h records a run's reports and
-// log_reader.h reads them back.
+// upgrades (the tables and the versions are described in core/log/SCHEMA.md), log_writer.h
+// records a run's reports and log_reader.h reads them back.
 
 #include "core/log/log_reader.h"
 #include "core/log/log_schema.h"

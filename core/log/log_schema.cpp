@@ -12,7 +12,7 @@ namespace {
 
 // The first schema, then each later version's change of it, in order: a new log is made by the
 // same steps as an older log is brought up to date. A change is appended, never edited: logs of
-// every earlier version are out there.
+// every earlier version are out there (core/log/SCHEMA.md says what each version added).
 constexpr char kSchema[] = R"sql(
 CREATE TABLE reports (
   id        INTEGER PRIMARY KEY,

@@ -7,8 +7,8 @@ namespace tumult {
 class LogDatabase;
 class LogStatement;
 
-// The battle log's schema: the first one and each later version's change of it. Its tables and
-// their columns are described in README.md.
+// The battle log's schema: the first one and each later version's change of it. Its tables,
+// their columns and what each version added are described in core/log/SCHEMA.md.
 
 // PRAGMA user_version of the schema this program writes.
 inline constexpr int kBattleLogVersion = 3;
