@@ -11,7 +11,7 @@
 #include <memory>
 #include <utility>
 
-#include "core/log/battle_log.h"
+#include "core/log/log_reader.h"
 #include "core/log/sha256.h"
 #include "lib/file_error.h"
 

@@ -11,8 +11,8 @@ namespace tumult {
 
 namespace {
 
-// The part of a matrix row before its first "=": the race's name as the roster writes it.
-std::string RowName(std::string_view row) { return std::string(row.substr(0, row.find('='))); }
+// The race a matrix row stands for, as the roster writes it: the row up to its first "=".
+std::string MatrixRace(std::string_view row) { return std::string(row.substr(0, row.find('='))); }
 
 }  // namespace
 
@@ -42,8 +42,8 @@ void RunLog::End(Workspace& views) {
   logged.file_name = FileNameOf(path_);
   for (const FireEvidence::Cell& cell : evidence_.Cells()) {
     LoggedFire fire;
-    fire.shooter = RowName(table.Get(cell.shooter));
-    fire.target = RowName(table.Get(cell.target));
+    fire.shooter = MatrixRace(table.Get(cell.shooter));
+    fire.target = MatrixRace(table.Get(cell.target));
     fire.kind = cell.kind;
     fire.counted = cell.counted;
     fire.lines = cell.lines;

@@ -6,8 +6,8 @@
 #include <utility>
 #include <vector>
 
-#include "core/log/battle_log.h"
 #include "core/log/fire_evidence.h"
+#include "core/log/log_writer.h"
 #include "core/log/report_digest.h"
 #include "core/workspace/workspace.h"
 

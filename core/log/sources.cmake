@@ -2,10 +2,13 @@
 # the evidence behind every mark.
 # It may use: workspace, the shared files.
 set(TUMULT_CORE_PART_SOURCES
-  battle_log.cpp
   file_identity.cpp
   fire_evidence.cpp
   fire_source_json.cpp
+  log_database.cpp
+  log_reader.cpp
+  log_schema.cpp
+  log_writer.cpp
   report_digest.cpp
   run_log.cpp
   sha256.cpp)

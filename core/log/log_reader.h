@@ -1,0 +1,50 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/log/file_identity.h"
+#include "core/log/fire_source.h"
+
+namespace tumult {
+
+// Reading the battle log back: the digest of a report file known by its identity, and the fire
+// of a turn that `explain`, the exports and the game context tell.
+
+// The SHA-256 recorded for a report file of this identity, or nothing when the log has none (or
+// cannot be read).
+std::optional<std::string> KnownDigest(const std::string& app_folder, const FileIdentity& file);
+
+// What the log knows of shooter's fire on target in one turn of a game.
+struct LoggedFireOfPair {
+  std::string shooter, target;      // as the log's first matching event writes them, or empty
+  std::vector<FireSource> sources;  // by report file name, then battle before bombing
+  bool turn_logged = false;         // some report of that game and turn is logged
+};
+
+// Everything the log knows of one turn of a game: read once, asked pair by pair.
+struct LoggedTurn {
+  struct Fire {
+    std::string shooter, target;  // as the roster writes them
+    FireSource source;
+  };
+  std::vector<Fire> fires;  // by report file name, then battle before bombing
+  bool logged = false;      // some report of that game and turn is logged
+
+  // The fire of shooter on target (names compared without regard to letter case).
+  LoggedFireOfPair FireOf(std::string_view shooter, std::string_view target) const;
+};
+
+// The logged fire of one turn of a game (the game exactly). No log gives nothing. Throws
+// FileError "Unable to read <path>: <reason>".
+LoggedTurn ReadLoggedTurn(const std::string& app_folder, std::string_view game, std::int32_t turn);
+
+// ReadLoggedTurn(...).FireOf(shooter, target).
+LoggedFireOfPair FindLoggedFire(const std::string& app_folder, std::string_view game,
+                                std::int32_t turn, std::string_view shooter,
+                                std::string_view target);
+
+}  // namespace tumult

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/log/file_identity.h"
+#include "core/log/fire_source.h"
+
+namespace tumult {
+
+// Recording a run's reports and their fire in the battle log.
+
+// One shooter's fire on one target of one kind in one report.
+struct LoggedFire {
+  std::string shooter, target;  // as the roster writes them
+  FireKind kind = FireKind::kBattle;
+  bool counted = true;
+  std::int64_t lines = 0;
+  std::vector<EvidenceLine> evidence;  // the first three lines
+  bool operator==(const LoggedFire&) const = default;
+};
+
+struct LoggedReport {
+  std::string game;  // GameName
+  std::int32_t turn = 0;
+  std::string owner;      // OwnerName; empty for a full report
+  std::string file_name;  // without folder, as on disk (UTF-8; other bytes taken as cp1251)
+  std::string sha256;     // of the file's bytes, lower-case hex
+  // The file's identity when the digest is known to be of the bytes it stands for (a plain file,
+  // unchanged while it was read, settled; see FileIdentity).
+  std::optional<FileIdentity> file;
+  std::vector<LoggedFire> fires;
+};
+
+// Records reports in the log of app_folder (created when missing), all in one transaction; a
+// report replaces every earlier record of the same SHA-256. read_at is when they were read
+// (UTC, e.g. "2026-12-20T08:40:00Z"). Waits while another run writes. Throws FileError
+// "Unable to write to <path>: <reason>"; the log is then as it was.
+void RecordReports(const std::string& app_folder, const std::vector<LoggedReport>& reports,
+                   const std::string& read_at);
+
+// The current time as read_at text.
+std::string UtcTimestamp();
+
+}  // namespace tumult
