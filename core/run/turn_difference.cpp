@@ -8,6 +8,7 @@
 #include "core/program_folder.h"
 #include "core/table/column_names.h"
 #include "core/table/document_layout.h"
+#include "core/table/previous_table.h"
 #include "core/table/race_row_index.h"
 #include "core/table/table_reader.h"
 #include "lib/char_set.h"
@@ -31,7 +32,7 @@ std::int32_t FillWidth(std::string_view text) {
 
 // The chosen table as the comparison works on it.
 struct CurrentTable {
-  TableHeader header;  // its figures end up those of the last file the search read
+  TableHeader header;  // its figures end up those of the previous turn's table
   std::string rule, heading;
   LineList rows;
   int width = 0;  // of the name column: the longest name, "_RIP" names included, at least 4
@@ -64,35 +65,28 @@ ChosenTable ReadChosenTable(Workspace& views, const std::string& path, CurrentTa
 // In 64 bits, so the turn before the lowest 32-bit turn is no overflow (and matches none).
 std::int64_t PreviousTurn(const TableHeader& header) { return std::int64_t{header.turn} - 1; }
 
-// The search: the first entry of the merge folder list, in its order, that is a table of the
-// same game one turn earlier with body rows; true and its rows in previous when there is one.
-// header's figures are overwritten by every file read.
+// The search over the merge folder list, in its order, each entry read into the table view; true
+// and the previous table's rows in previous when there is one, header's figures then its own.
 bool FindPreviousTable(Workspace& views, TableHeader& header, LineList& previous) {
   const YieldFn yield = [&views] { views.Yield(); };
-  LineList& table = views.TableView();
-  for (int k = 0; k < views.MergeCount(); ++k) {
-    views.SelectMergeEntry(k);
+  const ReadCandidate read = [&views](std::size_t k, LineList& document) {
+    if (k >= static_cast<std::size_t>(views.MergeCount())) return false;
+    views.SelectMergeEntry(static_cast<int>(k));
     views.Yield();
     // A listed file that a FIFO replaced meanwhile is refused, not waited on.
-    table.SetText(ReadFileBytes(views.SelectedMergePath(), NoYield(), ReadableKinds::kRegularOnly));
+    document.SetText(
+        ReadFileBytes(views.SelectedMergePath(), NoYield(), ReadableKinds::kRegularOnly));
     views.Yield();
-    TableHeader candidate;
-    const bool is_table = ReadTableHeader(table, candidate, yield);
-    header.races = candidate.races;
-    header.planets = candidate.planets;
-    header.size = candidate.size;
-    // Game names compare byte for byte: a name differing only in case is another game.
-    if (!is_table || candidate.game != header.game || candidate.turn != PreviousTurn(header)) {
-      continue;
-    }
-    std::string rule, heading;
-    ExtractTableBody(table, rule, heading, yield);
-    if (!table.Empty()) {
-      previous.Assign(table);
-      return true;
-    }
-  }
-  return false;
+    return true;
+  };
+  LineList whole;
+  TableHeader found;
+  if (!FindPreviousTurnTable(header, read, views.TableView(), whole, found, yield)) return false;
+  header.races = found.races;
+  header.planets = found.planets;
+  header.size = found.size;
+  previous.Assign(views.TableView());
+  return true;
 }
 
 // For each current column, the first previous column of the same name (exact bytes), or -1 for
