@@ -8,7 +8,6 @@ set(TUMULT_CORE_PART_SOURCES
   game_turns.cpp
   mark_explanation.cpp
   maximal_cliques.cpp
-  recent_game_turns.cpp
   turn_news.cpp
   turn_news_output.cpp
   war_history.cpp
