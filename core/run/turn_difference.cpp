@@ -8,6 +8,7 @@
 #include "core/program_folder.h"
 #include "core/table/column_names.h"
 #include "core/table/document_layout.h"
+#include "core/table/game_folder_save.h"
 #include "core/table/previous_table.h"
 #include "core/table/race_row_index.h"
 #include "core/table/table_reader.h"
