@@ -74,10 +74,7 @@ bool GameTurn::Fires(std::string_view shooter, std::string_view target) const {
 bool ReadGameTurn(const LineList& document, GameTurn& turn, std::string* game) {
   TableHeader header;
   if (!ReadTableHeader(document, header)) return false;
-  LineList rows;
-  rows.Assign(document);
-  std::string rule, heading;
-  ExtractTableBody(rows, rule, heading);
+  const LineList rows = TableBody(document);
 
   GameTurn read;
   read.turn = header.turn;

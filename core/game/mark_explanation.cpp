@@ -24,10 +24,9 @@ std::int64_t FindBodyRow(const LineList& body, std::string_view name) {
 
 void ReadMark(const std::string& path, std::string_view shooter, std::string_view target,
               MarkExplanation& explanation) {
-  LineList body;
-  body.LoadFromFile(path);
-  std::string rule, heading;
-  ExtractTableBody(body, rule, heading);
+  LineList table;
+  table.LoadFromFile(path);
+  const LineList body = TableBody(table);
   const std::int64_t row = FindBodyRow(body, shooter);
   const std::int64_t column = FindBodyRow(body, target);
   if (row >= 0) explanation.shooter = WordView(kSpaceOnly, body[row], 2);

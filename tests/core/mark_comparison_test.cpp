@@ -43,12 +43,7 @@ TEST(CompareMarksTest, NoCapAt255Characters) {
 }
 
 // The body rows of table, as the comparison reads them.
-LineList BodyRows(const SavedTable& table) {
-  LineList rows = ToLineList(WarTableLines(table));
-  std::string rule, heading;
-  ExtractTableBody(rows, rule, heading);
-  return rows;
-}
+LineList BodyRows(const SavedTable& table) { return TableBody(ToLineList(WarTableLines(table))); }
 
 TEST(ChangedRaceLinesTest, ListsTheRacesWhoseMarksChanged) {
   const struct {
