@@ -8,6 +8,7 @@
 #include "app/cli/output.h"
 #include "app/cli/usage.h"
 #include "core/game/mark_explanation.h"
+#include "core/game/mark_explanation_output.h"
 #include "lib/cp1251.h"
 #include "lib/parse_integer.h"
 

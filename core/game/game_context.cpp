@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "core/game/recent_game_turns.h"
+#include "core/game/game_turns.h"
 #include "core/game/turn_news_output.h"
 
 namespace tumult {

@@ -98,6 +98,14 @@ void ExtractTableBody(LineList& document, std::string& rule, std::string& headin
   document.DeleteRange(body_end, remaining);
 }
 
+LineList TableBody(const LineList& document) {
+  LineList body;
+  body.Assign(document);
+  std::string rule, heading;
+  ExtractTableBody(body, rule, heading);
+  return body;
+}
+
 // The race name of a body row as a view into it; empty for a name holding "_RIP", which the
 // game writes behind a race that is out, so such a row never matches.
 std::string_view RowName(std::string_view row) {
