@@ -82,7 +82,7 @@ bool ReadGameTurn(const LineList& document, GameTurn& turn, std::string* game) {
   const std::size_t count = read.columns.size();
   for (std::size_t a = 0; a < count; ++a) {
     read.names.emplace_back(TrimmedSpaces(WordView(kSpaceOnly, rows[a], 2)));
-    read.rip.push_back(read.names.back().find("_RIP") != std::string::npos);
+    read.rip.push_back(IsOutName(read.names.back()));
   }
   // Rows in order and marks left to right, so the pairs come out ascending.
   const std::vector<bool> is_first = FirstOfTheirName(read.columns);
