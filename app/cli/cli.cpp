@@ -12,6 +12,7 @@
 #include "app/cli/command_table.h"
 #include "app/cli/completion_script.h"
 #include "app/cli/jobs.h"
+#include "app/cli/out_of_memory.h"
 #include "app/cli/output.h"
 #include "app/cli/standard_output.h"
 #include "app/cli/usage.h"
@@ -80,7 +81,7 @@ int RunCli(const std::vector<std::string>& args, CliOptions defaults) {
     PrintError(error.what());
     return kExitFileError;
   } catch (const std::bad_alloc&) {
-    PrintError("out of memory: the report is too large for the memory this run may use");
+    PrintError(kOutOfMemoryText);
     return kExitFileError;
   } catch (const std::exception& error) {
     // Nothing else should escape; if it does (memory, say), it is no usage error either.
