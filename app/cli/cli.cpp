@@ -4,6 +4,7 @@
 #include <iostream>
 #include <new>
 #include <optional>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -25,9 +26,11 @@ namespace tumult {
 int RunCli(const std::vector<std::string>& args, CliOptions defaults) {
   CliOptions options = std::move(defaults);
   std::optional<std::string> app_dir;
+  std::set<std::string> given;
   std::size_t i = 0;
   for (; i < args.size() && IsOption(args[i]); ++i) {
     const std::string& option = args[i];
+    if (!given.insert(option).second) return UsageError(option + " given twice");
     if (option == "-h" || option == "--help") {
       PrintUsage(std::cout);
       return kExitWritten;

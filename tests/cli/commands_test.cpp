@@ -160,6 +160,25 @@ TEST_F(CommandsTest, UsageErrorsGiveStatusTwoAndTheirMessage) {
       {{"news", "Orion", "Lyra"}, "news needs one GAME"},
       {{"explain", "Orion", "2", "Vega"}, "explain needs GAME TURN SHOOTER TARGET"},
       {{"explain", "Orion", "two", "Vega", "Deneb"}, "TURN must be a whole number: two"},
+      // One rule for every number: decimal digits only, as news --turn reads its N.
+      {{"explain", "Orion", "0x2", "Vega", "Deneb"}, "TURN must be a whole number: 0x2"},
+      {{"explain", "Orion", "+2", "Vega", "Deneb"}, "TURN must be a whole number: +2"},
+      {{"explain", "Orion", " 2", "Vega", "Deneb"}, "TURN must be a whole number:  2"},
+      {{"explain", "Orion", "-2", "Vega", "Deneb"}, "unknown option -2"},
+      {{"explain", "Orion", "99999999999", "Vega", "Deneb"},
+       "TURN must be a whole number: 99999999999"},
+      {{"news", "Orion", "--turn", "+2"}, "--turn needs a turn number, not +2"},
+      {{"news", "Orion", "--turn", "-2"}, "--turn needs a turn number, not -2"},
+      {{"alliances", "Orion", "--turns", "0x3"},
+       "--turns needs a whole number of at least 1, not 0x3"},
+      // An option given twice, before the command or after it.
+      {{"alliances", "Orion", "--turns", "2", "--turns", "3"}, "alliances: --turns given twice"},
+      {{"news", "Orion", "--turn", "2", "--turn", "2"}, "news: --turn given twice"},
+      {{"news", "Orion", "--against", "Vega", "--against", "Lyra"}, "news: --against given twice"},
+      {{"history", "Orion", "--json", "--json"}, "--json given twice"},
+      {{"--app-dir", "elsewhere", "history", "Orion"}, "--app-dir given twice"},
+      {{"--jobs", "2", "--jobs", "3", "table", "a.rep"}, "--jobs given twice"},
+      {{"--print", "--print", "table", "a.rep"}, "--print given twice"},
       {{"graph", "t.txt"}, "graph needs TABLE and OUT"},
       {{"graph", "t.txt", "w.csv"}, "graph writes .svg, .png or .dot files, not w.csv"},
       {{"export", "t.txt", "w.svg"}, "export writes .csv, .json or .html files, not w.svg"},
@@ -296,10 +315,15 @@ TEST_F(CommandsTest, NewerCommandsWithoutWhatTheyAskForSayWhat) {
        "here says so"},
   };
   for (const auto& c : cases) {
-    const Ran ran = Capture([&] { return c.run(Options(), c.args); });
-    EXPECT_EQ(ran.status, kExitNoDocument) << c.what;
-    EXPECT_EQ(ran.err, "tumult1-cli: " + c.err + "\n") << c.what;
-    EXPECT_EQ(ran.out, "") << c.what;
+    // An error is text on stderr with nothing on stdout, --json or not.
+    for (const bool json : {false, true}) {
+      std::vector<std::string> args = c.args;
+      if (json) args.push_back("--json");
+      const Ran ran = Capture([&] { return c.run(Options(), args); });
+      EXPECT_EQ(ran.status, kExitNoDocument) << c.what << (json ? " --json" : "");
+      EXPECT_EQ(ran.err, "tumult1-cli: " + c.err + "\n") << c.what << (json ? " --json" : "");
+      EXPECT_EQ(ran.out, "") << c.what << (json ? " --json" : "");
+    }
   }
 }
 
