@@ -24,6 +24,8 @@
 namespace tumult {
 
 int RunCli(const std::vector<std::string>& args, CliOptions defaults) {
+  // Every text the commands print, their messages and the help shown in one visible form.
+  const VisibleControls visible;
   CliOptions options = std::move(defaults);
   std::optional<std::string> app_dir;
   std::set<std::string> given;

@@ -380,3 +380,41 @@ TEST_F(CommandsTest, GraphAndExportOfWhatIsNoTableWriteNothing) {
 }
 
 }  // namespace
+
+TEST_F(CommandsTest, ControlCharactersArePrintedVisibly) {
+  // A title change, a cleared screen, a bell and a DEL in race names.
+  const std::string vega = "Vega\x1b]0;pwned\x07";
+  const std::string lyra = "Ly\x7fra";
+  const std::string deneb = "De\x1b[2Jneb";
+  Save({"Ctl", 1, {{vega, "-W-"}, {lyra, "---"}, {deneb, "---"}}});
+  const std::string table = Save({"Ctl", 2, {{vega, "-W-"}, {lyra, "---"}, {deneb, "W--"}}});
+
+  const Ran history = Cli({"history", "Ctl"});
+  ASSERT_EQ(history.status, kExitWritten) << history.err;
+  EXPECT_EQ(history.out,
+            "De\\u001b[2Jneb -> Vega\\u001b]0;pwned\\u0007: turn 2 ongoing\n"
+            "Vega\\u001b]0;pwned\\u0007 -> Ly\\u007fra: turns 1-2 (2 seen) ongoing\n");
+
+  const Ran json = Cli({"history", "Ctl", "--json"});
+  ASSERT_EQ(json.status, kExitWritten) << json.err;
+  const nlohmann::json doc = nlohmann::json::parse(json.out);
+  EXPECT_EQ(doc["pairs"][0]["shooter"], deneb) << "JSON's escapes stand for the names";
+  EXPECT_EQ(doc["pairs"][1]["target"], lyra) << "DEL escaped as JSON escapes it";
+
+  // C1 (U+009B, a terminal's CSI), NUL and carriage return in a message; tab kept.
+  const std::string game(
+      "\xc2\x9b"
+      "2J\0\r\tX",
+      8);
+  const Ran error = Cli({"history", game});
+  EXPECT_EQ(error.err.substr(0, error.err.find(" in ")),
+            "tumult1-cli: no saved table of game \\u009b2J\\u0000\\u000d\tX");
+
+  // --print shows the difference as text; the saved file keeps its bytes.
+  const Ran print = Cli({"--print", "diff", table});
+  ASSERT_EQ(print.status, kExitWritten) << print.err;
+  EXPECT_NE(print.out.find("De\\u001b[2Jneb"), std::string::npos) << print.out;
+  EXPECT_EQ(print.out.find('\x1b'), std::string::npos) << "no raw ESC printed";
+  const std::string difference = home_ / "Ctl/t1_2(Ctl).txt";
+  EXPECT_NE(Slurp(difference).find(deneb), std::string::npos) << "the saved bytes";
+}
