@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "app/cli/output.h"
+#include "app/cli/protected_out.h"
 #include "app/cli/usage.h"
 #include "core/export/war_output.h"
 #include "core/game/game_context.h"
@@ -25,6 +26,10 @@ int RunWarFileCommand(const std::string& command, bool drawing, const CliOptions
     return UsageError(command + " writes " +
                       (drawing ? ".svg, .png or .dot" : ".csv, .json or .html") + " files, not " +
                       out);
+  }
+  if (const std::string kept = ProtectedOut(out, options.app_folder, table, "the table");
+      !kept.empty()) {
+    return UsageError(command + ": OUT " + out + " is " + kept + ": not replaced");
   }
   WarTables tables;
   if (!ReadWarTables(table, tables)) {

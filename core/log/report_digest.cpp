@@ -48,13 +48,15 @@ ReportDigest::ReportDigest(const std::string& path, std::string log_folder, std:
   // Mapped here rather than on the thread: a mapping asked for once the load is at work waits
   // behind the load's own mapping work (some 20 ms for 100 MiB), and the digest of a report new
   // to the log is what its run waits for last.
-  worker_ = std::thread([this, fd, mapping = MapPath()] {
+  const bool started = worker_.Start([this, fd, mapping = MapPath()] {
     if (LookUp()) {
       ::close(fd);
     } else {
       Hash(fd, mapping);
     }
   });
+  // Without a thread to be had, hashed in Finish as a small report is.
+  if (!started) pending_fd_ = fd;
 }
 
 std::shared_ptr<const FileMapping> ReportDigest::MapPath() const {
@@ -76,7 +78,6 @@ bool ReportDigest::LookUp() {
 
 ReportDigest::~ReportDigest() {
   stop_ = true;
-  if (worker_.joinable()) worker_.join();
   if (pending_fd_ >= 0) ::close(pending_fd_);
 }
 
@@ -142,7 +143,7 @@ bool ReportDigest::Finish(const LineList& loaded, std::string& digest) {
     digest = Sha256Hex(loaded.Text());
     return true;
   }
-  if (worker_.joinable()) worker_.join();
+  worker_.Join();
   if (pending_fd_ >= 0) Hash(std::exchange(pending_fd_, -1), MapPath());
   digest = digest_;
   return ok_;

@@ -6,11 +6,11 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <thread>
 
 #include "core/log/file_identity.h"
 #include "lib/file_mapping.h"
 #include "lib/line_list.h"
+#include "lib/worker_thread.h"
 
 namespace tumult {
 
@@ -37,7 +37,8 @@ class ReportDigest {
 
   // Waits for the digest and gives it; true on success. A report that is no plain file (a pipe)
   // cannot be read twice, so the text loaded from it (lines with CR LF) is hashed instead. False
-  // with the read error's message in digest when the file could not be read.
+  // with the read error's message in digest when the file could not be read; what the hashing
+  // thread threw (no memory, say) is thrown here.
   bool Finish(const LineList& loaded, std::string& digest);
   // True when the file is read again for its digest (a plain file), so that Finish needs not
   // the loaded text.
@@ -62,11 +63,11 @@ class ReportDigest {
   bool plain_file_ = false;
   std::optional<FileIdentity> identity_;
   bool trusted_ = false;  // identity_ stands for the bytes hashed
-  int pending_fd_ = -1;   // a small report's, hashed in Finish
+  int pending_fd_ = -1;   // a small report's (or one no thread was had for), hashed in Finish
   std::atomic<bool> stop_{false};
   std::string digest_;  // or the read error's message
   bool ok_ = false;
-  std::thread worker_;
+  WorkerThread worker_;
 };
 
 }  // namespace tumult
