@@ -7,6 +7,12 @@
 source "$(dirname "$0")/e2e_lib.sh"
 
 command -v prlimit >/dev/null || { echo "prlimit missing: skipped"; exit 0; }
+# AddressSanitizer reserves its shadow memory at start and cannot run under a limit of address
+# space, so a sanitized build has nothing to show here.
+if ldd "$TUMULT_CLI" | grep -q libasan; then
+  echo "a sanitized build cannot run under an address-space limit: skipped"
+  exit 0
+fi
 app="$work/app"
 games="$work/reports"
 mkdir -p "$games/merge"
