@@ -1,8 +1,5 @@
 #include "core/log/log_reader.h"
 
-#include <filesystem>
-#include <system_error>
-
 #include "core/log/log_database.h"
 #include "core/log/log_schema.h"
 #include "core/program_folder.h"
@@ -23,12 +20,10 @@ bool SameName(std::string_view a, std::string_view b) {
 }  // namespace
 
 std::optional<std::string> KnownDigest(const std::string& app_folder, const FileIdentity& file) {
-  const std::string path = BattleLogPath(app_folder);
-  std::error_code missing;
-  if (!std::filesystem::exists(path, missing)) return std::nullopt;
   try {
-    LogDatabase db(path, SQLITE_OPEN_READONLY);
-    if (UserVersion(db) < 2) return std::nullopt;  // no identities kept yet
+    std::optional<LogDatabase> opened = OpenLogToRead(BattleLogPath(app_folder));
+    if (!opened || ReadableVersion(*opened) < 2) return std::nullopt;  // no identities kept yet
+    LogDatabase& db = *opened;
     LogStatement known(db,
                        "SELECT sha256 FROM report_files WHERE device = ?1 AND inode = ?2 AND "
                        "size = ?3 AND modified_ns = ?4 AND changed_ns = ?5");
@@ -56,11 +51,10 @@ LoggedFireOfPair LoggedTurn::FireOf(std::string_view shooter, std::string_view t
 LoggedTurn ReadLoggedTurn(const std::string& app_folder, std::string_view game, std::int32_t turn) {
   const std::string path = BattleLogPath(app_folder);
   LoggedTurn found;
-  std::error_code missing;
-  if (!std::filesystem::exists(path, missing)) return found;  // no run has written one yet
   try {
-    LogDatabase db(path, SQLITE_OPEN_READONLY);
-    if (UserVersion(db) == 0) return found;  // created by no run yet
+    std::optional<LogDatabase> opened = OpenLogToRead(path);
+    if (!opened || ReadableVersion(*opened) == 0) return found;  // no run has written one yet
+    LogDatabase& db = *opened;
     LogStatement reports(db, "SELECT 1 FROM reports WHERE game = ?1 AND turn = ?2 LIMIT 1");
     reports.Bind(1, Cp1251ToUtf8(game)).Bind(2, std::int64_t{turn});
     found.logged = reports.Step();
