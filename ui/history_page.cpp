@@ -165,4 +165,9 @@ void HistoryPage::ShowHistory(const GameHistory& history) {
           .arg(history.turns.back()));
 }
 
+void HistoryPage::ShowWaiting() {
+  ShowHistory({});
+  caption_->setText(QString::fromUtf8(u8"Загрузка…"));
+}
+
 }  // namespace tumult
