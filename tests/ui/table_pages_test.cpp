@@ -398,6 +398,29 @@ class TablePagesTest : public QObject {
     QCOMPARE(viewport->grab(header).toImage(), at_top);
   }
 
+  void HistoryCaptionsAreAsWideAsTheWidestPair() {
+    // Names of every width, Cyrillic among them, and more rows than are measured whole.
+    GameHistory history;
+    history.game = "Orion";
+    history.turns = {1, 2};
+    const std::vector<std::string> names = {
+        "W",   "iii",     "WWWW", "Race12", "\xCE\xF0\xEA\xE8", "\xDF\xF9\xE5\xF0\xFB",
+        "lil", "MMMMMMM", "Zeta"};
+    for (int copy = 0; copy < 3; ++copy)
+      for (const std::string& shooter : names)
+        for (const std::string& target : names)
+          history.pairs.push_back({shooter + std::string(copy, 'i'), target, {{1, 2, 2, true}}});
+    HistoryTimeline timeline;
+    timeline.SetHistory(history);
+    const QFontMetricsF metrics(timeline.font());
+    double widest = 0;
+    for (int row = 0; row < timeline.Rows(); ++row)
+      widest = std::max(widest, metrics.horizontalAdvance(timeline.RowCaption(row)));
+    QVERIFY(timeline.Rows() > 64);
+    QCOMPARE(timeline.TurnLeft(1), widest + 12);
+    QCOMPARE(timeline.RowCaption(1), U(u8"W -> iii"));
+  }
+
   void NewsTellsTheTurnByName() {
     const Home home;
     Pages pages(home);

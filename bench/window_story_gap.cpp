@@ -1,0 +1,195 @@
+// window_story_gap: runs the main window offscreen on three reports whose story is costly (the
+// history, blocs, news, picture and layout the pages show after a run) and measures the longest
+// gap of its event loop, with a timer at 1 ms, during the run and after it until the pages show
+// the story (and 300 ms beyond, for what follows it).
+//   window_story_gap [K]
+// The reports, each one turn run in a fresh program folder (the battle log beside it):
+//   blocs    a race fired on by all and K groups of three firing around their triangle (3^K
+//            blocs; K is 12 unless given: 37 races)
+//   wars1500 254 races, 1,500 pairs at war
+//   allwar   254 races, every pair at war
+// Exit status: 0 measured, 2 usage error, 3 a run failed, showed a message or never showed its
+// story.
+
+#include "lib/files.h"
+#include "ui/main_window.h"
+#include "ui/table_pages.h"
+
+#include <QApplication>
+#include <QEventLoop>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <random>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+using namespace tumult;
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr std::chrono::milliseconds kSettle{300};
+constexpr std::chrono::seconds kGiveUp{600};
+
+double Ms(Clock::duration duration) {
+  return std::chrono::duration<double, std::milli>(duration).count();
+}
+
+// A one-turn report of game "Story" by races (the first its owner), pair (a, b) of fire being
+// a line of a's ship firing on b's; CR LF, as the game writes them.
+std::string Report(const std::vector<std::string>& races,
+                   const std::vector<std::pair<int, int>>& fire) {
+  std::string text = "\r\n" + races[0] +
+                     " Report for Astrum PLUS Story Turn 3 Sun Aug 05 21:14:07 2001\r\n"
+                     "\tAstrum PLUS version 2.5-b\r\n"
+                     "Size: 150   Planets: 60   Players: " +
+                     std::to_string(races.size()) +
+                     "\r\n\r\n           Status of Players\r\n \r\n"
+                     " Name          Tech   Planets  Ships\r\n";
+  for (const std::string& race : races) text += " " + race + "    1.00   3        9\r\n";
+  text += " \r\n          Battles\r\n \r\n";
+  for (const auto& [a, b] : fire)
+    text += " " + races[static_cast<std::size_t>(a)] + "  Hawk-1  fires on  " +
+            races[static_cast<std::size_t>(b)] + "  Drone-2  : 3 shots, destroyed\r\n";
+  text += " \r\n          End of report\r\n";
+  return text;
+}
+
+std::vector<std::string> Races(int count) {
+  std::vector<std::string> races;
+  for (int r = 1; r <= count; ++r) races.push_back("Race" + std::to_string(r));
+  return races;
+}
+
+std::string BlocsReport(int k) {
+  std::vector<std::pair<int, int>> fire;
+  for (int g = 0; g < k; ++g) {
+    const int first = 1 + 3 * g;
+    for (int i = 0; i < 3; ++i) {
+      fire.emplace_back(first + i, 0);
+      fire.emplace_back(first + i, first + (i + 1) % 3);
+    }
+  }
+  return Report(Races(1 + 3 * k), fire);
+}
+
+std::string WarsReport(int wars) {
+  std::mt19937 random(254);
+  std::set<std::pair<int, int>> pairs;
+  while (static_cast<int>(pairs.size()) < wars) {
+    const int a = static_cast<int>(random() % 254), b = static_cast<int>(random() % 254);
+    if (a != b) pairs.emplace(a, b);
+  }
+  return Report(Races(254), {pairs.begin(), pairs.end()});
+}
+
+std::string AllAtWarReport() {
+  std::vector<std::pair<int, int>> fire;
+  for (int a = 0; a < 254; ++a)
+    for (int b = 0; b < 254; ++b)
+      if (a != b) fire.emplace_back(a, b);
+  return Report(Races(254), fire);
+}
+
+struct Figures {
+  double run_ms = 0, run_gap_ms = 0;      // the run itself, its longest gap
+  double story_ms = 0, after_gap_ms = 0;  // from its end until the story shows; longest gap
+  std::size_t lines = 0;                  // the picture's lines
+  bool failed = false;
+};
+
+// One run of report in a fresh program folder, from the start-up timer's batch to the story.
+Figures Measure(const std::string& report_bytes) {
+  QTemporaryDir home;
+  if (!home.isValid()) qFatal("no temporary folder");
+  qputenv("TUMULT1_HOME", QFile::encodeName(home.path()));
+  qputenv("XDG_CONFIG_HOME", QFile::encodeName(home.filePath(QStringLiteral("config"))));
+  const std::string report =
+      QFile::encodeName(home.filePath(QStringLiteral("t3.rep"))).toStdString();
+  WriteFileWhole(report, report_bytes);
+
+  Figures figures;
+  TForm1 form({report});
+  form.WorkingViews().SetMessageHook([&figures](const QString& text, const QString&) {
+    std::fprintf(stderr, "window_story_gap: %s\n", text.toUtf8().constData());
+    figures.failed = true;
+  });
+  form.show();
+  QEventLoop loop;
+  QTimer ticker;
+  ticker.setTimerType(Qt::PreciseTimer);
+  ticker.setInterval(1);
+  const Clock::time_point begin = Clock::now();
+  Clock::time_point last = begin, run_start{}, run_end{}, shown{};
+  bool started = false, ended = false;
+  QObject::connect(&ticker, &QTimer::timeout, [&] {
+    const Clock::time_point now = Clock::now();
+    const double gap = Ms(now - last);
+    const bool running = form.CommandRunning();
+    if (running && !started) {
+      started = true;
+      run_start = last;
+    }
+    if (started && !ended) figures.run_gap_ms = std::max(figures.run_gap_ms, gap);
+    if (started && !running && !ended) {
+      ended = true;
+      run_end = now;
+      figures.run_ms = Ms(run_end - run_start);
+    } else if (ended) {
+      figures.after_gap_ms = std::max(figures.after_gap_ms, gap);
+      if (shown == Clock::time_point{} && form.Pages().HasTable()) {
+        shown = now;
+        figures.story_ms = Ms(shown - run_end);
+      }
+    }
+    last = now;
+    if ((shown != Clock::time_point{} && now - shown > kSettle) || now - begin > kGiveUp)
+      loop.quit();
+  });
+  ticker.start();
+  loop.exec();
+  if (shown == Clock::time_point{}) {
+    figures.failed = true;
+  } else {
+    figures.lines = form.Pages().Picture().lines.size();
+  }
+  return figures;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  int k = 12;
+  if (argc > 2 || (argc == 2 && (k = std::atoi(argv[1])) <= 0)) {
+    std::fputs("usage: window_story_gap [K]\n", stderr);
+    return 2;
+  }
+  QApplication app(argc, argv);
+  const std::pair<std::string, std::string> cases[] = {
+      {"blocs (3^" + std::to_string(k) + ", " + std::to_string(1 + 3 * k) + " races)",
+       BlocsReport(k)},
+      {"wars1500 (254 races)", WarsReport(1500)},
+      {"allwar (254 races, 64,262 wars)", AllAtWarReport()}};
+  std::printf(
+      "| Report | Run | Its longest gap | Story shown after | Longest gap after the run "
+      "| Lines |\n|---|---|---|---|---|---|\n");
+  int status = 0;
+  for (const auto& [name, bytes] : cases) {
+    const Figures f = Measure(bytes);
+    std::printf("| %s | %.0f ms | %.1f ms | %.0f ms | %.1f ms | %zu |\n", name.c_str(), f.run_ms,
+                f.run_gap_ms, f.story_ms, f.after_gap_ms, f.lines);
+    std::fflush(stdout);
+    if (f.failed) status = 3;
+  }
+  return status;
+}
