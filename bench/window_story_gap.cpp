@@ -1,7 +1,8 @@
 // window_story_gap: runs the main window offscreen on three reports whose story is costly (the
 // history, blocs, news, picture and layout the pages show after a run) and measures the longest
-// gap of its event loop, with a timer at 1 ms, during the run and after it until the pages show
-// the story (and 300 ms beyond, for what follows it).
+// gap of its event loop, with a timer at 1 ms: from the run's start until the pages show its
+// story, and then with the table shown again (the story alone, as after a run) until they show
+// it; each time 300 ms beyond, for what follows.
 //   window_story_gap [K]
 // The reports, each one turn run in a fresh program folder (the battle log beside it):
 //   blocs    a race fired on by all and K groups of three firing around their triangle (3^K
@@ -25,6 +26,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <random>
 #include <set>
 #include <string>
@@ -101,13 +103,39 @@ std::string AllAtWarReport() {
 }
 
 struct Figures {
-  double run_ms = 0, run_gap_ms = 0;      // the run itself, its longest gap
-  double story_ms = 0, after_gap_ms = 0;  // from its end until the story shows; longest gap
-  std::size_t lines = 0;                  // the picture's lines
+  double run_ms = 0;        // from the batch's start until the story shows
+  double run_gap_ms = 0;    // the longest gap meanwhile: the run's own, and the story's
+  double story_ms = 0;      // the table shown again: until its story shows
+  double story_gap_ms = 0;  // the longest gap meanwhile and 300 ms beyond
+  std::size_t lines = 0;    // the picture's lines
   bool failed = false;
 };
 
-// One run of report in a fresh program folder, from the start-up timer's batch to the story.
+// Runs the event loop with a 1 ms timer until done() holds at a tick and 300 ms more (or ten
+// minutes in all); gives the longest gap between ticks and when done() first held.
+std::pair<double, Clock::time_point> LongestGap(const std::function<bool()>& done) {
+  QEventLoop loop;
+  QTimer ticker;
+  ticker.setTimerType(Qt::PreciseTimer);
+  ticker.setInterval(1);
+  const Clock::time_point begin = Clock::now();
+  Clock::time_point last = begin, done_at{};
+  double longest = 0;
+  QObject::connect(&ticker, &QTimer::timeout, [&] {
+    const Clock::time_point now = Clock::now();
+    longest = std::max(longest, Ms(now - last));
+    last = now;
+    if (done_at == Clock::time_point{} && done()) done_at = now;
+    if ((done_at != Clock::time_point{} && now - done_at > kSettle) || now - begin > kGiveUp)
+      loop.quit();
+  });
+  ticker.start();
+  loop.exec();
+  return {longest, done_at};
+}
+
+// One run of report in a fresh program folder, the start-up timer's batch, until its story
+// shows; then the table shown again, as after a run, until its story shows.
 Figures Measure(const std::string& report_bytes) {
   QTemporaryDir home;
   if (!home.isValid()) qFatal("no temporary folder");
@@ -124,44 +152,28 @@ Figures Measure(const std::string& report_bytes) {
     figures.failed = true;
   });
   form.show();
-  QEventLoop loop;
-  QTimer ticker;
-  ticker.setTimerType(Qt::PreciseTimer);
-  ticker.setInterval(1);
   const Clock::time_point begin = Clock::now();
-  Clock::time_point last = begin, run_start{}, run_end{}, shown{};
-  bool started = false, ended = false;
-  QObject::connect(&ticker, &QTimer::timeout, [&] {
-    const Clock::time_point now = Clock::now();
-    const double gap = Ms(now - last);
-    const bool running = form.CommandRunning();
-    if (running && !started) {
-      started = true;
-      run_start = last;
-    }
-    if (started && !ended) figures.run_gap_ms = std::max(figures.run_gap_ms, gap);
-    if (started && !running && !ended) {
-      ended = true;
-      run_end = now;
-      figures.run_ms = Ms(run_end - run_start);
-    } else if (ended) {
-      figures.after_gap_ms = std::max(figures.after_gap_ms, gap);
-      if (shown == Clock::time_point{} && form.Pages().HasTable()) {
-        shown = now;
-        figures.story_ms = Ms(shown - run_end);
-      }
-    }
-    last = now;
-    if ((shown != Clock::time_point{} && now - shown > kSettle) || now - begin > kGiveUp)
-      loop.quit();
-  });
-  ticker.start();
-  loop.exec();
-  if (shown == Clock::time_point{}) {
+  const auto [run_gap, run_done] =
+      LongestGap([&form] { return form.StartupDone() && form.Pages().HasTable(); });
+  figures.run_gap_ms = run_gap;
+  figures.run_ms = Ms(run_done - begin);
+  if (run_done == Clock::time_point{}) {
     figures.failed = true;
-  } else {
-    figures.lines = form.Pages().Picture().lines.size();
+    return figures;
   }
+
+  bool read = false;
+  const Clock::time_point again = Clock::now();
+  QTimer::singleShot(0, &form, [&form, &read] {
+    form.Pages().Read(form.AppFolder(), form.WorkingViews().TableView());
+    read = true;
+  });
+  const auto [story_gap, story_done] =
+      LongestGap([&form, &read] { return read && form.Pages().HasTable(); });
+  figures.story_gap_ms = story_gap;
+  figures.story_ms = Ms(story_done - again);
+  if (story_done == Clock::time_point{}) figures.failed = true;
+  if (form.Pages().HasTable()) figures.lines = form.Pages().Picture().lines.size();
   return figures;
 }
 
@@ -181,13 +193,13 @@ int main(int argc, char** argv) {
       {"wars1500 (254 races)", WarsReport(1500)},
       {"allwar (254 races, 64,262 wars)", AllAtWarReport()}};
   std::printf(
-      "| Report | Run | Its longest gap | Story shown after | Longest gap after the run "
-      "| Lines |\n|---|---|---|---|---|---|\n");
+      "| Report | Run until its story shows | Longest gap | Story shown again after | Longest "
+      "gap | Lines |\n|---|---|---|---|---|---|\n");
   int status = 0;
   for (const auto& [name, bytes] : cases) {
     const Figures f = Measure(bytes);
     std::printf("| %s | %.0f ms | %.1f ms | %.0f ms | %.1f ms | %zu |\n", name.c_str(), f.run_ms,
-                f.run_gap_ms, f.story_ms, f.after_gap_ms, f.lines);
+                f.run_gap_ms, f.story_ms, f.story_gap_ms, f.lines);
     std::fflush(stdout);
     if (f.failed) status = 3;
   }

@@ -68,6 +68,18 @@ TablePages::TablePages(QTabWidget* pages, QPlainTextEdit* table_view)
   });
 }
 
+namespace {
+
+// Frees a story off the window's thread: a large game's (half a million blocs) takes a tenth of
+// a second to free.
+template <typename T>
+void LetGo(std::shared_ptr<T> story) {
+  if (story != nullptr)
+    QThreadPool::globalInstance()->start([story = std::move(story)]() mutable { story.reset(); });
+}
+
+}  // namespace
+
 // A read still running when the pages go holds only its own copies: it ends in the thread pool,
 // which the application waits for as it quits, and its story is dropped with its watcher.
 TablePages::~TablePages() = default;
@@ -97,8 +109,12 @@ void TablePages::Read(const std::string& app_folder, const LineList& document) {
   connect(pending_, &Pending::finished, this, [this, pending = pending_] {
     pending->deleteLater();
     // A story overtaken by another read or a drop, or already waited for, is not shown.
-    if (pending != pending_ || pending->Generation() != generation_) return;
-    Present(pending->result());
+    if (pending != pending_ || pending->Generation() != generation_) {
+      if (pending->future().isValid() && pending->future().resultCount() > 0)
+        LetGo(pending->future().takeResult().shown);
+      return;
+    }
+    Present(pending->future().takeResult());
   });
   const auto promise = std::make_shared<QPromise<Story>>();
   pending_->setFuture(promise->future());
@@ -157,7 +173,7 @@ void TablePages::ShowWaiting(const LineList& document) {
   history_->ShowWaiting();
   news_->ShowWaiting();
   hover_->SetTable(document, nullptr, nullptr);
-  shown_.reset();
+  LetGo(std::move(shown_));
 }
 
 void TablePages::ShowNothing() {
@@ -165,7 +181,7 @@ void TablePages::ShowNothing() {
   graph_->ShowPicture(nullptr, nullptr);
   history_->ShowHistory({});
   news_->ShowNews({});
-  shown_.reset();
+  LetGo(std::move(shown_));
 }
 
 void TablePages::Present(Story story) {
@@ -191,13 +207,13 @@ void TablePages::Display(const LineList& document, std::shared_ptr<Shown> shown)
   history_->ShowHistory(shown->context.history);
   news_->ShowNews(shown->context.news_lines);
   hover_->SetTable(document, &shown->picture, &shown->context);
-  shown_ = std::move(shown);
+  LetGo(std::exchange(shown_, std::move(shown)));
 }
 
 void TablePages::FinishPending() {
   if (pending_ == nullptr) return;
   pending_->waitForFinished();
-  Present(pending_->result());
+  Present(pending_->future().takeResult());
 }
 
 bool TablePages::SaveAs(const std::string& path) {
