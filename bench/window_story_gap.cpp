@@ -7,7 +7,7 @@
 // The reports, each one turn run in a fresh program folder (the battle log beside it):
 //   blocs    a race fired on by all and K groups of three firing around their triangle (3^K
 //            blocs; K is 12 unless given: 37 races)
-//   wars1500 254 races, 1,500 pairs at war
+//   wars1500 254 races, 1,500 pairs at war, a third of them others than in the turn before
 //   allwar   254 races, every pair at war
 // Exit status: 0 measured, 2 usage error, 3 a run failed, showed a message or never showed its
 // story.
@@ -49,9 +49,10 @@ double Ms(Clock::duration duration) {
 // A one-turn report of game "Story" by races (the first its owner), pair (a, b) of fire being
 // a line of a's ship firing on b's; CR LF, as the game writes them.
 std::string Report(const std::vector<std::string>& races,
-                   const std::vector<std::pair<int, int>>& fire) {
-  std::string text = "\r\n" + races[0] +
-                     " Report for Astrum PLUS Story Turn 3 Sun Aug 05 21:14:07 2001\r\n"
+                   const std::vector<std::pair<int, int>>& fire, int turn = 3) {
+  std::string text = "\r\n" + races[0] + " Report for Astrum PLUS Story Turn " +
+                     std::to_string(turn) +
+                     " Sun Aug 05 21:14:07 2001\r\n"
                      "\tAstrum PLUS version 2.5-b\r\n"
                      "Size: 150   Planets: 60   Players: " +
                      std::to_string(races.size()) +
@@ -84,14 +85,20 @@ std::string BlocsReport(int k) {
   return Report(Races(1 + 3 * k), fire);
 }
 
-std::string WarsReport(int wars) {
+// wars pairs at war in turn; of turn 3's, every third is another pair than in turn 2's.
+std::string WarsReport(int wars, int turn) {
   std::mt19937 random(254);
   std::set<std::pair<int, int>> pairs;
-  while (static_cast<int>(pairs.size()) < wars) {
+  for (int k = 0; static_cast<int>(pairs.size()) < wars; ++k) {
     const int a = static_cast<int>(random() % 254), b = static_cast<int>(random() % 254);
-    if (a != b) pairs.emplace(a, b);
+    const int c = static_cast<int>(random() % 254), d = static_cast<int>(random() % 254);
+    if (turn == 3 && k % 3 == 0) {
+      if (c != d) pairs.emplace(c, d);
+    } else if (a != b) {
+      pairs.emplace(a, b);
+    }
   }
-  return Report(Races(254), {pairs.begin(), pairs.end()});
+  return Report(Races(254), {pairs.begin(), pairs.end()}, turn);
 }
 
 std::string AllAtWarReport() {
@@ -134,16 +141,25 @@ std::pair<double, Clock::time_point> LongestGap(const std::function<bool()>& don
   return {longest, done_at};
 }
 
-// One run of report in a fresh program folder, the start-up timer's batch, until its story
-// shows; then the table shown again, as after a run, until its story shows.
-Figures Measure(const std::string& report_bytes) {
-  QTemporaryDir home;
-  if (!home.isValid()) qFatal("no temporary folder");
+// The last of reports run in a fresh program folder, the start-up timer's batch, until its
+// story shows (the others run before it, unmeasured); then its table shown again, as after a
+// run, until its story shows.
+Figures Measure(const std::vector<std::string>& reports) {
+  // The report in a folder of its own, as a player keeps them.
+  QTemporaryDir home, report_folder;
+  if (!home.isValid() || !report_folder.isValid()) qFatal("no temporary folder");
   qputenv("TUMULT1_HOME", QFile::encodeName(home.path()));
   qputenv("XDG_CONFIG_HOME", QFile::encodeName(home.filePath(QStringLiteral("config"))));
-  const std::string report =
-      QFile::encodeName(home.filePath(QStringLiteral("t3.rep"))).toStdString();
-  WriteFileWhole(report, report_bytes);
+  std::string report;
+  for (std::size_t i = 0; i < reports.size(); ++i) {
+    report =
+        QFile::encodeName(report_folder.filePath(QStringLiteral("t%1.rep").arg(i))).toStdString();
+    WriteFileWhole(report, reports[i]);
+    if (i + 1 == reports.size()) break;
+    TForm1 earlier({report});
+    while (!earlier.StartupDone() || !earlier.Pages().HasTable())
+      QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+  }
 
   Figures figures;
   TForm1 form({report});
@@ -187,11 +203,12 @@ int main(int argc, char** argv) {
     return 2;
   }
   QApplication app(argc, argv);
-  const std::pair<std::string, std::string> cases[] = {
+  const std::pair<std::string, std::vector<std::string>> cases[] = {
       {"blocs (3^" + std::to_string(k) + ", " + std::to_string(1 + 3 * k) + " races)",
-       BlocsReport(k)},
-      {"wars1500 (254 races)", WarsReport(1500)},
-      {"allwar (254 races, 64,262 wars)", AllAtWarReport()}};
+       {BlocsReport(k)}},
+      {"wars1500 (254 races, after a turn of 1,500 others)",
+       {WarsReport(1500, 2), WarsReport(1500, 3)}},
+      {"allwar (254 races, 64,262 wars)", {AllAtWarReport()}}};
   std::printf(
       "| Report | Run until its story shows | Longest gap | Story shown again after | Longest "
       "gap | Lines |\n|---|---|---|---|---|---|\n");
