@@ -194,6 +194,7 @@ void TablePages::Present(Story story) {
   if (read_document_ == nullptr || read_document_->Revision() != read_revision_) {
     // The table view changed without being shown: its next Show reads it again.
     read_document_ = nullptr;
+    LetGo(std::move(story.shown));
     return;
   }
   Display(*read_document_, std::move(story.shown));

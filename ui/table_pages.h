@@ -74,7 +74,9 @@ class TablePages : public QObject {
   using SaveDialogHook = std::function<QString(const QString& filter)>;
   void SetSaveDialogHook(SaveDialogHook hook) { save_hook_ = std::move(hook); }
 
+  // True while a table's story is shown (not while the pages wait for one).
   bool HasTable() const { return shown_ != nullptr; }
+  // The picture shown; only while HasTable().
   const WarPicture& Picture() const;
   GraphPage* Graph() const { return graph_; }
   HistoryPage* History() const { return history_; }

@@ -638,6 +638,22 @@ class TablePagesTest : public QObject {
     QCOMPARE(pages->History()->Timeline()->KnownTurns(), std::vector<std::int32_t>({2, 4, 5}));
   }
 
+  void ADroppedStoryIsNeverShownAndTheNextShowReadsAgain() {
+    const Home home;
+    Gate gate;
+    Pages pages(home, gate.Hold(Pages::SiriusReader()), false);
+    QSignalSpy shown(&*pages, &TablePages::StoryShown);
+    pages->DropPending();  // as a run starts
+    gate.Open();
+    AllReadsEnded();
+    QVERIFY(pages->Waiting());
+    QCOMPARE(shown.count(), 0);
+    // The run left the table view as it was: the table is read again.
+    pages->Show(home.Folder(), pages.Document());
+    QVERIFY(shown.wait(20000));
+    QCOMPARE(pages->Picture().turn, 6);
+  }
+
   void AFailedReadIsToldAndShowsNoTable() {
     const Home home;
     Pages pages(
