@@ -9,9 +9,11 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <vector>
 
+#include "lib/case_fold.h"
 #include "lib/cp1251.h"
 #include "lib/file_error.h"
 #include "tests/support/log_query.h"
@@ -175,6 +177,96 @@ TEST(BattleLogTest, FindsTheFireOfAPairInAnyLetterCase) {
   EXPECT_TRUE(FindLoggedFire(folder.Path(), "Nebula", 12, "Lyra", "Vega").sources.empty());
   EXPECT_FALSE(FindLoggedFire(folder.Path(), "Nebula", 14, "Vega", "Lyra").turn_logged);
   EXPECT_FALSE(FindLoggedFire(folder.Path() + "none/", "Nebula", 12, "Vega", "Lyra").turn_logged);
+}
+
+// LoggedTurn::FireOf as it was before its index: every fire of the turn scanned, a logged name
+// compared up to its first "=" with the name asked for, letter case aside.
+LoggedFireOfPair FireOfByScan(const LoggedTurn& turn, std::string_view shooter,
+                              std::string_view target) {
+  const auto same = [](std::string_view logged, std::string_view asked) {
+    return SameFolded(logged.substr(0, logged.find('=')), asked);
+  };
+  LoggedFireOfPair found;
+  found.turn_logged = turn.Logged();
+  for (const LoggedTurn::Fire& fire : turn.Fires()) {
+    if (!same(fire.shooter, shooter) || !same(fire.target, target)) continue;
+    if (found.sources.empty()) {
+      found.shooter = fire.shooter;
+      found.target = fire.target;
+    }
+    found.sources.push_back(fire.source);
+  }
+  return found;
+}
+
+TEST(BattleLogTest, TheIndexedLookupFindsWhatAScanOfEveryFireFinds) {
+  const std::string lizards = Utf8ToCp1251("Ящеры"), hedgehog = Utf8ToCp1251("Ёж");
+  // Names as logs hold them: one race in several reports and letter cases, a name with "=",
+  // Cyrillic with Ё, and names whose letters run together alike ("A" on "BC", "AB" on "C").
+  const struct {
+    const char* what;
+    std::string shooter, target;
+  } logged[] = {
+      {"a battle", "Vega", "Lyra"},
+      {"the same pair in another report", "vega", "LYRA"},
+      {"the other way round", "Lyra", "Vega"},
+      {"a name with =", "Vega=old", "Lyra"},
+      {"Cyrillic", lizards, hedgehog},
+      {"Cyrillic in small letters", Utf8ToCp1251("ящеры"), Utf8ToCp1251("ёж")},
+      {"names run together, 1", "A", "BC"},
+      {"names run together, 2", "AB", "C"},
+      {"an empty name", "", "Vega"},
+      {"fire on itself", "Orion", "orion"},
+  };
+  std::vector<LoggedTurn::Fire> fires;
+  for (std::size_t i = 0; i < std::size(logged); ++i) {
+    FireSource source;
+    source.report = std::string("r") + std::to_string(i) + ".rep";
+    source.sha256 = std::to_string(i);
+    source.kind = i % 2 ? FireKind::kBombing : FireKind::kBattle;
+    source.lines = static_cast<std::int64_t>(i) + 1;
+    source.evidence = {{static_cast<std::int64_t>(i) + 10, logged[i].what}};
+    fires.push_back({logged[i].shooter, logged[i].target, source});
+  }
+  const std::string asked[] = {"Vega",
+                               "VEGA",
+                               "vega=old",
+                               "Vega=old",
+                               "Lyra",
+                               "lyra",
+                               Utf8ToCp1251("ЯЩЕРЫ"),
+                               Utf8ToCp1251("ёж"),
+                               hedgehog,
+                               "A",
+                               "AB",
+                               "BC",
+                               "C",
+                               "",
+                               "Orion",
+                               "Nobody"};
+  for (const bool turn_logged : {true, false}) {
+    const LoggedTurn turn(fires, turn_logged);
+    for (const std::string& shooter : asked) {
+      for (const std::string& target : asked) {
+        const LoggedFireOfPair indexed = turn.FireOf(shooter, target);
+        const LoggedFireOfPair scanned = FireOfByScan(turn, shooter, target);
+        const std::string pair = Cp1251ToUtf8(shooter) + " on " + Cp1251ToUtf8(target);
+        EXPECT_EQ(indexed.turn_logged, scanned.turn_logged) << pair;
+        EXPECT_EQ(indexed.shooter, scanned.shooter) << pair;
+        EXPECT_EQ(indexed.target, scanned.target) << pair;
+        ASSERT_EQ(indexed.sources.size(), scanned.sources.size()) << pair;
+        for (std::size_t i = 0; i < indexed.sources.size(); ++i) {
+          EXPECT_EQ(indexed.sources[i].report, scanned.sources[i].report) << pair << " " << i;
+          EXPECT_EQ(indexed.sources[i].evidence, scanned.sources[i].evidence) << pair << " " << i;
+        }
+      }
+    }
+  }
+  // The table finds something, or the agreement shows nothing.
+  const LoggedTurn turn(fires, true);
+  EXPECT_EQ(turn.FireOf("VEGA", "lyra").sources.size(), 3u) << "three reports, one = among them";
+  EXPECT_EQ(turn.FireOf("A", "BC").sources.size(), 1u);
+  EXPECT_EQ(turn.FireOf(lizards, hedgehog).sources.size(), 2u);
 }
 
 TEST(BattleLogTest, AWriterWaitsForAnotherAndBothComplete) {

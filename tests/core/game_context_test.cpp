@@ -130,7 +130,7 @@ TEST(GameContextTest, TurnsThatAreNotKnownOrHaveNoPast) {
   EXPECT_FALSE(unsaved.blocs.has_value());
   EXPECT_FALSE(unsaved.news.has_value());
   EXPECT_TRUE(unsaved.news_lines.empty());
-  EXPECT_FALSE(unsaved.logged.logged);
+  EXPECT_FALSE(unsaved.logged.Logged());
   EXPECT_EQ(ExportExtrasOf(unsaved).blocs, nullptr);
   EXPECT_FALSE(ExportExtrasOf(unsaved).turn_logged);
 

@@ -113,10 +113,10 @@ TEST_P(EarlierLogTest, IsBroughtUpToDateByTheFirstRunWithItsRecordsKept) {
   // Read as it is, before any run writes it.
   EXPECT_EQ(KnownDigest(folder.Path(), kOldFile), earlier.old_known);
   const LoggedTurn read = ReadLoggedTurn(folder.Path(), "Nebula", 11);
-  EXPECT_TRUE(read.logged);
-  ASSERT_EQ(read.fires.size(), 2u) << "read as it is";
-  EXPECT_EQ(read.fires[1].shooter, Utf8ToCp1251("Ящеры"));
-  EXPECT_EQ(read.fires[0].source.evidence.size(), 2u);
+  EXPECT_TRUE(read.Logged());
+  ASSERT_EQ(read.Fires().size(), 2u) << "read as it is";
+  EXPECT_EQ(read.Fires()[1].shooter, Utf8ToCp1251("Ящеры"));
+  EXPECT_EQ(read.Fires()[0].source.evidence.size(), 2u);
 
   // The first run that writes it brings it up to date.
   LoggedReport known = NewReport("new.rep", "aa", 12);
