@@ -30,23 +30,6 @@ std::string_view UpToEquals(std::string_view name) { return name.substr(0, name.
 
 }  // namespace
 
-std::optional<std::string> KnownDigest(const std::string& app_folder, const FileIdentity& file) {
-  const std::string path = BattleLogPath(app_folder);
-  std::error_code missing;
-  if (!std::filesystem::exists(path, missing)) return std::nullopt;
-  try {
-    LogDatabase db(path, SQLITE_OPEN_READONLY);
-    if (UserVersion(db) < 2) return std::nullopt;  // no identities kept yet
-    LogStatement known(db,
-                       "SELECT sha256 FROM report_files WHERE device = ?1 AND inode = ?2 AND "
-                       "size = ?3 AND modified_ns = ?4 AND changed_ns = ?5");
-    if (BindFile(known, 1, file).Step()) return known.Text(0);
-  } catch (const LogFailure&) {
-    // A log that cannot be read only costs the digest's working out.
-  }
-  return std::nullopt;
-}
-
 LoggedTurn::LoggedTurn(std::vector<Fire> fires, bool logged)
     : fires_(std::move(fires)), logged_(logged) {
   by_pair_.reserve(fires_.size());

@@ -2,23 +2,17 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
 
-#include "core/log/file_identity.h"
 #include "core/log/fire_source.h"
 
 namespace tumult {
 
-// Reading the battle log back: the digest of a report file known by its identity, and the fire
-// of a turn that `explain`, the exports and the game context tell.
-
-// The SHA-256 recorded for a report file of this identity, or nothing when the log has none (or
-// cannot be read).
-std::optional<std::string> KnownDigest(const std::string& app_folder, const FileIdentity& file);
+// Reading the battle log back: the fire of a turn that `explain`, the exports and the game
+// context tell.
 
 // What the log knows of shooter's fire on target in one turn of a game.
 struct LoggedFireOfPair {

@@ -343,25 +343,24 @@ FileIdentity SomeFile() {
   return FileIdentity{64769, 1234567, 2 << 20, 1766217600'000000001, 1766217600'000000002};
 }
 
-TEST(BattleLogTest, KnownDigestFindsAReportFileByItsWholeIdentity) {
+TEST(BattleLogTest, KeepsEachReportFileByItsWholeIdentity) {
   ScratchFolder folder;
-  EXPECT_EQ(KnownDigest(folder.Path(), SomeFile()), std::nullopt) << "no log yet";
+  const std::string log = folder / "tumult1.sqlite";
   LoggedReport known = Report("vega.rep", "aa");
   known.file = SomeFile();
   RecordReports(folder.Path(), {known, Report("lyra.rep", "bb")}, kReadAt);
-  EXPECT_EQ(KnownDigest(folder.Path(), SomeFile()), "aa");
+  EXPECT_EQ(KeptDigest(log, SomeFile()), "aa");
   // A report recorded with no identity leaves no file to be found by.
-  EXPECT_EQ(QueryLog(folder / "tumult1.sqlite", "SELECT inode, sha256 FROM report_files"),
-            Rows{"1234567|aa"});
+  EXPECT_EQ(QueryLog(log, "SELECT inode, sha256 FROM report_files"), Rows{"1234567|aa"});
   for (std::int64_t FileIdentity::*field :
        {&FileIdentity::device, &FileIdentity::inode, &FileIdentity::size,
         &FileIdentity::modified_ns, &FileIdentity::changed_ns}) {
     FileIdentity other = SomeFile();
     other.*field += 1;
-    EXPECT_EQ(KnownDigest(folder.Path(), other), std::nullopt) << "one field differs";
+    EXPECT_EQ(KeptDigest(log, other), std::nullopt) << "one field differs";
   }
   // A copy of the report is a file of its own; the first file read again after a change has
-  // its new identity known, its old one forgotten.
+  // its new identity kept, its old one forgotten.
   FileIdentity copy = SomeFile();
   copy.inode += 1;
   FileIdentity changed = SomeFile();
@@ -371,9 +370,52 @@ TEST(BattleLogTest, KnownDigestFindsAReportFileByItsWholeIdentity) {
   LoggedReport rewritten = Report("vega.rep", "dd");
   rewritten.file = changed;
   RecordReports(folder.Path(), {copied, rewritten}, kReadAt);
-  EXPECT_EQ(KnownDigest(folder.Path(), copy), "aa");
-  EXPECT_EQ(KnownDigest(folder.Path(), changed), "dd");
-  EXPECT_EQ(KnownDigest(folder.Path(), SomeFile()), std::nullopt);
+  EXPECT_EQ(KeptDigest(log, copy), "aa");
+  EXPECT_EQ(KeptDigest(log, changed), "dd");
+  EXPECT_EQ(KeptDigest(log, SomeFile()), std::nullopt);
+}
+
+// Report of game Nebula and turn read from file (by its inode), with bytes of digest sha256 and
+// the line " <sha256> fires on Lyra" as evidence of Vega on Lyra.
+LoggedReport ReadFrom(std::int64_t inode, std::int32_t turn, const std::string& sha256) {
+  LoggedReport report = Report("vega.rep", sha256);
+  report.turn = turn;
+  report.file = SomeFile();
+  report.file->inode = inode;
+  report.file->changed_ns += turn;  // written again each time
+  report.fires.resize(1);
+  report.fires[0].evidence = {{31, " " + sha256 + " fires on Lyra"}};
+  return report;
+}
+
+// The evidence texts of Vega on Lyra in turn of Nebula, as `explain` cites them.
+Rows CitedLines(const ScratchFolder& folder, std::int32_t turn) {
+  Rows cited;
+  for (const FireSource& source :
+       FindLoggedFire(folder.Path(), "Nebula", turn, "Vega", "Lyra").sources)
+    for (const EvidenceLine& line : source.evidence) cited.push_back(line.text);
+  return cited;
+}
+
+TEST(BattleLogTest, AFileReadAgainWithOtherBytesOfItsTurnReplacesTheirRecord) {
+  ScratchFolder folder;
+  const std::string log = folder / "tumult1.sqlite";
+  RecordReports(folder.Path(), {ReadFrom(1, 12, "aa")}, kReadAt);
+  RecordReports(folder.Path(), {ReadFrom(1, 12, "bb")}, kReadAt);
+  EXPECT_EQ(CitedLines(folder, 12), Rows{" bb fires on Lyra"}) << "the edited file's lines only";
+  // The same file now holding another turn's report: the earlier turn's record stays.
+  RecordReports(folder.Path(), {ReadFrom(1, 13, "cc")}, kReadAt);
+  EXPECT_EQ(CitedLines(folder, 12), Rows{" bb fires on Lyra"}) << "turn 12 kept";
+  EXPECT_EQ(CitedLines(folder, 13), Rows{" cc fires on Lyra"});
+  // Another file is no edit of this one: both records stay.
+  RecordReports(folder.Path(), {ReadFrom(2, 13, "dd")}, kReadAt);
+  EXPECT_EQ(CitedLines(folder, 13), (Rows{" cc fires on Lyra", " dd fires on Lyra"}));
+  // Bytes a copy still holds keep their record when the first file changes.
+  RecordReports(folder.Path(), {ReadFrom(3, 14, "ee"), ReadFrom(4, 14, "ee")}, kReadAt);
+  RecordReports(folder.Path(), {ReadFrom(3, 14, "ff")}, kReadAt);
+  EXPECT_EQ(CitedLines(folder, 14), (Rows{" ee fires on Lyra", " ff fires on Lyra"}));
+  EXPECT_EQ(QueryLog(log, "SELECT sha256 FROM reports ORDER BY sha256"),
+            (Rows{"bb", "cc", "dd", "ee", "ff"}));
 }
 
 }  // namespace
