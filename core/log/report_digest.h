@@ -1,6 +1,7 @@
 #pragma once
 
 #include <atomic>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -19,6 +20,10 @@ struct LoadedBytes {
   std::string_view bytes;  // the rest of the file's bytes
   std::optional<FileIdentity> file;  // of the descriptor read, when it was a plain file
 };
+
+// Told a report's bytes as soon as a load has them in memory, before it takes its lines from them,
+// so that their digest starts at once.
+using BytesReadFn = std::function<void(LoadedBytes)>;
 
 // The SHA-256 of a loaded report's bytes, worked out beside the scan on a thread of its own (a
 // small report's when it is asked for, on the caller's thread): the digest is always of the bytes

@@ -20,9 +20,14 @@ class RunLog {
   // For a run whose program folder (and battle log) is app_folder.
   explicit RunLog(std::string app_folder) : app_folder_(std::move(app_folder)) {}
 
-  // After a report is loaded, before its scan: its digest starts on the bytes loaded (and the
-  // digests of the reports before it are finished, so that their bytes are let go).
+  // Before a report's scan, as soon as its load has read its bytes: its digest starts on them
+  // (the digests of the reports ended before it are finished, so that their bytes are let go, and
+  // that of a report begun and left out is stopped).
   void Begin(const std::string& path, LoadedBytes loaded);
+  // What tells a load of the report at path its bytes: Begin(path, them).
+  BytesReadFn DigestOf(const std::string& path) {
+    return [this, path](LoadedBytes loaded) { Begin(path, std::move(loaded)); };
+  }
   // Begin for a report whose SHA-256 (lower-case hex) the caller worked out already from the
   // bytes it loaded (of a file of that identity, when one is given): no digest is started.
   void Begin(const std::string& path, std::string sha256, std::optional<FileIdentity> file);

@@ -68,7 +68,7 @@ void MergeAhead::ReadEntry(std::size_t entry, Read& read) const {
   try {
     LoadedBytes loaded;
     LoadReportFile(read.lines, paths_[entry], NoYield(), hold_, ReadableKinds::kRegularOnly, 1,
-                   &loaded);
+                   [&loaded](LoadedBytes bytes) { loaded = std::move(bytes); });
     ReportHeader header;
     read.accepted = ReadReportHeader(read.lines, header) && header.GameName == game_ &&
                     header.TurnNumber == turn_;

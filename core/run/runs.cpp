@@ -105,9 +105,7 @@ RunResult MergeRun(Workspace& views, const std::string& app_folder) {
       views.Yield();
       if (path.empty()) continue;  // the entry left the list meanwhile
       if (k == 1) {
-        LoadedBytes loaded;
-        started = LoadReport(views, path, ReadableKinds::kRegularOnly, &loaded);
-        if (started) log.Begin(path, std::move(loaded));
+        started = LoadReport(views, path, ReadableKinds::kRegularOnly, log.DigestOf(path));
         result.subject = path;
         if (!started) result.passed_over.push_back({path, kNoTurnReport});
         if (started) ahead = MergeAheadFor(views);
@@ -121,10 +119,8 @@ RunResult MergeRun(Workspace& views, const std::string& app_folder) {
           // The report is in the report view either way: a file passed over is told why.
           if (!scanned) passed_over_because = OtherGameOrTurn(views);
         } else {
-          LoadedBytes loaded;
-          LoadReportView(views, path, ReadableKinds::kRegularOnly, &loaded);
+          LoadReportView(views, path, ReadableKinds::kRegularOnly, log.DigestOf(path));
           passed_over_because = OtherGameOrTurn(views);
-          if (passed_over_because.empty()) log.Begin(path, std::move(loaded));
         }
       }
       if (passed_over_because.empty()) {
@@ -158,9 +154,7 @@ RunResult ProcessReport(Workspace& views, const std::string& app_folder, const s
   ClearHeader(views);
   views.TableView().Clear();
   RunLog log(app_folder);
-  LoadedBytes loaded;
-  if (LoadReport(views, path, ReadableKinds::kAny, &loaded)) {
-    log.Begin(path, std::move(loaded));
+  if (LoadReport(views, path, ReadableKinds::kAny, log.DigestOf(path))) {
     ScanBattles(views, log.Evidence());
     log.End(views);
     result.table_path = WriteWarTable(views, app_folder);

@@ -67,9 +67,9 @@ void ToCp1251InSteps(std::string& text, const YieldFn& yield) {
 }  // namespace
 
 void LoadMappedReport(LineList& lines, std::shared_ptr<const FileMapping> mapping,
-                      const YieldFn& yield, int threads, LoadedBytes* loaded) {
+                      const YieldFn& yield, int threads, const BytesReadFn& bytes_read) {
   // The mapping holds the bytes on disk, whichever way the lines are taken from it.
-  if (loaded) *loaded = {mapping, {}, mapping->Bytes(), IdentityOf(mapping->Info())};
+  if (bytes_read) bytes_read({mapping, {}, mapping->Bytes(), IdentityOf(mapping->Info())});
   std::string_view mapped = mapping->Bytes();
   const bool marked = mapped.starts_with(kUtf8Mark);
   if (marked) mapped.remove_prefix(kUtf8Mark.size());
@@ -92,10 +92,10 @@ void LoadMappedReport(LineList& lines, std::shared_ptr<const FileMapping> mappin
 }
 
 void LoadReportFile(LineList& lines, const std::string& path, const YieldFn& yield, ReportHold hold,
-                    ReadableKinds kinds, int threads, LoadedBytes* loaded) {
+                    ReadableKinds kinds, int threads, const BytesReadFn& bytes_read) {
   if (hold == ReportHold::kMapped) {
     if (std::shared_ptr<const FileMapping> mapping = FileMapping::Map(path)) {
-      LoadMappedReport(lines, std::move(mapping), yield, threads, loaded);
+      LoadMappedReport(lines, std::move(mapping), yield, threads, bytes_read);
       return;
     }
   }
@@ -108,25 +108,23 @@ void LoadReportFile(LineList& lines, const std::string& path, const YieldFn& yie
     bytes.erase(0, kUtf8Mark.size());
     mark = kUtf8Mark;
   }
-  if (ReadsAsUtf8InSteps(bytes, yield)) {
-    // Converted in a copy: the digest needs the bytes as read.
-    auto read = std::make_shared<const std::string>(std::move(bytes));
+  auto read = std::make_shared<const std::string>(std::move(bytes));
+  if (bytes_read) bytes_read({read, mark, *read, file});
+  if (ReadsAsUtf8InSteps(*read, yield)) {
+    // Converted in a copy: the digest reads the bytes as read meanwhile.
     std::string converted = *read;
     ToCp1251InSteps(converted, yield);
     lines.SetText(std::move(converted));
-    if (loaded) *loaded = {read, mark, *read, file};
-    return;
+  } else {
+    lines.SetText(std::move(read));
   }
-  auto read = std::make_shared<const std::string>(std::move(bytes));
-  lines.SetText(read);
-  if (loaded) *loaded = {read, mark, *read, file};
 }
 
 void LoadReportView(Workspace& views, const std::string& path, ReadableKinds kinds,
-                    LoadedBytes* loaded) {
+                    const BytesReadFn& bytes_read) {
   LoadReportFile(
       views.ReportView(), path, [&views] { views.Yield(); }, views.ReportHolding(), kinds,
-      views.ScanJobs(), loaded);
+      views.ScanJobs(), bytes_read);
 }
 
 }  // namespace tumult

@@ -24,17 +24,17 @@ inline constexpr std::size_t kReportStepBytes = kReadStepBytes;
 // for byte. yield is called after every step of kReportStepBytes, so a window stays answerable on a
 // report of any size; lines change only at the end; hold says how they hold the file (a UTF-8
 // report is always a copy); threads, how many may split a mapped report's lines (a few MiB a
-// thread at least). With loaded, the file's bytes are given there in the buffer the lines were
-// taken from, from the one descriptor read, for the digest. Throws FileError.
+// thread at least). bytes_read, when given, is told the file's bytes in the buffer the lines are
+// then taken from, read through the one descriptor, for their digest. Throws FileError.
 void LoadReportFile(LineList& lines, const std::string& path, const YieldFn& yield = NoYield(),
                     ReportHold hold = ReportHold::kCopy, ReadableKinds kinds = ReadableKinds::kAny,
-                    int threads = 1, LoadedBytes* loaded = nullptr);
+                    int threads = 1, const BytesReadFn& bytes_read = {});
 // The mapped branch of LoadReportFile, for a file mapped already (mapping not null).
 void LoadMappedReport(LineList& lines, std::shared_ptr<const FileMapping> mapping,
                       const YieldFn& yield = NoYield(), int threads = 1,
-                      LoadedBytes* loaded = nullptr);
+                      const BytesReadFn& bytes_read = {});
 // LoadReportFile into the report view, yielding to the views, held and split as they ask.
 void LoadReportView(Workspace& views, const std::string& path,
-                    ReadableKinds kinds = ReadableKinds::kAny, LoadedBytes* loaded = nullptr);
+                    ReadableKinds kinds = ReadableKinds::kAny, const BytesReadFn& bytes_read = {});
 
 }  // namespace tumult

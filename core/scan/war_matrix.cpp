@@ -77,9 +77,9 @@ class ScanGauge {
 }  // namespace
 
 bool LoadReport(Workspace& views, const std::string& path, ReadableKinds kinds,
-                LoadedBytes* loaded) {
+                const BytesReadFn& bytes_read) {
   const YieldFn yield = [&views] { views.Yield(); };
-  LoadReportView(views, path, kinds, loaded);
+  LoadReportView(views, path, kinds, bytes_read);
   LineList& report = views.ReportView();
   ReportHeader header;
   if (report.Empty() || !ReadReportHeader(report, header, yield)) return false;

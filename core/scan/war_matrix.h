@@ -26,10 +26,10 @@ struct ScannedFire;
 // race list (sorted) and one matrix row per race ("Name= - - -") in the table view. False when it
 // is no report, or when its roster holds more than kMaxRaces races (TooManyRacesMessage then
 // shown in the views, before the rows are built). Throws FileError when the file cannot be read
-// (or, with kRegularOnly, is no regular file). With loaded, the bytes read are given there for
-// their digest (LoadReportFile).
+// (or, with kRegularOnly, is no regular file). bytes_read is told the bytes read, for their
+// digest, as LoadReportFile tells it.
 bool LoadReport(Workspace& views, const std::string& path,
-                ReadableKinds kinds = ReadableKinds::kAny, LoadedBytes* loaded = nullptr);
+                ReadableKinds kinds = ReadableKinds::kAny, const BytesReadFn& bytes_read = {});
 // Marks in the table view's matrix the battles (and, while the bombing switch is on, the
 // bombings) of the report now in the report view.
 void ScanBattles(Workspace& views);

@@ -55,7 +55,8 @@ TEST(ReportDigestTest, IsTheSha256OfTheFileAsOnDisk) {
         const std::string path = folder.Put("report.rep", bytes);
         LineList lines;
         LoadedBytes loaded;
-        LoadReportFile(lines, path, NoYield(), hold, ReadableKinds::kAny, 1, &loaded);
+        LoadReportFile(lines, path, NoYield(), hold, ReadableKinds::kAny, 1,
+                       [&loaded](LoadedBytes bytes) { loaded = std::move(bytes); });
         struct stat info;
         ASSERT_EQ(::stat(path.c_str(), &info), 0);
         ReportDigest digest(std::move(loaded));
@@ -79,7 +80,8 @@ TEST(ReportDigestTest, IsOfTheBytesLoadedWhateverThePathNamesSince) {
       ASSERT_EQ(::stat(path.c_str(), &info), 0);
       LineList lines;
       LoadedBytes loaded;
-      LoadReportFile(lines, path, NoYield(), hold, ReadableKinds::kAny, 1, &loaded);
+      LoadReportFile(lines, path, NoYield(), hold, ReadableKinds::kAny, 1,
+                     [&loaded](LoadedBytes bytes) { loaded = std::move(bytes); });
       ReportDigest digest(std::move(loaded));
       // Another file renamed into the report's place, the report's own file removed.
       WriteFileWhole(path + ".new", second);
@@ -104,7 +106,8 @@ TEST(ReportDigestTest, APipeIsHashedAsItsBytesWereRead) {
   ::close(writer);
   LineList lines;
   LoadedBytes loaded;
-  LoadReportFile(lines, fifo, NoYield(), ReportHold::kMapped, ReadableKinds::kAny, 1, &loaded);
+  LoadReportFile(lines, fifo, NoYield(), ReportHold::kMapped, ReadableKinds::kAny, 1,
+                 [&loaded](LoadedBytes bytes) { loaded = std::move(bytes); });
   ::close(keeper);
   ASSERT_EQ(lines.Count(), 3u);
   ReportDigest digest(std::move(loaded));
