@@ -17,7 +17,23 @@ constexpr std::size_t kOwnThreadBytes = std::size_t{1} << 20;
 // The hashing looks for a stop between stretches of this size.
 constexpr std::size_t kStretchBytes = std::size_t{4} << 20;
 
+// Sha256Of, ended early (with a digest of part of the bytes) once stop is set.
+std::string Sha256Until(const LoadedBytes& loaded, const std::atomic<bool>& stop) {
+  Sha256 sha256;
+  sha256.Update(loaded.mark.data(), loaded.mark.size());
+  const std::string_view bytes = loaded.bytes;
+  for (std::size_t at = 0; at < bytes.size() && !stop; at += kStretchBytes) {
+    sha256.Update(bytes.data() + at, std::min(kStretchBytes, bytes.size() - at));
+  }
+  return sha256.Hex();
+}
+
 }  // namespace
+
+std::string Sha256Of(const LoadedBytes& loaded) {
+  const std::atomic<bool> never{false};
+  return Sha256Until(loaded, never);
+}
 
 ReportDigest::ReportDigest(LoadedBytes loaded) : loaded_(std::move(loaded)), file_(loaded_.file) {
   if (loaded_.bytes.size() < kOwnThreadBytes) return;
@@ -34,13 +50,7 @@ ReportDigest::~ReportDigest() {
 }
 
 void ReportDigest::Hash() {
-  Sha256 sha256;
-  sha256.Update(loaded_.mark.data(), loaded_.mark.size());
-  const std::string_view bytes = loaded_.bytes;
-  for (std::size_t at = 0; at < bytes.size() && !stop_; at += kStretchBytes) {
-    sha256.Update(bytes.data() + at, std::min(kStretchBytes, bytes.size() - at));
-  }
-  digest_ = sha256.Hex();
+  digest_ = Sha256Until(loaded_, stop_);
   done_ = true;
 }
 

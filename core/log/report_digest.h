@@ -25,6 +25,9 @@ struct LoadedBytes {
 // so that their digest starts at once.
 using BytesReadFn = std::function<void(LoadedBytes)>;
 
+// The SHA-256 (lower-case hex) of loaded's bytes, the mark in front, on the caller's thread.
+std::string Sha256Of(const LoadedBytes& loaded);
+
 // The SHA-256 of a loaded report's bytes, worked out beside the scan on a thread of its own (a
 // small report's when it is asked for, on the caller's thread): the digest is always of the bytes
 // the scan read, whatever the path names meanwhile, and never taken from an earlier record.

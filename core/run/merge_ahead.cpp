@@ -75,9 +75,8 @@ void MergeAhead::ReadEntry(std::size_t entry, Read& read) const {
     if (read.accepted) {
       read.fire = ScanLines(read.lines, 0, read.lines.Count(), table_, bombing_, true, progress_);
       // Worked out here from the bytes the lines were taken from, which spares the log a thread.
-      ReportDigest digest(std::move(loaded));
-      read.sha256 = digest.Finish();
-      read.file = digest.File();
+      read.sha256 = Sha256Of(loaded);
+      read.file = loaded.file;
     }
   } catch (...) {
     read.error = std::current_exception();
