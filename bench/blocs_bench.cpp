@@ -20,7 +20,6 @@
 
 #include "core/game/blocs.h"
 #include "core/game/game_turns.h"
-#include "core/game/recent_game_turns.h"
 #include "core/game/turn_news.h"
 #include "lib/files.h"
 #include "tests/support/war_table_fixture.h"

@@ -9,7 +9,7 @@
 #include "app/cli/usage.h"
 #include "core/game/blocs.h"
 #include "core/game/blocs_output.h"
-#include "core/game/recent_game_turns.h"
+#include "core/game/game_turns.h"
 #include "lib/cp1251.h"
 
 namespace tumult {

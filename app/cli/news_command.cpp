@@ -9,7 +9,7 @@
 #include "app/cli/commands.h"
 #include "app/cli/output.h"
 #include "app/cli/usage.h"
-#include "core/game/recent_game_turns.h"
+#include "core/game/game_turns.h"
 #include "core/game/turn_news.h"
 #include "core/game/turn_news_output.h"
 #include "lib/cp1251.h"

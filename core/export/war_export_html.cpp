@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "core/game/blocs_output.h"
-#include "core/game/mark_explanation.h"
+#include "core/game/mark_explanation_output.h"
 #include "core/picture/markup_text.h"
 #include "core/picture/war_picture_svg.h"
 #include "lib/cp1251.h"

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "core/game/blocs_output.h"
+#include "core/game/war_history_output.h"
 #include "core/log/fire_source_json.h"
 #include "lib/cp1251.h"
 
@@ -31,17 +32,7 @@ Json HistoryJson(const WarPicture& picture, const GameHistory& history) {
   }
   Json list = Json::array();
   for (const PairHistory& pair : history.pairs) {
-    if (!pairs.count({pair.shooter, pair.target})) continue;
-    Json periods = Json::array();
-    for (const WarPeriod& period : pair.periods) {
-      periods.push_back({{"from", period.from},
-                         {"to", period.to},
-                         {"turns", period.turns},
-                         {"ongoing", period.ongoing}});
-    }
-    list.push_back({{"shooter", Cp1251ToUtf8(pair.shooter)},
-                    {"target", Cp1251ToUtf8(pair.target)},
-                    {"periods", std::move(periods)}});
+    if (pairs.count({pair.shooter, pair.target})) list.push_back(PairHistoryJson(pair));
   }
   return list;
 }

@@ -1,14 +1,21 @@
 #include "core/game/game_turns.h"
 
 #include <algorithm>
+#include <charconv>
+#include <filesystem>
+#include <functional>
 #include <limits>
 #include <string>
+#include <system_error>
 #include <unordered_map>
+#include <utility>
+#include <vector>
 
-#include "core/game/recent_game_turns.h"
+#include "core/game_folder.h"
 #include "core/table/column_names.h"
 #include "core/table/table_reader.h"
 #include "lib/char_set.h"
+#include "lib/folder_listing.h"
 #include "lib/line_list.h"
 #include "lib/str.h"
 
@@ -40,6 +47,17 @@ std::vector<bool> FirstOfTheirName(const std::vector<std::string>& columns) {
   return is_first;
 }
 
+// The turn of a file named t<N>(<folder>).txt, N written as the table writer writes it; false
+// for any other name (a difference document, a copy under another name).
+bool TurnOfTableName(std::string_view file, std::string_view folder, std::int32_t& turn) {
+  const std::string suffix = "(" + std::string(folder) + ").txt";
+  if (file.size() <= 1 + suffix.size() || file[0] != 't' || !file.ends_with(suffix)) return false;
+  const std::string_view number = file.substr(1, file.size() - 1 - suffix.size());
+  const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), turn);
+  return error == std::errc() && end == number.data() + number.size() &&
+         std::to_string(turn) == number;
+}
+
 }  // namespace
 
 int GameTurn::ColumnOf(std::string_view name) const {
@@ -56,10 +74,7 @@ bool GameTurn::Fires(std::string_view shooter, std::string_view target) const {
 bool ReadGameTurn(const LineList& document, GameTurn& turn, std::string* game) {
   TableHeader header;
   if (!ReadTableHeader(document, header)) return false;
-  LineList rows;
-  rows.Assign(document);
-  std::string rule, heading;
-  ExtractTableBody(rows, rule, heading);
+  const LineList rows = TableBody(document);
 
   GameTurn read;
   read.turn = header.turn;
@@ -67,7 +82,7 @@ bool ReadGameTurn(const LineList& document, GameTurn& turn, std::string* game) {
   const std::size_t count = read.columns.size();
   for (std::size_t a = 0; a < count; ++a) {
     read.names.emplace_back(TrimmedSpaces(WordView(kSpaceOnly, rows[a], 2)));
-    read.rip.push_back(read.names.back().find("_RIP") != std::string::npos);
+    read.rip.push_back(IsOutName(read.names.back()));
   }
   // Rows in order and marks left to right, so the pairs come out ascending.
   const std::vector<bool> is_first = FirstOfTheirName(read.columns);
@@ -88,6 +103,47 @@ bool ReadGameTurn(const LineList& document, GameTurn& turn, std::string* game) {
 
 GameTurns ReadGameTurns(const std::string& app_folder, std::string_view game) {
   return ReadRecentGameTurns(app_folder, game, std::numeric_limits<std::size_t>::max());
+}
+
+GameTurns ReadRecentGameTurns(const std::string& app_folder, std::string_view game,
+                              std::size_t count, std::int32_t up_to) {
+  GameTurns result;
+  result.game = game;
+  const std::string folder_name = GameFolderName(game);
+  result.folder = app_folder + folder_name + "/";
+  std::error_code error;
+  if (!std::filesystem::is_directory(result.folder, error)) return result;
+
+  // A table is a known turn only when its header names the turn of its file name, so each
+  // turn has one candidate file and the newest candidates give the newest known turns.
+  std::vector<std::pair<std::int32_t, std::string>> candidates;
+  for (std::string& file : ListMatchingFiles(result.folder, "t*.txt")) {
+    std::int32_t turn = 0;
+    if (TurnOfTableName(file, folder_name, turn) && turn <= up_to) {
+      candidates.emplace_back(turn, std::move(file));
+    }
+  }
+  std::sort(candidates.begin(), candidates.end(), std::greater<>());
+  for (const auto& [named_turn, file] : candidates) {
+    if (result.turns.size() == count) break;
+    LineList document;
+    document.LoadFromFile(result.folder + file);
+    GameTurn turn;
+    std::string table_game;
+    if (ReadGameTurn(document, turn, &table_game) && table_game == game &&
+        turn.turn == named_turn) {
+      result.turns.push_back(std::move(turn));
+    }
+  }
+  std::reverse(result.turns.begin(), result.turns.end());
+  return result;
+}
+
+std::optional<std::size_t> IndexOfTurn(const GameTurns& game, std::int32_t turn) {
+  const auto found = std::find_if(game.turns.begin(), game.turns.end(),
+                                  [turn](const GameTurn& known) { return known.turn == turn; });
+  if (found == game.turns.end()) return std::nullopt;
+  return static_cast<std::size_t>(found - game.turns.begin());
 }
 
 }  // namespace tumult

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <limits>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -48,5 +51,16 @@ struct GameTurns {
 // No folder, or no table in it, gives no turns. Throws FileError when the folder cannot be
 // listed or a table cannot be read.
 GameTurns ReadGameTurns(const std::string& app_folder, std::string_view game);
+
+// The last count known turns of game up to turn up_to, exactly those that ReadGameTurns would
+// give last, but reading only as many tables as it takes: the files named as tables are tried
+// newest first by the turn in their names. So the blocs and the news of a long game cost a few
+// tables, not all of them. Throws FileError as ReadGameTurns does.
+GameTurns ReadRecentGameTurns(const std::string& app_folder, std::string_view game,
+                              std::size_t count,
+                              std::int32_t up_to = std::numeric_limits<std::int32_t>::max());
+
+// The index of known turn `turn` in game.turns, if it is one.
+std::optional<std::size_t> IndexOfTurn(const GameTurns& game, std::int32_t turn);
 
 }  // namespace tumult

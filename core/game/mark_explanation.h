@@ -5,8 +5,6 @@
 #include <string_view>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
 #include "core/log/fire_source.h"
 
 namespace tumult {
@@ -35,13 +33,5 @@ struct MarkExplanation {
 // target), and the log's fire sources. Throws FileError when the table or the log cannot be read.
 MarkExplanation ExplainMark(const std::string& app_folder, std::string_view game, std::int32_t turn,
                             std::string_view shooter, std::string_view target);
-
-// {"game", "turn", "shooter", "target", "mark" ("W", "-" or null), "sources": [...]}, UTF-8.
-nlohmann::json ExplanationJson(const MarkExplanation& explanation);
-// The explanation for a reader, UTF-8, one line each.
-std::vector<std::string> ExplanationText(const MarkExplanation& explanation);
-// One source for a reader, UTF-8, as the explanation writes it above its evidence lines:
-// "vega_t12.rep (owner Vega), battle, 14 lines, counted".
-std::string FireSourceText(const FireSource& source);
 
 }  // namespace tumult

@@ -7,8 +7,8 @@ set(TUMULT_CORE_PART_SOURCES
   game_context.cpp
   game_turns.cpp
   mark_explanation.cpp
+  mark_explanation_output.cpp
   maximal_cliques.cpp
-  recent_game_turns.cpp
   turn_news.cpp
   turn_news_output.cpp
   war_history.cpp

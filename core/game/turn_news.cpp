@@ -55,13 +55,6 @@ std::string Folded(std::string_view text) {
 
 }  // namespace
 
-std::optional<std::size_t> IndexOfTurn(const GameTurns& game, std::int32_t turn) {
-  const auto found = std::find_if(game.turns.begin(), game.turns.end(),
-                                  [turn](const GameTurn& known) { return known.turn == turn; });
-  if (found == game.turns.end()) return std::nullopt;
-  return static_cast<std::size_t>(found - game.turns.begin());
-}
-
 TurnNews ComputeTurnNews(const GameTurns& game, std::size_t index) {
   const GameTurn& now = game.turns[index];
   const GameTurn& before = game.turns[index - 1];

@@ -2,7 +2,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -28,9 +27,6 @@ struct TurnNews {
   std::vector<Bloc> blocs_formed;   // blocs of the default window ending now, not before
   std::vector<Bloc> blocs_broken;   // blocs of the default window ending before, not now
 };
-
-// The index of known turn `turn` in game.turns, if it is one.
-std::optional<std::size_t> IndexOfTurn(const GameTurns& game, std::int32_t turn);
 
 // The news of game.turns[index] against game.turns[index - 1]; index at least 1.
 TurnNews ComputeTurnNews(const GameTurns& game, std::size_t index);

@@ -1,7 +1,5 @@
 #include "core/game/war_history_output.h"
 
-#include <nlohmann/json.hpp>
-
 #include <algorithm>
 #include <cstddef>
 #include <string_view>
@@ -41,20 +39,22 @@ std::pair<std::string_view, std::string_view> Races(const PairHistory& pair) {
 
 }  // namespace
 
+nlohmann::ordered_json PairHistoryJson(const PairHistory& pair) {
+  nlohmann::ordered_json periods = nlohmann::ordered_json::array();
+  for (const WarPeriod& period : pair.periods) {
+    periods.push_back({{"from", period.from},
+                       {"to", period.to},
+                       {"turns", period.turns},
+                       {"ongoing", period.ongoing}});
+  }
+  return {{"shooter", Cp1251ToUtf8(pair.shooter)},
+          {"target", Cp1251ToUtf8(pair.target)},
+          {"periods", std::move(periods)}};
+}
+
 std::string WarHistoryJson(const GameHistory& history) {
   nlohmann::ordered_json pairs = nlohmann::ordered_json::array();
-  for (const PairHistory& pair : history.pairs) {
-    nlohmann::ordered_json periods = nlohmann::ordered_json::array();
-    for (const WarPeriod& period : pair.periods) {
-      periods.push_back({{"from", period.from},
-                         {"to", period.to},
-                         {"turns", period.turns},
-                         {"ongoing", period.ongoing}});
-    }
-    pairs.push_back({{"shooter", Cp1251ToUtf8(pair.shooter)},
-                     {"target", Cp1251ToUtf8(pair.target)},
-                     {"periods", std::move(periods)}});
-  }
+  for (const PairHistory& pair : history.pairs) pairs.push_back(PairHistoryJson(pair));
   const nlohmann::ordered_json document = {
       {"game", Cp1251ToUtf8(history.game)}, {"turns", history.turns}, {"pairs", std::move(pairs)}};
   return document.dump(2);

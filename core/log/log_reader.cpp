@@ -1,7 +1,6 @@
 #include "core/log/log_reader.h"
 
-#include <filesystem>
-#include <system_error>
+#include <optional>
 #include <utility>
 
 #include "core/log/log_database.h"
@@ -53,13 +52,12 @@ LoggedFireOfPair LoggedTurn::FireOf(std::string_view shooter, std::string_view t
 
 LoggedTurn ReadLoggedTurn(const std::string& app_folder, std::string_view game, std::int32_t turn) {
   const std::string path = BattleLogPath(app_folder);
-  std::error_code missing;
-  if (!std::filesystem::exists(path, missing)) return {};  // no run has written one yet
   std::vector<LoggedTurn::Fire> fires;
   bool logged = false;
   try {
-    LogDatabase db(path, SQLITE_OPEN_READONLY);
-    if (UserVersion(db) == 0) return {};  // created by no run yet
+    std::optional<LogDatabase> opened = OpenLogToRead(path);
+    if (!opened || ReadableVersion(*opened) == 0) return {};  // no run has written one yet
+    LogDatabase& db = *opened;
     LogStatement reports(db, "SELECT 1 FROM reports WHERE game = ?1 AND turn = ?2 LIMIT 1");
     reports.Bind(1, Cp1251ToUtf8(game)).Bind(2, std::int64_t{turn});
     logged = reports.Step();

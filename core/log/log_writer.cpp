@@ -141,7 +141,8 @@ void RecordReports(const std::string& app_folder, const std::vector<LoggedReport
                    const std::string& read_at) {
   const std::string path = BattleLogPath(app_folder);
   try {
-    LogDatabase db(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+    LogDatabase db = OpenLogToWrite(path);
+    RefuseOtherProgramsDatabase(db);  // before write-ahead mode changes its header
     WriteAhead(db);
     // The write lock at once: a transaction that starts reading and later wants to write
     // could not wait for another writer.

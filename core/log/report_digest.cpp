@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstddef>
-#include <system_error>
 #include <utility>
 
 #include "core/log/sha256.h"
@@ -37,17 +36,12 @@ std::string Sha256Of(const LoadedBytes& loaded) {
 
 ReportDigest::ReportDigest(LoadedBytes loaded) : loaded_(std::move(loaded)), file_(loaded_.file) {
   if (loaded_.bytes.size() < kOwnThreadBytes) return;
-  try {
-    worker_ = std::thread([this] { Hash(); });
-  } catch (const std::system_error&) {
-    // No thread to be had: Finish hashes on the caller's.
-  }
+  // Without a thread to be had, Finish hashes on the caller's.
+  worker_.Start([this] { Hash(); });
 }
 
-ReportDigest::~ReportDigest() {
-  stop_ = true;
-  if (worker_.joinable()) worker_.join();
-}
+// The worker, the last member, is joined once stop_ is set.
+ReportDigest::~ReportDigest() { stop_ = true; }
 
 void ReportDigest::Hash() {
   digest_ = Sha256Until(loaded_, stop_);
@@ -55,7 +49,7 @@ void ReportDigest::Hash() {
 }
 
 std::string ReportDigest::Finish() {
-  if (worker_.joinable()) worker_.join();
+  worker_.Join();
   if (!done_) Hash();
   loaded_ = LoadedBytes();
   return digest_;

@@ -6,9 +6,9 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <thread>
 
 #include "core/log/file_identity.h"
+#include "lib/worker_thread.h"
 
 namespace tumult {
 
@@ -40,7 +40,8 @@ class ReportDigest {
   ReportDigest(const ReportDigest&) = delete;
   ReportDigest& operator=(const ReportDigest&) = delete;
 
-  // Waits for the digest (lower-case hex) and gives it; the bytes are let go then.
+  // Waits for the digest (lower-case hex) and gives it; the bytes are let go then. What the
+  // hashing thread threw (no memory, say) is thrown here.
   std::string Finish();
   // The identity of the file the bytes were read from, when a plain file.
   const std::optional<FileIdentity>& File() const { return file_; }
@@ -53,7 +54,7 @@ class ReportDigest {
   std::atomic<bool> stop_{false};
   bool done_ = false;
   std::string digest_;
-  std::thread worker_;
+  WorkerThread worker_;
 };
 
 }  // namespace tumult

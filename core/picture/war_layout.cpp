@@ -13,6 +13,8 @@ namespace tumult {
 namespace {
 
 constexpr double kPi = std::numbers::pi;
+// A label's height, a line of text, as a multiple of its font size.
+constexpr double kLineHeight = 1.3;
 
 }  // namespace
 
@@ -222,7 +224,7 @@ std::vector<LabelShape> LevelLabels(const std::vector<std::string>& names,
                                     const std::vector<double>& angles, const Circle& circle,
                                     double font_size) {
   std::vector<LabelShape> labels;
-  const double height = font_size * 1.3;
+  const double height = font_size * kLineHeight;
   for (std::size_t i = 0; i < names.size(); ++i) {
     const Point direction = Unit(angles[i]);
     const Point at = circle.LabelStart(direction);
@@ -255,7 +257,7 @@ std::vector<LabelShape> RadialLabels(const std::vector<std::string>& names,
                                      const std::vector<double>& angles, const Circle& circle,
                                      double font_size) {
   std::vector<LabelShape> labels;
-  const double height = font_size * 1.3;
+  const double height = font_size * kLineHeight;
   for (std::size_t i = 0; i < names.size(); ++i) {
     const Point direction = Unit(angles[i]);
     const Point start = circle.LabelStart(direction);
@@ -473,7 +475,7 @@ WarLayout LayOutWarPicture(const WarPicture& picture) {
   Circle circle;
   circle.node_radius = n > 100 ? 4 : n > 30 ? 6 : 9;
   circle.label_gap = 6;
-  const double height = font * 1.3;
+  const double height = font * kLineHeight;
   // Radial names need their inner ends a name's height apart, with room to spare.
   const double radial_radius =
       n > 1 ? 1.15 * height / (2 * std::sin(kPi / static_cast<double>(n))) : 0;
@@ -492,7 +494,7 @@ WarLayout LayOutWarPicture(const WarPicture& picture) {
   // Level names stand beside the races left and right, above and below them only a line high.
   const double reach = circle.radius + circle.node_radius + circle.label_gap + 12;
   const double half_width = std::max(reach + widest, 240.0);
-  const double half_height = std::max(reach + (level ? font * 1.3 : widest), 180.0);
+  const double half_height = std::max(reach + (level ? font * kLineHeight : widest), 180.0);
   const double title_height = 44;
   circle.centre = {half_width, title_height + half_height};
   layout.width = 2 * half_width;

@@ -1,6 +1,7 @@
 #include "core/run/merge_ahead.h"
 
 #include <algorithm>
+#include <new>
 #include <system_error>
 #include <utility>
 
@@ -31,6 +32,8 @@ MergeAhead::MergeAhead(Workspace& views)
   } catch (const std::system_error&) {
     // No more threads to be had: the workers started will do, and with none the run reads its
     // files itself (Holds is false).
+  } catch (const std::bad_alloc&) {
+    // No memory for another thread: the same (and a worker started must not be left unjoined).
   }
 }
 

@@ -2,6 +2,7 @@
 # comparison with the previous turn.
 # It may use: table, scan, log, workspace, the shared files.
 set(TUMULT_CORE_PART_SOURCES
+  mark_comparison.cpp
   merge_ahead.cpp
   outcome_text.cpp
   runs.cpp

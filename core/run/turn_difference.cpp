@@ -2,13 +2,14 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <optional>
+#include <utility>
 #include <vector>
 
 #include "core/program_folder.h"
-#include "core/table/column_names.h"
+#include "core/run/mark_comparison.h"
 #include "core/table/document_layout.h"
-#include "core/table/race_row_index.h"
+#include "core/table/game_folder_save.h"
+#include "core/table/previous_table.h"
 #include "core/table/table_reader.h"
 #include "lib/char_set.h"
 #include "lib/cp1251.h"
@@ -31,7 +32,7 @@ std::int32_t FillWidth(std::string_view text) {
 
 // The chosen table as the comparison works on it.
 struct CurrentTable {
-  TableHeader header;  // its figures end up those of the last file the search read
+  TableHeader header;  // its figures end up those of the previous turn's table
   std::string rule, heading;
   LineList rows;
   int width = 0;  // of the name column: the longest name, "_RIP" names included, at least 4
@@ -64,87 +65,28 @@ ChosenTable ReadChosenTable(Workspace& views, const std::string& path, CurrentTa
 // In 64 bits, so the turn before the lowest 32-bit turn is no overflow (and matches none).
 std::int64_t PreviousTurn(const TableHeader& header) { return std::int64_t{header.turn} - 1; }
 
-// The search: the first entry of the merge folder list, in its order, that is a table of the
-// same game one turn earlier with body rows; true and its rows in previous when there is one.
-// header's figures are overwritten by every file read.
+// The search over the merge folder list, in its order, each entry read into the table view; true
+// and the previous table's rows in previous when there is one, header's figures then its own.
 bool FindPreviousTable(Workspace& views, TableHeader& header, LineList& previous) {
   const YieldFn yield = [&views] { views.Yield(); };
-  LineList& table = views.TableView();
-  for (int k = 0; k < views.MergeCount(); ++k) {
-    views.SelectMergeEntry(k);
+  const ReadCandidate read = [&views](std::size_t k, LineList& document) {
+    if (k >= static_cast<std::size_t>(views.MergeCount())) return false;
+    views.SelectMergeEntry(static_cast<int>(k));
     views.Yield();
     // A listed file that a FIFO replaced meanwhile is refused, not waited on.
-    table.SetText(ReadFileBytes(views.SelectedMergePath(), NoYield(), ReadableKinds::kRegularOnly));
+    document.SetText(
+        ReadFileBytes(views.SelectedMergePath(), NoYield(), ReadableKinds::kRegularOnly));
     views.Yield();
-    TableHeader candidate;
-    const bool is_table = ReadTableHeader(table, candidate, yield);
-    header.races = candidate.races;
-    header.planets = candidate.planets;
-    header.size = candidate.size;
-    // Game names compare byte for byte: a name differing only in case is another game.
-    if (!is_table || candidate.game != header.game || candidate.turn != PreviousTurn(header)) {
-      continue;
-    }
-    std::string rule, heading;
-    ExtractTableBody(table, rule, heading, yield);
-    if (!table.Empty()) {
-      previous.Assign(table);
-      return true;
-    }
-  }
-  return false;
-}
-
-// For each current column, the first previous column of the same name (exact bytes), or -1 for
-// a race new in the game; none when both tables name the same columns in the same order.
-std::optional<std::vector<std::ptrdiff_t>> ColumnsByName(const LineList& current_rows,
-                                                         const LineList& previous_rows) {
-  const std::vector<std::string> current = ColumnNames(current_rows);
-  const std::vector<std::string> previous = ColumnNames(previous_rows);
-  if (current == previous) return std::nullopt;
-  std::vector<std::ptrdiff_t> columns;
-  columns.reserve(current.size());
-  for (const std::string& name : current) {
-    const auto found = std::find(previous.begin(), previous.end(), name);
-    columns.push_back(found == previous.end() ? -1 : found - previous.begin());
-  }
-  return columns;
-}
-
-// The previous marks moved under the current columns: a mark of column c stands at index 2c
-// (from 0) of a marks text. A race new in the game, or a mark the previous text is too short to
-// hold, reads "-"; every other position is blank.
-std::string AlignedMarks(std::string_view previous, const std::vector<std::ptrdiff_t>& columns,
-                         std::size_t length) {
-  std::string aligned(length, ' ');
-  for (std::size_t c = 0; c < columns.size() && 2 * c < length; ++c) {
-    const std::size_t from = static_cast<std::size_t>(2 * columns[c]);
-    aligned[2 * c] = columns[c] >= 0 && from < previous.size() ? previous[from] : '-';
-  }
-  return aligned;
-}
-
-// The changed-race lines of the current rows against the previous ones, in current order. When
-// a race joined or left the game the columns shift, so the previous marks are then followed by
-// race name rather than by position.
-void AppendChangedRaces(const CurrentTable& current, const LineList& previous, LineList& document) {
-  const std::optional<std::vector<std::ptrdiff_t>> columns = ColumnsByName(current.rows, previous);
-  const RaceRowIndex current_rows(current.rows);
-  const RaceRowIndex previous_rows(previous);
-  for (std::size_t i = 0; i < current.rows.Count(); ++i) {
-    std::int32_t number = 0;
-    std::string name;
-    ParseTableRow(current.rows[i], number, name);
-    if (name.empty()) continue;
-    // Both lookups find the first row of the name, so two rows sharing a name compare alike.
-    const std::string current_marks = current_rows.Marks(name);
-    std::string previous_marks = previous_rows.Marks(name);
-    if (current_marks.empty() || previous_marks.empty()) continue;
-    if (columns) previous_marks = AlignedMarks(previous_marks, *columns, current_marks.size());
-    if (current_marks == previous_marks) continue;
-    document.Append(ZeroPadNumber(number, 3) + " " + PadText(name, ' ', current.width, true) + " " +
-                    CompareMarks(current_marks, previous_marks));
-  }
+    return true;
+  };
+  LineList whole;
+  TableHeader found;
+  if (!FindPreviousTurnTable(header, read, views.TableView(), whole, found, yield)) return false;
+  header.races = found.races;
+  header.planets = found.planets;
+  header.size = found.size;
+  previous.Assign(views.TableView());
+  return true;
 }
 
 // Fills the table view with the difference document.
@@ -155,7 +97,8 @@ void BuildDocument(Workspace& views, const CurrentTable& current, const LineList
   document.Append(current.rule);
   document.Append(current.heading);
   document.Append(CharString('-', FillWidth(current.rule)));
-  AppendChangedRaces(current, previous, document);
+  for (std::string& line : ChangedRaceLines(current.rows, previous, current.width))
+    document.Append(std::move(line));
   document.Append(current.rule);
 
   const std::string turn_text = std::to_string(header.turn);
@@ -195,17 +138,6 @@ std::string SaveDocument(Workspace& views, const std::string& app_folder,
 }
 
 }  // namespace
-
-std::string CompareMarks(std::string_view current, std::string_view previous) {
-  if (current.empty() || previous.empty()) return std::string();
-  // Not capped at 255 characters, so tables of more than 128 races compare in full.
-  std::string difference(std::max(current.size(), previous.size()), ' ');
-  const std::size_t shorter = std::min(current.size(), previous.size());
-  for (std::size_t i = 0; i < shorter; ++i) {
-    if (current[i] != previous[i]) difference[i] = current[i] == 'W' ? 'W' : '-';
-  }
-  return difference;
-}
 
 std::string ComparisonFailedMessage() {
   return Utf8ToCp1251("Error!  Что-то было НЕ очень-то и хорошо  :)");

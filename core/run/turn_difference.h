@@ -8,9 +8,6 @@
 
 namespace tumult {
 
-// A blank string as long as the longer input, with "W" (current holds "W") or "-" where the two
-// differ within the shorter one; empty when either is empty. No length cap.
-std::string CompareMarks(std::string_view current, std::string_view previous);
 // The comparison button: compares the table chosen in the open dialog with the same game's table
 // of the previous turn in its folder and saves t<T-1>_<T>(<game>).txt in the game folder under
 // app_folder. Gives kWritten and that path; kCancelled when no file was chosen; or

@@ -5,8 +5,15 @@
 
 namespace tumult {
 
+namespace {
+
+constexpr std::string_view kRip = "_RIP";
+
+}  // namespace
+
+bool IsOutName(std::string_view name) { return name.find(kRip) != std::string_view::npos; }
+
 std::string ColumnName(std::string_view row) {
-  constexpr std::string_view kRip = "_RIP";
   const std::string_view word = TrimmedSpaces(WordView(kSpaceOnly, row, 2));
   // Each occurrence in the row's word is taken out once, left to right, as a replace-all does.
   std::string name;

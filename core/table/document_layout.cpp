@@ -1,19 +1,12 @@
 #include "core/table/document_layout.h"
 
-#include <unistd.h>
-
 #include <algorithm>
 #include <cstddef>
-#include <filesystem>
 #include <string>
-#include <system_error>
 
 #include "core/build_config.h"
-#include "core/program_folder.h"
 #include "lib/char_set.h"
 #include "lib/cp1251.h"
-#include "lib/file_error.h"
-#include "lib/files.h"
 #include "lib/str.h"
 
 namespace tumult {
@@ -40,24 +33,6 @@ int RaceNameWidth(Workspace& views) {
     views.Yield();
   }
   return static_cast<int>(std::max<std::size_t>(width, 4));
-}
-
-std::string SaveInGameFolder(const std::string& app_folder, std::string_view game,
-                             const std::string& file_name, std::string_view text) {
-  const std::string folder = GameFolderPath(app_folder, game);
-  // A game folder made for this save goes again when the save fails (a name too long for the
-  // disk, say), so no empty folder is left behind.
-  std::error_code unknown;
-  const bool folder_was_there = std::filesystem::is_directory(folder, unknown);
-  ForceFolders(folder);
-  const std::string path = folder + file_name;
-  try {
-    WriteFileWhole(path, text);
-  } catch (const FileError&) {
-    if (!folder_was_there) ::rmdir(folder.c_str());
-    throw;
-  }
-  return path;
 }
 
 }  // namespace tumult

@@ -7,6 +7,7 @@
 #include "core/build_config.h"
 #include "core/program_folder.h"
 #include "core/table/document_layout.h"
+#include "core/table/game_folder_save.h"
 #include "lib/cp1251.h"
 #include "lib/file_error.h"
 #include "lib/files.h"

@@ -1,5 +1,6 @@
 #include "core/table/table_reader.h"
 
+#include "core/table/column_names.h"
 #include "lib/char_set.h"
 #include "lib/parse_integer.h"
 #include "lib/str.h"
@@ -98,11 +99,19 @@ void ExtractTableBody(LineList& document, std::string& rule, std::string& headin
   document.DeleteRange(body_end, remaining);
 }
 
+LineList TableBody(const LineList& document) {
+  LineList body;
+  body.Assign(document);
+  std::string rule, heading;
+  ExtractTableBody(body, rule, heading);
+  return body;
+}
+
 // The race name of a body row as a view into it; empty for a name holding "_RIP", which the
 // game writes behind a race that is out, so such a row never matches.
 std::string_view RowName(std::string_view row) {
   const std::string_view name = TrimmedSpaces(WordView(kSpaceOnly, row, 2));
-  return Contains(name, "_RIP") ? std::string_view() : name;
+  return IsOutName(name) ? std::string_view() : name;
 }
 
 void ParseTableRow(std::string_view row, std::int32_t& number, std::string& name) {

@@ -26,6 +26,8 @@ bool ReadTableHeader(const LineList& document, TableHeader& header,
 // holding 11 "="); rule and heading are the last 11 "=" line above the body and the line below it.
 void ExtractTableBody(LineList& document, std::string& rule, std::string& heading,
                       const YieldFn& yield = NoYield());
+// A copy of document's body rows, as ExtractTableBody leaves them.
+LineList TableBody(const LineList& document);
 // Word 2 of a body row, its race's name; empty when it holds "_RIP".
 std::string_view RowName(std::string_view row);
 // Word 1 converted (failures taken as they come) and word 2 (empty when it holds "_RIP").

@@ -2,14 +2,11 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <string>
 
 #include "core/build_config.h"
 #include "core/workspace/headless_workspace.h"
 #include "lib/cp1251.h"
-#include "lib/file_error.h"
-#include "tests/support/scratch_folder.h"
 
 using namespace tumult;
 
@@ -38,15 +35,6 @@ TEST(DocumentLayoutTest, RaceNameWidthIsTheLongestFirstWordAtLeastFour) {
   views.RaceList().Clear();
   views.RaceList().Append("Ra");
   EXPECT_EQ(RaceNameWidth(views), 4);
-}
-
-TEST(DocumentLayoutTest, SavesIntoTheGameFolderItMakes) {
-  ScratchFolder folder;
-  const std::string path = SaveInGameFolder(folder.Path(), "My Game", "t1(My_Game).txt", "a\r\n");
-  EXPECT_EQ(path, folder / "My_Game/t1(My_Game).txt");
-  EXPECT_EQ(Slurp(path), "a\r\n");
-  folder.Put("plain", "");
-  EXPECT_THROW(SaveInGameFolder(folder / "plain/", "X", "t1(X).txt", "a"), FileError);
 }
 
 }  // namespace

@@ -29,7 +29,7 @@ inline GameTurn MakeTurn(std::int32_t number, const std::vector<std::string>& na
   for (const std::string& name : names) {
     turn.names.push_back(name);
     turn.columns.push_back(ColumnName("  1 " + name));
-    turn.rip.push_back(name.find("_RIP") != std::string::npos);
+    turn.rip.push_back(IsOutName(name));
   }
   for (const auto& [shooter, target] : fire) {
     turn.fire.emplace_back(turn.ColumnOf(shooter), turn.ColumnOf(target));

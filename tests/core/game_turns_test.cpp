@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <iterator>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -126,17 +129,19 @@ TEST(ReadGameTurnTest, FireIsWhatWordViewReadsForEveryMark) {
   }
 }
 
+// The turn numbers of game's known turns, in order.
+std::vector<std::int32_t> TurnsOf(const GameTurns& game) {
+  std::vector<std::int32_t> turns;
+  for (const GameTurn& turn : game.turns) turns.push_back(turn.turn);
+  return turns;
+}
+
 class ReadGameTurnsTest : public testing::Test {
  protected:
   void SetUp() override { app_ = scratch_.Path(); }
   void Put(const std::string& folder, const std::string& name, const SavedTable& table) {
     std::filesystem::create_directories(app_ + folder);
     WriteFileWhole(app_ + folder + "/" + name, FileText(WarTableLines(table)));
-  }
-  static std::vector<std::int32_t> Numbers(const GameTurns& game) {
-    std::vector<std::int32_t> numbers;
-    for (const GameTurn& turn : game.turns) numbers.push_back(turn.turn);
-    return numbers;
   }
 
   ScratchFolder scratch_;
@@ -165,10 +170,10 @@ TEST_F(ReadGameTurnsTest, KnownTurnsAreTheGamesSavedTables) {
   const GameTurns game = ReadGameTurns(app_, "Big*Bang");
   EXPECT_EQ(game.game, "Big*Bang");
   EXPECT_EQ(game.folder, app_ + "Big_Bang/");
-  EXPECT_EQ(Numbers(game), (std::vector<std::int32_t>{-2, 3, 5, 12}));
+  EXPECT_EQ(TurnsOf(game), (std::vector<std::int32_t>{-2, 3, 5, 12}));
   ASSERT_EQ(game.turns.size(), 4u);
   EXPECT_EQ(game.turns[1].fire, (Fire{{0, 1}}));
-  EXPECT_EQ(Numbers(ReadGameTurns(app_, "Big_Bang")), std::vector<std::int32_t>{6});
+  EXPECT_EQ(TurnsOf(ReadGameTurns(app_, "Big_Bang")), std::vector<std::int32_t>{6});
 }
 
 TEST_F(ReadGameTurnsTest, NoFolderNoTurns) {
@@ -181,6 +186,59 @@ TEST_F(ReadGameTurnsTest, NoFolderNoTurns) {
 TEST_F(ReadGameTurnsTest, PlainFileForTheGameFolderHoldsNoTurns) {
   WriteFileWhole(app_ + "Nebula", "");
   EXPECT_TRUE(ReadGameTurns(app_, "Nebula").turns.empty());
+}
+
+// A game folder with tables, and files that look like tables but are no known turns.
+void PutGame(const ScratchFolder& app) {
+  std::filesystem::create_directories(app / "Orion");
+  const auto put = [&](const std::string& file, const SavedTable& table) {
+    app.Put("Orion/" + file, FileText(WarTableLines(table)));
+  };
+  put("t5(Orion).txt", {"Orion", 5, {{"A", "-W"}, {"B", "--"}}});
+  put("t4(Orion).txt", {"Orion", 4, {{"A", "--"}, {"B", "W-"}}});
+  put("t10(Orion).txt", {"Orion", 10, {}});
+  put("t05(Orion).txt", {"Orion", 5, {}});   // not a name the writer gives
+  put("t4_5(Orion).txt", {"Orion", 5, {}});  // a difference document's name
+  put("t6(Orion).txt", {"orion", 6, {}});    // another game: case counts
+  put("t7(Orion).txt", {"Orion", 8, {}});    // its header's turn differs from its name
+  app.Put("Orion/t9(Orion).txt", "no table\r\n");
+}
+
+TEST(RecentGameTurnsTest, AllTurnsAreTakenByNameAndHeader) {
+  ScratchFolder app;
+  PutGame(app);
+  const GameTurns game = ReadGameTurns(app.Path(), "Orion");
+  EXPECT_EQ(game.game, "Orion");
+  EXPECT_EQ(game.folder, app.Path() + "Orion/");
+  EXPECT_EQ(TurnsOf(game), (std::vector<std::int32_t>{4, 5, 10}));
+  EXPECT_EQ(game.turns[0].fire, (Fire{{1, 0}}));
+  EXPECT_TRUE(ReadGameTurns(app.Path(), "Lyra").turns.empty()) << "no game folder";
+}
+
+TEST(RecentGameTurnsTest, AreTheLastOfAllKnownTurns) {
+  ScratchFolder app;
+  PutGame(app);
+  const std::vector<std::int32_t> all = TurnsOf(ReadGameTurns(app.Path(), "Orion"));
+  for (const std::int32_t up_to : {3, 4, 5, 6, 7, 9, 10, 11}) {
+    std::vector<std::int32_t> known;
+    std::copy_if(all.begin(), all.end(), std::back_inserter(known),
+                 [up_to](std::int32_t turn) { return turn <= up_to; });
+    for (std::size_t count = 0; count <= 4; ++count) {
+      const std::vector<std::int32_t> last(known.end() - std::min(count, known.size()),
+                                           known.end());
+      EXPECT_EQ(TurnsOf(ReadRecentGameTurns(app.Path(), "Orion", count, up_to)), last)
+          << count << " turns up to " << up_to;
+    }
+  }
+}
+
+TEST(IndexOfTurnTest, FindsKnownTurnsOnly) {
+  GameTurns game;
+  game.turns.resize(2);
+  game.turns[0].turn = 3;
+  game.turns[1].turn = 5;
+  EXPECT_EQ(IndexOfTurn(game, 5), std::optional<std::size_t>(1));
+  EXPECT_EQ(IndexOfTurn(game, 4), std::nullopt);
 }
 
 }  // namespace

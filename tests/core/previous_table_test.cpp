@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "tests/support/scratch_folder.h"
 #include "tests/support/war_table_fixture.h"
@@ -35,7 +36,7 @@ std::string FoundFirstRace(const ScratchFolder& folder, const std::string& chose
   return name;
 }
 
-TEST(FindPreviousTurnTableTest, FindsAsTheComparisonFinds) {
+TEST(FindPreviousTurnTableTest, FindsTheFirstTableOfTheTurnBeforeInTheFolder) {
   const struct {
     const char* what;
     std::vector<std::pair<std::string, std::string>> files;  // name, bytes
@@ -64,6 +65,40 @@ TEST(FindPreviousTurnTableTest, FindsAsTheComparisonFinds) {
     for (const auto& [name, bytes] : c.files) folder.Put(name, bytes);
     EXPECT_EQ(FoundFirstRace(folder, "t5(X).txt"), c.found) << c.what;
   }
+}
+
+// The search over candidates held in memory, as the comparison reads its list into the table
+// view: what it leaves in the reading buffer, and the header it gives.
+TEST(FindPreviousTurnTableTest, GivesTheHeaderAndLeavesTheBodyOfWhatItFound) {
+  const std::vector<std::vector<std::string>> candidates = {
+      WarTableLines({"X", 4, {}}),  // no rows: passed over
+      WarTableLines({"X", 4, {{"Vega", "-W"}, {"Zeta", "--"}}, 70, 170}),
+      WarTableLines({"X", 4, {{"Late", "--"}, {"Zeta", "--"}}}),
+  };
+  std::vector<std::size_t> read_indexes;
+  const ReadCandidate read = [&](std::size_t k, LineList& document) {
+    if (k >= candidates.size()) return false;
+    read_indexes.push_back(k);
+    document = ToLineList(candidates[k]);
+    return true;
+  };
+  TableHeader header;
+  header.game = "X";
+  header.turn = 5;
+  LineList document, previous;
+  TableHeader found;
+  ASSERT_TRUE(FindPreviousTurnTable(header, read, document, previous, found));
+  EXPECT_EQ(read_indexes, (std::vector<std::size_t>{0, 1})) << "stops at the first found";
+  EXPECT_EQ(previous.Count(), candidates[1].size()) << "the whole document";
+  EXPECT_EQ(found.turn, 4);
+  EXPECT_EQ(found.planets, 70) << "the found table's figures";
+  EXPECT_EQ(found.size, 170);
+  ASSERT_EQ(document.Count(), 2u) << "the body rows";
+  EXPECT_EQ(document[0], "  1 Vega - W");
+
+  header.turn = 9;
+  EXPECT_FALSE(FindPreviousTurnTable(header, read, document, previous, found));
+  EXPECT_EQ(document.Count(), candidates[2].size()) << "the last candidate as read";
 }
 
 }  // namespace

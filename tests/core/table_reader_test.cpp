@@ -166,6 +166,7 @@ TEST_P(ExtractTableBodyCases, Extracts) {
   EXPECT_EQ(rule, c.rule) << "rule";
   EXPECT_EQ(heading, c.heading) << "heading";
   EXPECT_EQ(Lines(list), c.body) << "body";
+  EXPECT_EQ(Lines(TableBody(ToLineList(c.lines))), c.body) << "TableBody gives the same rows";
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -35,36 +35,6 @@ std::vector<std::string> RaceLines(const LineList& document) {
   return std::vector<std::string>(lines.begin() + 9, lines.end() - 4);
 }
 
-TEST(CompareMarksTest, MarksWhatChanged) {
-  const struct {
-    const char* what;
-    const char* current;
-    const char* previous;
-    std::string difference;
-  } cases[] = {
-      {"nothing changed", "- W -", "- W -", "     "},
-      {"W new and W gone", "- - W - -", "- - - - W", "    W   -"},
-      {"previous shorter", "W - W", "- -", "W    "},
-      {"current shorter", "- -", "W - W", "-    "},
-      {"other character than W counts as gone", "? -", "W -", "-  "},
-      {"current empty", "", "- W", ""},
-      {"previous empty", "- W", "", ""},
-  };
-  for (const auto& c : cases) {
-    EXPECT_EQ(CompareMarks(c.current, c.previous), c.difference) << c.what;
-  }
-}
-
-TEST(CompareMarksTest, NoCapAt255Characters) {
-  // 130 races: marks of 259 characters, a change in the last column.
-  std::string previous(259, '-');
-  for (std::size_t i = 1; i < previous.size(); i += 2) previous[i] = ' ';
-  std::string current = previous;
-  current[258] = 'W';
-  const std::string difference = CompareMarks(current, previous);
-  EXPECT_EQ(difference, std::string(258, ' ') + "W");
-}
-
 TEST(ComparisonFailedMessageTest, IsTheCp1251Text) {
   EXPECT_EQ(ComparisonFailedMessage(),
             "Error!  \xD7\xF2\xEE-\xF2\xEE \xE1\xFB\xEB\xEE \xCD\xC5 \xEE\xF7\xE5\xED\xFC-\xF2\xEE"

@@ -157,12 +157,6 @@ TEST(TurnNewsTest, FindsWarsOnARaceWithoutRegardToCase) {
   EXPECT_TRUE(WarsBeganOn(news, "vega").empty()) << "Vega only fires";
 }
 
-TEST(TurnNewsTest, IndexOfTurnFindsKnownTurnsOnly) {
-  const GameTurns game = MakeGame({{3, {}, {}}, {5, {}, {}}});
-  EXPECT_EQ(IndexOfTurn(game, 5), std::optional<std::size_t>(1));
-  EXPECT_EQ(IndexOfTurn(game, 4), std::nullopt);
-}
-
 TEST(TurnNewsOutputTest, OneRussianSentenceAChange) {
   const std::string orcs = Utf8ToCp1251("Орки");
   const GameTurns game = MakeGame({
