@@ -129,7 +129,7 @@ TEST(GameContextTest, TurnsThatAreNotKnownOrHaveNoPast) {
   EXPECT_FALSE(unsaved.blocs.has_value());
   EXPECT_FALSE(unsaved.news.has_value());
   EXPECT_TRUE(unsaved.news_lines.empty());
-  EXPECT_FALSE(unsaved.logged.logged);
+  EXPECT_FALSE(unsaved.logged.Logged());
   EXPECT_EQ(ExportExtrasOf(unsaved).blocs, nullptr);
   EXPECT_FALSE(ExportExtrasOf(unsaved).turn_logged);
 
@@ -174,7 +174,7 @@ TEST(GameContextTest, AnUnreadableLogIsToldAndTheTablesStillRead) {
   const GameContext context = ReadGameContext(app.Path(), "Orion", 6);
   EXPECT_EQ(context.log_error,
             "Unable to read " + (app / "tumult1.sqlite") + ": the log is a folder");
-  EXPECT_FALSE(context.logged.logged);
+  EXPECT_FALSE(context.logged.Logged());
   EXPECT_EQ(context.turns.turns.size(), 3u) << "the known turns up to 6";
 }
 

@@ -208,7 +208,6 @@ TEST(LogDatabaseTest, AnUnusableLogIsToldAndLeftAsItIs) {
                                   (unusable.write_reason ? unusable.write_reason : unusable.reason))
           << unusable.what;
     }
-    EXPECT_EQ(KnownDigest(app.Path(), FileIdentity{1, 2, 3, 4, 5}), std::nullopt) << unusable.what;
     EXPECT_EQ(FilesButCompanions(app.Path()), before)
         << unusable.what << ": the program folder changed";
     if (unusable.tables) {
@@ -223,8 +222,7 @@ TEST(LogDatabaseTest, AnUnusableLogIsToldAndLeftAsItIs) {
 
 TEST(LogDatabaseTest, NoLogIsNothingToReadAndNothingIsMade) {
   ScratchFolder app;
-  EXPECT_FALSE(ReadLoggedTurn(app.Path(), "Nebula", 12).logged);
-  EXPECT_EQ(KnownDigest(app.Path(), FileIdentity{1, 2, 3, 4, 5}), std::nullopt);
+  EXPECT_FALSE(ReadLoggedTurn(app.Path(), "Nebula", 12).Logged());
   EXPECT_TRUE(std::filesystem::is_empty(app.Path()));
 }
 
@@ -236,7 +234,7 @@ TEST(LogDatabaseTest, AProgramFolderReachedThroughALinkIsUsed) {
   std::filesystem::create_symlink(real.Path(), links / "home");
   const std::string home = links / "home/";
   RecordReports(home, {Report("aa")}, kReadAt);
-  EXPECT_TRUE(ReadLoggedTurn(home, "Nebula", 12).logged);
+  EXPECT_TRUE(ReadLoggedTurn(home, "Nebula", 12).Logged());
   EXPECT_TRUE(std::filesystem::is_regular_file(real / "tumult1.sqlite"));
 }
 

@@ -96,8 +96,7 @@ FireSource VegaOnDeneb() {
 // evidence of Vega on Deneb.
 GameContext SiriusContext(const std::string& app_folder) {
   GameContext context = ReadGameContext(app_folder, "Sirius", 6);
-  context.logged.logged = true;
-  context.logged.fires.push_back({"Vega", "Deneb", VegaOnDeneb()});
+  context.logged = LoggedTurn({{"Vega", "Deneb", VegaOnDeneb()}}, true);
   return context;
 }
 
