@@ -48,7 +48,8 @@ MarkExplanation ExplainMark(const std::string& app_folder, std::string_view game
   const std::string folder = GameFolderName(game);
   explanation.table_file = "t" + std::to_string(turn) + "(" + folder + ").txt";
   const std::string path = FindGameFolder(app_folder, game) + explanation.table_file;
-  explanation.table_saved = FileExists(path);
+  // A table that another game left there under an earlier version is not this game's.
+  explanation.table_saved = FileExists(path) && GameOfSavedTable(path) == game;
   if (explanation.table_saved) ReadMark(path, shooter, target, explanation);
 
   LoggedFireOfPair logged = FindLoggedFire(app_folder, game, turn, shooter, target);

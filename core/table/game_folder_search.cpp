@@ -67,23 +67,6 @@ LineList ReadHead(const std::string& path) {
   return lines;
 }
 
-// The game of the first game line of the file at path, as the header reader reads that line
-// (not a race's row holding "Game" further down, which it would read over it); none when the
-// head holds no game line or that line gives none.
-std::optional<std::string> GameOfTable(const std::string& path) {
-  const LineList head = ReadHead(path);
-  for (std::size_t i = 0; i < head.Count(); ++i) {
-    const std::string_view line = head[i];
-    if (line.find("Game") == std::string_view::npos) continue;
-    LineList game_line;
-    game_line.Append(line);
-    TableHeader header;
-    if (ReadTableHeader(game_line, header)) return header.game;
-    return std::nullopt;
-  }
-  return std::nullopt;
-}
-
 // The first table of a folder: its file name and the game it names.
 struct FirstTable {
   std::string file;
@@ -102,7 +85,7 @@ std::optional<FirstTable> FirstTableOf(const std::string& folder, std::string_vi
   }
   std::sort(tables.begin(), tables.end());
   for (auto& [turn, file] : tables) {
-    if (std::optional<std::string> game = GameOfTable(folder + file))
+    if (std::optional<std::string> game = GameOfSavedTable(folder + file))
       return FirstTable{std::move(file), std::move(*game)};
   }
   return std::nullopt;
@@ -185,6 +168,20 @@ bool TurnOfTableFileName(std::string_view file, std::string_view folder_name, st
   return true;
 }
 
+std::optional<std::string> GameOfSavedTable(const std::string& path) {
+  const LineList head = ReadHead(path);
+  for (std::size_t i = 0; i < head.Count(); ++i) {
+    const std::string_view line = head[i];
+    if (line.find("Game") == std::string_view::npos) continue;
+    LineList game_line;
+    game_line.Append(line);
+    TableHeader header;
+    if (ReadTableHeader(game_line, header)) return header.game;
+    return std::nullopt;
+  }
+  return std::nullopt;
+}
+
 std::string FindGameFolder(const std::string& app_folder, std::string_view game) {
   const FolderSearch search = SearchGameFolders(app_folder, game);
   return search.own ? *search.own : app_folder + GameFolderName(game) + "/";
@@ -200,7 +197,7 @@ std::string ChooseGameFolder(const std::string& app_folder, std::string_view gam
   std::int32_t turn = 0;
   if (file_name != search.own_first->file &&
       TurnOfTableFileName(file_name, GameFolderName(game), turn) && FileExists(path)) {
-    const std::optional<std::string> other = GameOfTable(path);
+    const std::optional<std::string> other = GameOfSavedTable(path);
     if (other && *other != game)
       throw FileError("Unable to write to " + path + ": it holds another game's table");
   }

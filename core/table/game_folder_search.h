@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -15,6 +16,12 @@ namespace tumult {
 // The turn of a file named t<N>(<folder_name>).txt, N written as the table writer writes it;
 // false for any other name (a difference document, a copy under another name).
 bool TurnOfTableFileName(std::string_view file, std::string_view folder_name, std::int32_t& turn);
+
+// The game that the saved table at path names: its first game line as the header reader reads
+// it (not a race's row holding "Game" further down, which the reader would read over it), from
+// the file's first 4 KiB alone; none when they hold no such line. Throws FileError when the file
+// cannot be read or is no regular file.
+std::optional<std::string> GameOfSavedTable(const std::string& path);
 
 // The folder of game's (cp1251) tables under app_folder, with trailing "/": GameFolderPath when
 // its first table names the game, else the first numbered folder whose first table does, else

@@ -180,6 +180,9 @@ TEST_F(HandMadeFoldersTest, TablesOfTwoGamesLeftInOneFolder) {
   EXPECT_EQ(TurnsOf(ReadGameTurns(app_, "Sky:1")), std::vector<std::int32_t>{2})
       << "read beside the other game's, as before";
   EXPECT_EQ(ExplainMark(app_, "Sky:1", 2, "Vega1", "Lyra1").shooter, "Vega1");
+  EXPECT_FALSE(ExplainMark(app_, "Sky_1", 2, "Vega1", "Lyra1").table_saved)
+      << "the table of turn 2 beside Sky_1's is Sky:1's";
+  EXPECT_FALSE(ExplainMark(app_, "Sky?1", 1, "Vega0", "Lyra0").table_saved) << "never saved";
 
   const std::string other = Slurp(app_ + "Sky_1/t2(Sky_1).txt");
   EXPECT_THROW(Save(app_, "Sky_1", 0, 2), FileError) << "it would replace Sky:1's table";

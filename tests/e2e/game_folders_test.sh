@@ -45,7 +45,7 @@ assert [s["report"] for s in doc["sources"]] == ["r.rep"], doc' "Vega$k"
     cli --app-dir "$app" alliances "$game" --json
     expect_rc 0 "$folder: alliances of game $k"
     expect_json "$folder: alliances of game $k" '
-assert doc["turns"] == [2, 3], doc' 
+assert doc["turns"] == [2, 3], doc'
     want="$app/$folder/t3($folder).txt"
     [ "$k" = 0 ] || want="$app/$folder ($((k + 1)))/t3($folder).txt"
     cli --app-dir "$app" export "$want" "$work/game$k.json"
@@ -56,6 +56,12 @@ assert doc["turns"] == [2, 3], doc'
 }
 
 check_group Sky_1 "Sky:1" "Sky_1"
+# A game of that folder name never saved has no table, not another game's.
+for k in 0 1; do
+  cli --app-dir "$work/app" explain "Sky?1" 3 "Vega$k" "Lyra$k"
+  expect_rc 1 "explain of a game never saved, races of game $k"
+  expect_eq "$(cat "$work/stdout")" "" "explain of a game never saved, races of game $k"
+done
 check_group Sky_1 "Sky_1" "Sky:1"
 check_group a_b "a/b" "a_b" 'a\b' "a*b" "a?b"
 check_group __ ".." "$(printf '\001\002')"
