@@ -4,6 +4,7 @@
 #include <exception>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/log/run_log.h"
@@ -104,11 +105,10 @@ RunResult MergeRun(Workspace& views, const std::string& app_folder) {
       views.Yield();
       if (path.empty()) continue;  // the entry left the list meanwhile
       if (k == 1) {
-        log.Begin(path);
-        started = LoadReport(views, path, ReadableKinds::kRegularOnly);
+        started = LoadReport(views, path, ReadableKinds::kRegularOnly, log.DigestOf(path));
         result.subject = path;
         if (!started) result.passed_over.push_back({path, kNoTurnReport});
-        if (started) ahead = MergeAheadFor(views, app_folder);
+        if (started) ahead = MergeAheadFor(views);
       }
       if (!started) continue;
       std::string passed_over_because;
@@ -119,8 +119,7 @@ RunResult MergeRun(Workspace& views, const std::string& app_folder) {
           // The report is in the report view either way: a file passed over is told why.
           if (!scanned) passed_over_because = OtherGameOrTurn(views);
         } else {
-          log.Begin(path);
-          LoadReportView(views, path, ReadableKinds::kRegularOnly);
+          LoadReportView(views, path, ReadableKinds::kRegularOnly, log.DigestOf(path));
           passed_over_because = OtherGameOrTurn(views);
         }
       }
@@ -155,8 +154,7 @@ RunResult ProcessReport(Workspace& views, const std::string& app_folder, const s
   ClearHeader(views);
   views.TableView().Clear();
   RunLog log(app_folder);
-  log.Begin(path);
-  if (LoadReport(views, path)) {
+  if (LoadReport(views, path, ReadableKinds::kAny, log.DigestOf(path))) {
     ScanBattles(views, log.Evidence());
     log.End(views);
     result.table_path = WriteWarTable(views, app_folder);

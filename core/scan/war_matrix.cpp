@@ -76,9 +76,10 @@ class ScanGauge {
 
 }  // namespace
 
-bool LoadReport(Workspace& views, const std::string& path, ReadableKinds kinds) {
+bool LoadReport(Workspace& views, const std::string& path, ReadableKinds kinds,
+                const BytesReadFn& bytes_read) {
   const YieldFn yield = [&views] { views.Yield(); };
-  LoadReportView(views, path, kinds);
+  LoadReportView(views, path, kinds, bytes_read);
   LineList& report = views.ReportView();
   ReportHeader header;
   if (report.Empty() || !ReadReportHeader(report, header, yield)) return false;
