@@ -1,6 +1,7 @@
 // The table reader and CompareMarks on two arbitrary documents, as the comparison reads the
 // current and the previous turn's tables; every result is checked against a plain reading of the
 // reader's rules. The input is split at its first NUL byte, or else in half.
+#include "core/run/mark_comparison.h"
 #include "core/run/turn_difference.h"
 #include "core/table/table_reader.h"
 #include "fuzz/fuzz_support.h"
