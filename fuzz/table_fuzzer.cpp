@@ -1,6 +1,7 @@
 // The table reader and CompareMarks on two arbitrary documents, as the comparison reads the
 // current and the previous turn's tables; every result is checked against a plain reading of the
 // reader's rules. The input is split at its first NUL byte, or else in half.
+#include "core/run/mark_comparison.h"
 #include "core/run/turn_difference.h"
 #include "core/table/table_reader.h"
 #include "fuzz/fuzz_support.h"
@@ -61,6 +62,20 @@ ModelHeader ModelReadTableHeader(const std::vector<std::string_view>& lines) {
     }
     if (!Holds(text, "Game")) continue;
     before_game = false;
+    // The writer's own line, "Game : <game> Turn = <turn>" with a game of no blank, gives its
+    // game whole.
+    const std::string_view start = "Game : ", turn_mark = " Turn = ";
+    const std::size_t turn_at = text.rfind(turn_mark);
+    if (text.starts_with(start) && turn_at != std::string_view::npos && turn_at > start.size()) {
+      const std::string_view name = text.substr(start.size(), turn_at - start.size());
+      std::int32_t turn = 0;
+      if (!Holds(name, " ") && ParseInteger(text.substr(turn_at + turn_mark.size()), turn)) {
+        h.game = name;
+        h.turn = turn;
+        result.ok = true;
+        continue;
+      }
+    }
     h.game = Word(kSpaceColonEquals, text, 4);
     if (h.game.empty()) continue;
     if (!ParseInteger(h.game, h.turn)) continue;

@@ -97,8 +97,8 @@ class TForm1 : public QMainWindow {
   void CopyTable();
   // The current game's folder in the desktop's file manager (or the program folder).
   void OpenGameFolder();
-  // The folder of the current game and its table's path, from the header fields; empty when
-  // the game field is.
+  // The folder of the current game (as FindGameFolder finds it) and its table's path, from the
+  // header fields; empty when the game field is. Throws FileError as FindGameFolder does.
   std::string CurrentGameFolder() const;
   // Points the open dialog at the current game's folder with its table selected, when there.
   void PointDialogAtCurrentTable();

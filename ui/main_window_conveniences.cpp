@@ -2,6 +2,7 @@
 
 #include "core/program_folder.h"
 #include "core/run/outcome_text.h"
+#include "core/table/game_folder_search.h"
 #include "ui/panel.h"
 #include "ui/recent_reports.h"
 #include "ui/table_zoom.h"
@@ -112,7 +113,8 @@ void TForm1::BuildConveniences() {
   Notice->setIndent(4);
   bottom->insertWidget(at++, Notice, 1, Qt::AlignVCenter);
   connect(CopyButton, &QToolButton::clicked, this, [this] { CopyTable(); });
-  connect(FolderButton, &QToolButton::clicked, this, [this] { OpenGameFolder(); });
+  connect(FolderButton, &QToolButton::clicked, this,
+          [this] { Guarded([this] { OpenGameFolder(); }); });
   for (QToolButton* button : {SpeedButton1, SpeedButton2, SpeedButton3, CopyButton, FolderButton})
     button->setStyleSheet(QString::fromLatin1(kFocusFrame));
 
@@ -164,7 +166,7 @@ void TForm1::CopyTable() { QApplication::clipboard()->setText(Memo1->toPlainText
 
 std::string TForm1::CurrentGameFolder() const {
   const std::string game = views_->FieldText(Workspace::Field::kGame);
-  return game.empty() ? std::string() : GameFolderPath(app_folder_, game);
+  return game.empty() ? std::string() : FindGameFolder(app_folder_, game);
 }
 
 void TForm1::OpenGameFolder() {

@@ -3,6 +3,7 @@
 #include "core/export/war_export.h"
 #include "core/game/game_turns.h"
 #include "core/program_folder.h"
+#include "core/table/game_folder_search.h"
 #include "core/table/previous_table.h"
 #include "lib/file_error.h"
 #include "lib/files.h"
@@ -128,7 +129,7 @@ void TablePages::Read(const std::string& app_folder, const LineList& document) {
           // The table view holds a copy of the saved table: its previous turn is beside the
           // original.
           const std::string saved_path =
-              GameFolderPath(app_folder, header.game) + TableFileName(header.game, header.turn);
+              FindGameFolder(app_folder, header.game) + TableFileName(header.game, header.turn);
           LineList previous_document;
           GameTurn previous;
           const bool has_previous = FindPreviousTurnTable(saved_path, header, previous_document) &&

@@ -1,7 +1,6 @@
 #include "core/game/game_turns.h"
 
 #include <algorithm>
-#include <charconv>
 #include <filesystem>
 #include <functional>
 #include <limits>
@@ -13,6 +12,7 @@
 
 #include "core/game_folder.h"
 #include "core/table/column_names.h"
+#include "core/table/game_folder_search.h"
 #include "core/table/table_reader.h"
 #include "lib/char_set.h"
 #include "lib/folder_listing.h"
@@ -45,17 +45,6 @@ std::vector<bool> FirstOfTheirName(const std::vector<std::string>& columns) {
     is_first[c] = first.emplace(columns[c], c).second;
   }
   return is_first;
-}
-
-// The turn of a file named t<N>(<folder>).txt, N written as the table writer writes it; false
-// for any other name (a difference document, a copy under another name).
-bool TurnOfTableName(std::string_view file, std::string_view folder, std::int32_t& turn) {
-  const std::string suffix = "(" + std::string(folder) + ").txt";
-  if (file.size() <= 1 + suffix.size() || file[0] != 't' || !file.ends_with(suffix)) return false;
-  const std::string_view number = file.substr(1, file.size() - 1 - suffix.size());
-  const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), turn);
-  return error == std::errc() && end == number.data() + number.size() &&
-         std::to_string(turn) == number;
 }
 
 }  // namespace
@@ -110,7 +99,7 @@ GameTurns ReadRecentGameTurns(const std::string& app_folder, std::string_view ga
   GameTurns result;
   result.game = game;
   const std::string folder_name = GameFolderName(game);
-  result.folder = app_folder + folder_name + "/";
+  result.folder = FindGameFolder(app_folder, game);
   std::error_code error;
   if (!std::filesystem::is_directory(result.folder, error)) return result;
 
@@ -119,7 +108,7 @@ GameTurns ReadRecentGameTurns(const std::string& app_folder, std::string_view ga
   std::vector<std::pair<std::int32_t, std::string>> candidates;
   for (std::string& file : ListMatchingFiles(result.folder, "t*.txt")) {
     std::int32_t turn = 0;
-    if (TurnOfTableName(file, folder_name, turn) && turn <= up_to) {
+    if (TurnOfTableFileName(file, folder_name, turn) && turn <= up_to) {
       candidates.emplace_back(turn, std::move(file));
     }
   }

@@ -43,11 +43,11 @@ bool ReadGameTurn(const LineList& document, GameTurn& turn, std::string* game = 
 
 struct GameTurns {
   std::string game;             // as asked, cp1251
-  std::string folder;           // the game folder searched, with trailing "/"
+  std::string folder;           // the game folder read, with trailing "/"
   std::vector<GameTurn> turns;  // the known turns, ascending, one per turn number
 };
 
-// The known turns of game under app_folder (the game folder named as the tables' folder is).
+// The known turns of game under app_folder, in the game's folder as FindGameFolder finds it.
 // No folder, or no table in it, gives no turns. Throws FileError when the folder cannot be
 // listed or a table cannot be read.
 GameTurns ReadGameTurns(const std::string& app_folder, std::string_view game);

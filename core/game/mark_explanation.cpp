@@ -2,6 +2,7 @@
 
 #include "core/game_folder.h"
 #include "core/log/battle_log.h"
+#include "core/table/game_folder_search.h"
 #include "core/table/table_reader.h"
 #include "lib/char_set.h"
 #include "lib/files.h"
@@ -46,8 +47,9 @@ MarkExplanation ExplainMark(const std::string& app_folder, std::string_view game
   explanation.turn = turn;
   const std::string folder = GameFolderName(game);
   explanation.table_file = "t" + std::to_string(turn) + "(" + folder + ").txt";
-  const std::string path = app_folder + folder + "/" + explanation.table_file;
-  explanation.table_saved = FileExists(path);
+  const std::string path = FindGameFolder(app_folder, game) + explanation.table_file;
+  // A table that another game left there under an earlier version is not this game's.
+  explanation.table_saved = FileExists(path) && GameOfSavedTable(path) == game;
   if (explanation.table_saved) ReadMark(path, shooter, target, explanation);
 
   LoggedFireOfPair logged = FindLoggedFire(app_folder, game, turn, shooter, target);

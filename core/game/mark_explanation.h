@@ -30,7 +30,9 @@ struct MarkExplanation {
 // The mark of shooter on target in the saved table of game's turn under app_folder (its body as
 // the comparison reads it: the shooter's row the first body row whose word 2 equals shooter
 // without regard to letter case, the target's column the place of the first such row for
-// target), and the log's fire sources. Throws FileError when the table or the log cannot be read.
+// target), and the log's fire sources. The table is the file of that turn in the game's folder
+// (FindGameFolder) whose game line names the game. Throws FileError when the table or the log
+// cannot be read.
 MarkExplanation ExplainMark(const std::string& app_folder, std::string_view game, std::int32_t turn,
                             std::string_view shooter, std::string_view target);
 

@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <system_error>
 
-#include "core/program_folder.h"
+#include "core/table/game_folder_search.h"
 #include "lib/file_error.h"
 #include "lib/files.h"
 
@@ -13,7 +13,7 @@ namespace tumult {
 
 std::string SaveInGameFolder(const std::string& app_folder, std::string_view game,
                              const std::string& file_name, std::string_view text) {
-  const std::string folder = GameFolderPath(app_folder, game);
+  const std::string folder = ChooseGameFolder(app_folder, game, file_name);
   // A game folder made for this save goes again when the save fails (a name too long for the
   // disk, say), so no empty folder is left behind.
   std::error_code unknown;

@@ -5,9 +5,9 @@
 
 namespace tumult {
 
-// Saves text whole as file_name in the folder of game (cp1251) under app_folder, which is made
-// first if missing; gives the saved file's path. Throws FileError, and then leaves no game
-// folder behind that it made.
+// Saves text whole as file_name in the folder of game (cp1251) under app_folder that
+// ChooseGameFolder gives, which is made first if missing; gives the saved file's path. Throws
+// FileError, and then leaves no game folder behind that it made.
 std::string SaveInGameFolder(const std::string& app_folder, std::string_view game,
                              const std::string& file_name, std::string_view text);
 

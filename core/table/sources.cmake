@@ -5,6 +5,7 @@ set(TUMULT_CORE_PART_SOURCES
   column_names.cpp
   document_layout.cpp
   game_folder_save.cpp
+  game_folder_search.cpp
   previous_table.cpp
   race_row_index.cpp
   table_document.cpp

@@ -8,6 +8,7 @@
 #include "core/program_folder.h"
 #include "core/table/document_layout.h"
 #include "core/table/game_folder_save.h"
+#include "core/table/table_reader.h"
 #include "lib/cp1251.h"
 #include "lib/file_error.h"
 #include "lib/files.h"
@@ -89,7 +90,7 @@ std::string WriteWarTable(Workspace& views, const std::string& app_folder) {
       DateLine(date),
       "",
       FiguresLine(races, planets, size),
-      "Game : " + game + " Turn = " + turn,
+      WrittenGameLine(game, turn),
       "",
       title,
       double_rule,

@@ -26,7 +26,31 @@ std::string_view HeaderWord(std::string_view line, std::int32_t n) {
   return TrimmedSpaces(WordView(kSpaceColonEquals, line, n));
 }
 
+constexpr std::string_view kGameLineStart = "Game : ";
+constexpr std::string_view kGameLineTurn = " Turn = ";
+
+// Game and turn of a line in the writer's form whose game holds no blank (the last " Turn = "
+// ends the game); false for any other line.
+bool ReadWrittenGameLine(std::string_view line, std::string& game, std::int32_t& turn) {
+  const std::size_t at = line.rfind(kGameLineTurn);
+  if (!line.starts_with(kGameLineStart) || at == std::string_view::npos ||
+      at <= kGameLineStart.size())
+    return false;
+  const std::string_view name = line.substr(kGameLineStart.size(), at - kGameLineStart.size());
+  if (name.find(' ') != std::string_view::npos) return false;
+  std::int32_t number = 0;
+  if (!ParseInteger(line.substr(at + kGameLineTurn.size()), number)) return false;
+  game = name;
+  turn = number;
+  return true;
+}
+
 }  // namespace
+
+std::string WrittenGameLine(std::string_view game, std::string_view turn) {
+  return std::string(kGameLineStart) + std::string(game) + std::string(kGameLineTurn) +
+         std::string(turn);
+}
 
 bool ReadTableHeader(const LineList& document, TableHeader& header, const YieldFn& yield) {
   header.game.clear();
@@ -49,11 +73,15 @@ bool ReadTableHeader(const LineList& document, TableHeader& header, const YieldF
       // turn, while a result once true stays true.
       if (Contains(line, "Game")) {
         before_game_line = false;
-        const std::string_view turn_word = HeaderWord(line, 4);
-        header.game = turn_word;
-        if (!turn_word.empty() && ParseInteger(turn_word, header.turn)) {
-          header.game = HeaderWord(line, 2);
-          if (!header.game.empty()) result = true;
+        if (ReadWrittenGameLine(line, header.game, header.turn)) {
+          result = true;
+        } else {
+          const std::string_view turn_word = HeaderWord(line, 4);
+          header.game = turn_word;
+          if (!turn_word.empty() && ParseInteger(turn_word, header.turn)) {
+            header.game = HeaderWord(line, 2);
+            if (!header.game.empty()) result = true;
+          }
         }
       }
     }

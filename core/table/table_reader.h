@@ -17,9 +17,13 @@ struct TableHeader {
   std::int32_t races = 0, planets = 0, size = 0;
 };
 
+// The game line as the table writer writes it: "Game : <game> Turn = <turn>".
+std::string WrittenGameLine(std::string_view game, std::string_view turn);
+
 // Game and turn from the "Game" line, the figures from the last "Races" line above it. True when
-// a game name and a whole turn number were read. Every call starts header afresh: game empty,
-// turn -1, the figures 0.
+// a game name and a whole turn number were read. A line in the writer's form whose game holds no
+// blank gives that game whole, its ":" and "=" too (the words of the line would cut it). Every call
+// starts header afresh: game empty, turn -1, the figures 0.
 bool ReadTableHeader(const LineList& document, TableHeader& header,
                      const YieldFn& yield = NoYield());
 // Leaves only the body rows in document (between the first line holding 11 "-" and the next

@@ -111,6 +111,10 @@ INSTANTIATE_TEST_SUITE_P(
                    0},
         HeaderCase{
             "GameLineWithoutWord4KeepsTurn", {"Game : X Turn = 5", "Gamer"}, true, "", 5, 0, 0, 0},
+        // The writer's own line gives its game whole, where the words of the line cut it.
+        HeaderCase{"WrittenLineKeepsAColon", {"Game : Sky:1 Turn = 3"}, true, "Sky:1", 3, 0, 0, 0},
+        HeaderCase{"WrittenLineKeepsEquals", {"Game : a=b Turn = 3"}, true, "a=b", 3, 0, 0, 0},
+        HeaderCase{"WrittenLineKeepsAnEdgeColon", {"Game : :x Turn = 3"}, true, ":x", 3, 0, 0, 0},
         HeaderCase{"DifferenceDocumentIsNoTable",
                    {"Races = 3 Planets = 60 Size = 150", "GAME : X TURN = 5"},
                    false,

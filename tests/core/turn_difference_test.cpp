@@ -310,6 +310,21 @@ TEST_F(TurnDifferenceTest, GameNameUnfitForFileNames) {
   EXPECT_EQ(views_.TableView()[3], "GAME : Big*Bang/2? TURN = 5");
 }
 
+TEST_F(TurnDifferenceTest, SavedInTheGamesOwnFolder) {
+  // a_b's folder is taken: a*b's tables went into a numbered one.
+  fs::create_directories(app_ + "a_b");
+  fs::create_directories(app_ + "a_b (2)");
+  WriteFileWhole(app_ + "a_b/t5(a_b).txt",
+                 FileText(WarTableLines({"a_b", 5, {{"Alpha", "--"}, {"Bravo", "--"}}})));
+  WriteFileWhole(app_ + "a_b (2)/t5(a_b).txt",
+                 FileText(WarTableLines({"a*b", 5, {{"Alpha", "W-"}, {"Bravo", "--"}}})));
+  WriteTable("t4.txt", {"a*b", 4, {{"Alpha", "--"}, {"Bravo", "--"}}});
+  WriteTable("t5.txt", {"a*b", 5, {{"Alpha", "W-"}, {"Bravo", "--"}}});
+
+  EXPECT_EQ(Compare("t5.txt"), app_ + "a_b (2)/t4_5(a_b).txt");
+  EXPECT_FALSE(fs::exists(app_ + "a_b/t4_5(a_b).txt")) << "not in the other game's folder";
+}
+
 TEST_F(TurnDifferenceTest, MoreThan128RacesCompareInFull) {
   SavedTable previous{"X", 4, {}};
   for (int i = 1; i <= 130; ++i) {

@@ -233,6 +233,29 @@ class TablePagesTest : public QObject {
     QCOMPARE(form.Pages().Picture().previous_turn, std::optional<std::int32_t>(5));
   }
 
+  void PagesReadTheGamesOwnFolder() {
+    // a_b keeps its folder; a*b, of the same folder name, saved its tables into a numbered one.
+    const Home home;
+    const auto put = [&](const std::string& folder, const SavedTable& table) {
+      ForceFolders(home.Folder() + folder);
+      const std::string path = home.Folder() + folder + TableFileName(table.game, table.turn);
+      WriteFileWhole(path, FileText(WarTableLines(table)));
+      return path;
+    };
+    put("a_b/", {"a_b", 5, {{"Altair", "--"}, {"Deneb", "--"}}});
+    put("a_b/", {"a_b", 6, {{"Altair", "--"}, {"Deneb", "--"}}});
+    put("a_b (2)/", {"a*b", 5, {{"Vega", "-W"}, {"Lyra", "--"}}});
+    const std::string table = put("a_b (2)/", {"a*b", 6, {{"Vega", "-W"}, {"Lyra", "W-"}}});
+    WriteFileWhole(home.Folder() + "tumult1.txt", ReadBack(table));
+    TForm1 form({});
+    QTRY_VERIFY(form.Pages().HasTable());
+    QVERIFY(StoryArrived(form.Pages()));
+    QCOMPARE(form.Pages().Picture().game, std::string("a*b"));
+    QCOMPARE(form.Pages().Picture().previous_turn, std::optional<std::int32_t>(5));
+    QCOMPARE(form.Pages().History()->Timeline()->KnownTurns(), std::vector<std::int32_t>({5, 6}));
+    QCOMPARE(form.Pages().News()->Lines().value(0), U(u8"a*b: ход 6 после хода 5"));
+  }
+
   void GraphFollowsEveryRun() {
     const Home home;
     TForm1 form({std::string(TUMULT_SAMPLES) + "/nebula_t12.rep"});
