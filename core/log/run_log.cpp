@@ -18,6 +18,7 @@ std::string MatrixRace(std::string_view row) { return std::string(row.substr(0, 
 
 void RunLog::Begin(const std::string& path) {
   path_ = path;
+  file_name_.clear();
   digest_.reset();  // stops the hashing of a report left out
   digest_ = std::make_unique<ReportDigest>(path, app_folder_, RealtimeNs());
   evidence_ = FireEvidence();
@@ -25,6 +26,7 @@ void RunLog::Begin(const std::string& path) {
 
 void RunLog::Begin(const std::string& path, std::string sha256, std::optional<FileIdentity> file) {
   path_ = path;
+  file_name_.clear();
   digest_.reset();
   given_sha256_ = std::move(sha256);
   given_file_ = file;
@@ -39,7 +41,7 @@ void RunLog::End(Workspace& views) {
   logged.turn = views.Turn();
   ReportHeader header;
   if (ReadReportHeader(report, header)) logged.owner = header.OwnerName;
-  logged.file_name = FileNameOf(path_);
+  logged.file_name = file_name_.empty() ? FileNameOf(path_) : file_name_;
   for (const FireEvidence::Cell& cell : evidence_.Cells()) {
     LoggedFire fire;
     fire.shooter = MatrixRace(table.Get(cell.shooter));

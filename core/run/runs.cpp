@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <exception>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -74,9 +75,21 @@ RunOutcome RefusedOutcome(Workspace& views, RunOutcome no_report, RunResult& res
   return RunOutcome::kTooManyRaces;
 }
 
-RunResult MergeRun(Workspace& views, const std::string& app_folder) {
+// Begins the report at path in log: a report held in memory with its digest and log name given.
+void BeginEntry(RunLog& log, const std::string& path, const MergeEntry* entry) {
+  if (entry == nullptr || !entry->bytes) {
+    log.Begin(path);
+    return;
+  }
+  log.Begin(path, entry->sha256, std::nullopt);
+  log.NameBegun(entry->log_name);
+}
+
+// The merge of views' merge list, or of given when not null.
+RunResult MergeRun(Workspace& views, const std::string& app_folder,
+                   const std::vector<MergeEntry>* given) {
   RunResult result;
-  const int files = views.MergeCount();
+  const int files = given != nullptr ? static_cast<int>(given->size()) : views.MergeCount();
   if (files == 0) {
     result.outcome = RunOutcome::kEmptyMergeFolder;
     result.subject = views.MergeFolder();
@@ -95,20 +108,24 @@ RunResult MergeRun(Workspace& views, const std::string& app_folder) {
   {
     BusyRun busy(views);
     for (int k = 1; k <= files; ++k) {
-      views.SelectMergeEntry(k - 1);
+      const MergeEntry* entry =
+          given != nullptr ? &(*given)[static_cast<std::size_t>(k - 1)] : nullptr;
+      if (entry == nullptr) views.SelectMergeEntry(k - 1);
       // Taken before the yield: a handler run then may read the list anew. A listed file may be
       // replaced meanwhile: only a regular file is read, so a FIFO cannot stop the run.
-      const std::string path = views.SelectedMergePath();
+      const std::string path = entry != nullptr ? entry->path : views.SelectedMergePath();
       views.SetGauge(Workspace::Gauge::kFile, 100 * k / files);
       NoteMergeFile(views.Progress(), k - 1, files);
       views.Yield();
       if (path.empty()) continue;  // the entry left the list meanwhile
       if (k == 1) {
-        log.Begin(path);
-        started = LoadReport(views, path, ReadableKinds::kRegularOnly);
+        BeginEntry(log, path, entry);
+        started = entry != nullptr && entry->bytes
+                      ? LoadReportText(views, *entry->bytes)
+                      : LoadReport(views, path, ReadableKinds::kRegularOnly);
         result.subject = path;
         if (!started) result.passed_over.push_back({path, kNoTurnReport});
-        if (started) ahead = MergeAheadFor(views, app_folder);
+        if (started) ahead = MergeAheadFor(views, app_folder, given);
       }
       if (!started) continue;
       std::string passed_over_because;
@@ -119,8 +136,12 @@ RunResult MergeRun(Workspace& views, const std::string& app_folder) {
           // The report is in the report view either way: a file passed over is told why.
           if (!scanned) passed_over_because = OtherGameOrTurn(views);
         } else {
-          log.Begin(path);
-          LoadReportView(views, path, ReadableKinds::kRegularOnly);
+          BeginEntry(log, path, entry);
+          if (entry != nullptr && entry->bytes) {
+            LoadReportBytes(views.ReportView(), *entry->bytes, [&views] { views.Yield(); });
+          } else {
+            LoadReportView(views, path, ReadableKinds::kRegularOnly);
+          }
           passed_over_because = OtherGameOrTurn(views);
         }
       }
@@ -170,13 +191,18 @@ RunResult ProcessReport(Workspace& views, const std::string& app_folder, const s
   return result;
 }
 
+RunResult MergeReports(Workspace& views, const std::string& app_folder,
+                       const std::vector<MergeEntry>& entries) {
+  return MergeRun(views, app_folder, &entries);
+}
+
 RunResult ProcessChosenReports(Workspace& views, const std::string& app_folder) {
   views.SelectFilter(1);
   views.ShowTablePage();
   views.RereadMergeList();
   views.ShowGauge(Workspace::Gauge::kLineScan, false);
   views.ShowGauge(Workspace::Gauge::kFile, false);
-  if (views.SwitchOn(Workspace::Switch::kMerge)) return MergeRun(views, app_folder);
+  if (views.SwitchOn(Workspace::Switch::kMerge)) return MergeRun(views, app_folder, nullptr);
   if (!views.ShowOpenDialog()) return {};
   return ProcessReport(views, app_folder, views.ChosenFile());
 }

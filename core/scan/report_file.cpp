@@ -94,7 +94,10 @@ void LoadReportFile(LineList& lines, const std::string& path, const YieldFn& yie
       return;
     }
   }
-  std::string bytes = ReadFileBytes(path, yield, kinds);
+  LoadReportBytes(lines, ReadFileBytes(path, yield, kinds), yield);
+}
+
+void LoadReportBytes(LineList& lines, std::string bytes, const YieldFn& yield) {
   if (std::string_view(bytes).starts_with(kUtf8Mark)) bytes.erase(0, kUtf8Mark.size());
   if (ReadsAsUtf8InSteps(bytes, yield)) ToCp1251InSteps(bytes, yield);
   lines.SetText(std::move(bytes));

@@ -28,6 +28,8 @@ struct ScannedFire;
 // (or, with kRegularOnly, is no regular file).
 bool LoadReport(Workspace& views, const std::string& path,
                 ReadableKinds kinds = ReadableKinds::kAny);
+// LoadReport for a report whose bytes are given as a file would hold them (LoadReportBytes).
+bool LoadReportText(Workspace& views, std::string bytes);
 // Marks in the table view's matrix the battles (and, while the bombing switch is on, the
 // bombings) of the report now in the report view.
 void ScanBattles(Workspace& views);
