@@ -12,7 +12,6 @@ struct ImportRecord {
   std::string table_sha256;
   bool bombing = true;
   std::vector<std::string> reports;
-  bool operator==(const ImportRecord&) const = default;
 };
 
 // The record's path for the table at table_path.

@@ -82,6 +82,16 @@ states = {t["turn"]: t["state"] for t in doc["games"][0]["turns"]}
 assert [k for k, v in states.items() if v == "written"] == [5, 12], states
 '
 
+# Another bombing switch makes every table anew; the same switch again finds them unchanged.
+cli --app-dir "$app" --no-bombing import tree inbox.mbox maildir loose --json
+expect_json "the bombing switch changed" '
+assert all(t["state"] == "written" for t in doc["games"][0]["turns"]), doc
+'
+cli --app-dir "$app" --no-bombing import tree inbox.mbox maildir loose --json
+expect_json "the same switch again" '
+assert all(t["state"] == "unchanged" for t in doc["games"][0]["turns"]), doc
+'
+
 # Bad input: a truncated mbox, a broken base64 part, an unknown charset, a loop through links,
 # an unreadable file among readable ones.
 bad="$work/bad"
