@@ -63,8 +63,11 @@ struct ReadAgain {
 std::vector<MergeEntry> EntriesOf(Workspace& views, const ReportGroup& group,
                                   std::vector<std::string>& errors) {
   std::vector<MergeEntry> entries;
+  // Report files are the merge's to read: workers only for the mail to decode again.
+  const bool mail = std::any_of(group.reports.begin(), group.reports.end(),
+                                [](const FoundReport& report) { return report.in_mail; });
   InOrderOnWorkers<ReadAgain>(
-      group.reports.size(), views.ScanJobs(),
+      group.reports.size(), mail ? views.ScanJobs() : 0,
       [&](std::size_t i) {
         ReadAgain read;
         if (!group.reports[i].in_mail) return read;
