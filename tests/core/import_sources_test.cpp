@@ -197,6 +197,16 @@ const SourceCase kSourceCases[] = {
      {"tree"},
      {{"tree/a.rep", 1}, {"tree/b/t2.rep", 2}, {"tree/c.mbox#1", 5}},
      {{"tree/B.txt", "not a report"}}},
+    {"a report whose roster is past a table's races",
+     {{"big.rep",
+       [] {
+         std::vector<std::string> races;
+         for (int i = 0; i < 10001; ++i) races.push_back("R" + std::to_string(i));
+         return ReportBytes(RacesAndBody(races));
+       }()}},
+     {"big.rep"},
+     {},
+     {{"big.rep", "a roster of 10001 races, past the 10000 a table holds"}}},
     {"loose files in the order given, a report in UTF-8 with its mark",
      {{"z.rep", Cp1251Report(1)}, {"y.rep", "\xEF\xBB\xBF" + Utf8Report(2)}},
      {"z.rep", "y.rep"},
