@@ -28,6 +28,13 @@ bool MayHoldReport(GMimeObject* part) {
 }
 
 void AddPartText(GMimeObject*, GMimeObject* part, gpointer message) {
+  // A message forwarded as an attachment (an ally's report mail) counts with its parts.
+  if (GMIME_IS_MESSAGE_PART(part)) {
+    if (GMimeMessage* inner = g_mime_message_part_get_message(GMIME_MESSAGE_PART(part))) {
+      g_mime_message_foreach(inner, AddPartText, message);
+    }
+    return;
+  }
   if (!GMIME_IS_PART(part) || !MayHoldReport(part)) return;
   static_cast<MailMessage*>(message)->texts.push_back(DecodedPartText(GMIME_PART(part)));
 }

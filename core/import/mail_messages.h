@@ -15,8 +15,9 @@ enum class MailFormat { kMbox, kMessage };
 
 // One message of a mail file: its number in the file (from 1), where it begins (for
 // ReadMailMessage), its text parts (the body or attachments, text/* or
-// application/octet-stream) decoded in the message's order, and whether the parser found it cut
-// short (a truncated file's last message).
+// application/octet-stream, those of a message forwarded as an attachment among them) decoded in
+// the message's order, and whether the parser found it cut short (a truncated file's last
+// message).
 struct MailMessage {
   int number = 0;
   std::int64_t offset = 0;
