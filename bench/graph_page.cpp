@@ -1,8 +1,9 @@
-// The window's pages for a 254-race game of nine turns (and a denser one of two), each step as one
-// event-loop pass of the window would run it: reading the table after a run (the previous turn's
-// table, the picture and its layout), the graph's first paint (drawn into its cache), a repaint
-// with the pointer moving from race to race, and a repaint of the history timeline. Each figure is
-// how long the window's event loop goes unanswered for that step.
+// The window's pages for a 254-race game of nine turns (and a denser one of two): reading the
+// table after a run (the previous turn's table, the story, the picture and its layout, off the
+// window's thread: the figure is the time until the pages show it), then each step as one
+// event-loop pass of the window would run it: the graph's first paint (drawn into its cache), a
+// repaint with the pointer moving from race to race, and a repaint of the history timeline. Those
+// figures are how long the window's event loop goes unanswered for that step.
 
 #include <benchmark/benchmark.h>
 
@@ -72,15 +73,18 @@ class Window {
     pages_->SetContextReader(ReadGameContext);
     tabs_.resize(1000, 800);
     tabs_.show();
-    pages_->Read(folder_, document_);
+    Read();
     // The window shown and exposed, so a repaint paints at once.
     for (int i = 0; i < 10; ++i) QCoreApplication::processEvents();
+  }
+  // Reads the table and waits until the pages show it.
+  void Read() {
+    pages_->Read(folder_, document_);
+    while (pages_->Waiting()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
   }
   TablePages& Pages() { return *pages_; }
   QPlainTextEdit* View() { return view_; }
   QTabWidget& Tabs() { return tabs_; }
-  const std::string& Folder() const { return folder_; }
-  const LineList& Document() const { return document_; }
 
  private:
   QTemporaryDir home_;
@@ -103,7 +107,7 @@ Window& Dense() {
 
 void ReadTable(benchmark::State& state, Window& window) {
   window.Tabs().setCurrentIndex(0);
-  for (auto _ : state) window.Pages().Read(window.Folder(), window.Document());
+  for (auto _ : state) window.Read();
 }
 
 void FirstPaint(benchmark::State& state, Window& window) {

@@ -1,6 +1,6 @@
 // make_report: writes one synthetic turn report for the benchmarks.
 //   make_report [--size-mb F] [--races N] [--battles F] [--bombings F] [--seed N]
-//               [--names-seed N] [--game NAME] [--turn N] OUT
+//               [--names-seed N] [--game NAME] [--turn N] [--all-at-war] OUT
 // Exit status: 0 written, 2 usage error, 3 the file could not be written.
 
 #include <charconv>
@@ -20,14 +20,15 @@ namespace {
 
 constexpr std::string_view kUsage =
     "usage: make_report [--size-mb F] [--races N] [--battles F] [--bombings F] [--seed N]\n"
-    "                   [--names-seed N] [--game NAME] [--turn N] OUT\n"
+    "                   [--names-seed N] [--game NAME] [--turn N] [--all-at-war] OUT\n"
     "  --size-mb   size of the report in MiB (default 100)\n"
     "  --races     roster length (default 120; above 254 for stress)\n"
     "  --battles   share of battle lines after the roster (default 0.25)\n"
     "  --bombings  share of bombing lines (default 0.05)\n"
     "  --seed      seed of the lines (default 1)\n"
     "  --names-seed  seed of the race names; equal for reports to be merged (default 1)\n"
-    "  --game      game name, UTF-8 (default Orion); --turn  turn number (default 17)\n";
+    "  --game      game name, UTF-8 (default Orion); --turn  turn number (default 17)\n"
+    "  --all-at-war  every race fires on every other first (a war table all \"W\")\n";
 
 int Usage(std::string_view problem) {
   if (!problem.empty())
@@ -52,6 +53,10 @@ int main(int argc, char** argv) {
     if (arg == "-h" || arg == "--help") {
       std::fputs(kUsage.data(), stdout);
       return 0;
+    }
+    if (arg == "--all-at-war") {
+      shape.all_at_war = true;
+      continue;
     }
     if (arg.size() < 2 || arg.substr(0, 2) != "--") {
       if (!out.empty()) return Usage("more than one OUT");

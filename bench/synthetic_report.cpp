@@ -156,6 +156,13 @@ class ReportBuilder {
     out_ << "           Battles";
     out_.EndLine();
     out_.EndLine();
+    if (shape_.all_at_war) {
+      for (std::uint32_t a = 0; a < Races(); ++a) {
+        for (std::uint32_t b = 0; b < Races(); ++b) {
+          if (a != b) BattleLine({a, b}, true);
+        }
+      }
+    }
     while (out_.Size() < limit) BodyLine();
     return out_.Take();
   }
@@ -231,13 +238,15 @@ class ReportBuilder {
   }
 
   // Word 1 the attacker, word 5 the target; the line holds FIRES, ON and ":".
-  void BattleLine() {
+  void BattleLine() { BattleLine(Combatants(), false); }
+
+  // A battle of pair; named is true when the attacker is always named.
+  void BattleLine(Pair pair, bool named) {
     static constexpr std::array<std::string_view, 4> kTargets = {"ship", "base", "cruiser",
                                                                  "transport"};
     static constexpr std::array<std::string_view, 3> kVerbs = {"fires on", "FIRES ON", "Fires on"};
-    const Pair pair = Combatants();
     if (rng_.Chance(0.3)) out_ << "   ";
-    if (rng_.Chance(0.05)) {
+    if (!named && rng_.Chance(0.05)) {
       // A ship without a race in front: no battle for the matrix.
       out_ << "#";
       out_.Number(rng_.Below(100000));

@@ -17,6 +17,8 @@ struct ReportShape {
   std::uint64_t names_seed = 1;  // the race names
   std::string game = "Orion";    // cp1251, one word
   std::int32_t turn = 17;
+  // Every race fires on every other once, in roster order, before the lines in the shares.
+  bool all_at_war = false;
 };
 
 // count race names, unique without regard to letter case, about two in five of them Cyrillic
@@ -25,7 +27,8 @@ std::vector<std::string> SyntheticRaceNames(int count, std::uint64_t names_seed)
 // A whole report, cp1251 with CR LF: the three header lines, a fleet section, the "Status of
 // Players" roster and then battle, bombing and filler lines in the shape's shares. Battles fall
 // mostly on a few warring pairs; some names stand in another letter case than the roster's, and
-// filler lines carry "on" and ":" as decoys. The same bytes for the same shape.
+// filler lines carry "on" and ":" as decoys (all_at_war puts a battle line of every pair first).
+// The same bytes for the same shape.
 std::string MakeSyntheticReport(const ReportShape& shape);
 
 }  // namespace tumult

@@ -167,6 +167,11 @@ int OpenForReading(const std::string& path, struct stat& info, ReadableKinds kin
 
 std::string ReadFileBytes(const std::string& path, const YieldFn& yield, ReadableKinds kinds) {
   struct stat info;
+  return ReadFileBytes(path, info, yield, kinds);
+}
+
+std::string ReadFileBytes(const std::string& path, struct stat& info, const YieldFn& yield,
+                          ReadableKinds kinds) {
   const int fd = OpenForReading(path, info, kinds);
   int error = 0;
 

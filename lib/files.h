@@ -37,6 +37,9 @@ int OpenForReading(const std::string& path, struct stat& info,
 // regular file, with kRegularOnly).
 std::string ReadFileBytes(const std::string& path, const YieldFn& yield = NoYield(),
                           ReadableKinds kinds = ReadableKinds::kAny);
+// ReadFileBytes that gives besides the status of the descriptor it read, as it was opened.
+std::string ReadFileBytes(const std::string& path, struct stat& info, const YieldFn& yield,
+                          ReadableKinds kinds);
 // True when path names an existing plain file.
 bool FileExists(const std::string& path);
 // The folder part of path, with its trailing "/" (empty when path holds no "/").

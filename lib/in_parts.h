@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <new>
 #include <system_error>
 #include <thread>
 #include <vector>
@@ -19,6 +20,8 @@ void InParts(std::size_t count, const Work& work) {
     for (; part < count; ++part) threads.emplace_back(work, part);
   } catch (const std::system_error&) {
     // No more threads to be had.
+  } catch (const std::bad_alloc&) {
+    // No memory for another thread: the same.
   }
   if (count > 0) work(0);
   for (; part < count; ++part) work(part);

@@ -138,6 +138,11 @@ void LineList::SetText(std::string bytes) {
   SplitText(std::move(holder), text);
 }
 
+void LineList::SetText(std::shared_ptr<const std::string> bytes) {
+  const std::string_view text = *bytes;
+  SplitText(std::move(bytes), text);
+}
+
 void LineList::SetText(std::shared_ptr<const FileMapping> mapping) {
   const std::string_view text = mapping->Bytes();
   SplitText(std::move(mapping), text);

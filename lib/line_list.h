@@ -45,6 +45,8 @@ class LineList {
   // Replaces the list with the lines of bytes: CR LF, LF or a lone CR end a line, and text
   // after the last line end is a line too.
   void SetText(std::string bytes);
+  // SetText of bytes shared with another holder (bytes not null), which may read them meanwhile.
+  void SetText(std::shared_ptr<const std::string> bytes);
   // SetText of a file's bytes read in place (mapping not null); the mapping lives as long as
   // this list (or a copy of it) holds its text.
   void SetText(std::shared_ptr<const FileMapping> mapping);

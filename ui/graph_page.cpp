@@ -221,6 +221,11 @@ void GraphPage::ShowPicture(const WarPicture* picture, const WarLayout* layout) 
                         .arg(picture->lines.size()));
 }
 
+void GraphPage::ShowWaiting() {
+  ShowPicture(nullptr, nullptr);
+  caption_->setText(QString::fromUtf8(u8"Загрузка…"));
+}
+
 void GraphPage::SetFitted(bool fitted) { fit_->setChecked(fitted); }
 
 bool GraphPage::Fitted() const { return fit_->isChecked(); }

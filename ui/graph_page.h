@@ -65,6 +65,8 @@ class GraphPage : public QWidget {
 
   // Shows picture laid out as layout (both kept by the caller while shown); nullptr: no table.
   void ShowPicture(const WarPicture* picture, const WarLayout* layout);
+  // Shows no table, with a caption saying that the table's picture is on its way.
+  void ShowWaiting();
   GraphCanvas* Canvas() const { return canvas_; }
   const WarLayout* Layout() const { return layout_; }  // nullptr without a table
   // Whether the picture is shrunk to the page's width (on at first) or shown at its own size.

@@ -12,6 +12,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numeric>
+#include <string>
+#include <unordered_map>
 
 namespace tumult {
 
@@ -36,16 +39,47 @@ void HistoryTimeline::SetHistory(const GameHistory& history) {
   first_bar_.clear();
   known_ = history.turns;
   const QFontMetricsF metrics(font());
-  caption_width_ = 0;
+  // A game of every pair at war has some 64,000 rows of a few hundred names: each name is
+  // converted and measured once, and a caption's width is first taken as the sum of its parts.
+  struct Name {
+    QString text;
+    double width = 0;
+  };
+  std::unordered_map<std::string, Name> names;
+  const auto name_of = [&](const std::string& name) -> const Name& {
+    auto [at, added] = names.try_emplace(name);
+    if (added) {
+      at->second.text = FromCp1251(name);
+      at->second.width = metrics.horizontalAdvance(at->second.text);
+    }
+    return at->second;
+  };
+  const QString arrow = QStringLiteral(" -> ");
+  const double arrow_width = metrics.horizontalAdvance(arrow);
+  std::vector<double> estimates;
   for (const PairHistory& pair : history.pairs) {
     first_bar_.push_back(bars_.size());
     const int row = static_cast<int>(rows_.size());
-    rows_.push_back(FromCp1251(pair.shooter) + QStringLiteral(" -> ") + FromCp1251(pair.target));
-    caption_width_ = std::max(caption_width_, metrics.horizontalAdvance(rows_.back()));
+    const Name& shooter = name_of(pair.shooter);
+    const Name& target = name_of(pair.target);
+    rows_.push_back(shooter.text + arrow + target.text);
+    estimates.push_back(shooter.width + arrow_width + target.width);
     for (const WarPeriod& period : pair.periods)
       bars_.push_back({row, period.from, period.to, period.ongoing});
   }
   first_bar_.push_back(bars_.size());
+  // Kerning across the parts moves a caption's width by a pixel or so: the widest estimates are
+  // measured whole (a few dozen; more tie only when the names are as wide), and the widest of
+  // them is the captions' width.
+  std::vector<std::size_t> widest(rows_.size());
+  std::iota(widest.begin(), widest.end(), std::size_t{0});
+  const std::size_t measured = std::min<std::size_t>(widest.size(), 64);
+  std::partial_sort(
+      widest.begin(), widest.begin() + static_cast<std::ptrdiff_t>(measured), widest.end(),
+      [&estimates](std::size_t a, std::size_t b) { return estimates[a] > estimates[b]; });
+  caption_width_ = 0;
+  for (std::size_t i = 0; i < measured; ++i)
+    caption_width_ = std::max(caption_width_, metrics.horizontalAdvance(rows_[widest[i]]));
   caption_width_ += 12;
   first_turn_ = known_.empty() ? 0 : known_.front();
   last_turn_ = known_.empty() ? 0 : known_.back();
@@ -163,6 +197,11 @@ void HistoryPage::ShowHistory(const GameHistory& history) {
           .arg(history.turns.size())
           .arg(history.turns.front())
           .arg(history.turns.back()));
+}
+
+void HistoryPage::ShowWaiting() {
+  ShowHistory({});
+  caption_->setText(QString::fromUtf8(u8"Загрузка…"));
 }
 
 }  // namespace tumult

@@ -64,6 +64,8 @@ class HistoryPage : public QWidget {
   explicit HistoryPage(QWidget* parent = nullptr);
 
   void ShowHistory(const GameHistory& history);
+  // Shows no history, with a caption saying that it is on its way.
+  void ShowWaiting();
   HistoryTimeline* Timeline() const { return timeline_; }
 
  private:

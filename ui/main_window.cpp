@@ -47,6 +47,9 @@ TForm1::TForm1(std::vector<std::string> args, QWidget* parent)
       [this](bool shown) { ShowMergeList(shown); });
   pages_ = new TablePages(TN1, Memo1);
   pages_->SetContextReader(ReadPagesContext);
+  connect(pages_, &TablePages::ReadFailed, this, [this](const std::exception_ptr& failure) {
+    Guarded([&failure] { std::rethrow_exception(failure); });
+  });
 
   connect(SpeedButton1, &QToolButton::clicked, this, [this] { SpeedButton1Click(); });
   connect(SpeedButton2, &QToolButton::clicked, this, [this] { SpeedButton2Click(); });
@@ -203,6 +206,8 @@ void TForm1::ShowLogFailure(const RunResult& result) {
 void TForm1::RunCommand(const std::function<void()>& command) {
   if (command_running_) return;
   command_running_ = true;
+  // The story on its way is of the table that the command replaces.
+  pages_->DropPending();
   // The table view hides during a scan, which would send the focus on down the line.
   const QPointer<QWidget> focused = focusWidget();
   Guarded(command);

@@ -34,6 +34,13 @@ void NewsPage::ShowNews(const std::vector<std::string>& lines) {
   }
 }
 
+void NewsPage::ShowWaiting() {
+  list_->clear();
+  note_->setText(QString::fromUtf8(u8"Загрузка…"));
+}
+
+QString NewsPage::Note() const { return note_->text(); }
+
 QStringList NewsPage::Lines() const {
   QStringList lines;
   for (int i = 0; i < list_->count(); ++i) lines << list_->item(i)->text();

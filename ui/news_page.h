@@ -20,6 +20,10 @@ class NewsPage : public QWidget {
 
   // lines: the news (UTF-8), its heading first; empty: no known turn before this one.
   void ShowNews(const std::vector<std::string>& lines);
+  // Shows no news, with a note saying that they are on their way.
+  void ShowWaiting();
+  // The note below the news.
+  QString Note() const;
   // The sentences shown, heading included.
   QStringList Lines() const;
 

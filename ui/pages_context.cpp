@@ -19,8 +19,9 @@ GameContext ReadPagesContext(const std::string& app_folder, const std::string& g
   try {
     return ReadGameContext(app_folder, game, turn);
   } catch (const FileError&) {
-    // The pages are a view: a game folder or battle log that cannot be read leaves them with the
-    // table's picture alone. The run that met the failure has already said so.
+    // The pages are a view: a game folder that cannot be read leaves them with the table's
+    // picture alone (a battle log that cannot be read leaves them without evidence only). The
+    // run that met the failure has already said so.
     return TableAloneContext(app_folder, game, turn);
   }
 }

@@ -13,8 +13,9 @@ GameContext TableAloneContext(const std::string& app_folder, const std::string& 
                               std::int32_t turn);
 
 // The context of game's turn that the window's pages, tooltips and export read: what the program
-// folder and the battle log tell (ReadGameContext), or TableAloneContext when they cannot be
-// read, so that the pages still show the table's picture.
+// folder and the battle log tell (ReadGameContext; an unreadable log leaves it without evidence),
+// or TableAloneContext when the game's tables cannot be read, so that the pages still show the
+// table's picture.
 GameContext ReadPagesContext(const std::string& app_folder, const std::string& game,
                              std::int32_t turn);
 

@@ -14,9 +14,12 @@
 
 #include <QFile>
 #include <QFileDialog>
+#include <QFutureWatcher>
 #include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QPromise>
 #include <QTabWidget>
+#include <QThreadPool>
 
 #include <utility>
 
@@ -26,6 +29,23 @@ struct TablePages::Shown {
   WarPicture picture;
   WarLayout layout;
   GameContext context;
+};
+
+// What a read off the window's thread gives: the table's story, or why there is none.
+struct TablePages::Story {
+  std::shared_ptr<Shown> shown;
+  std::exception_ptr failure;
+};
+
+// The watcher of one read's story, under the generation that started it.
+class TablePages::Pending : public QFutureWatcher<Story> {
+ public:
+  Pending(QObject* parent, std::uint64_t generation)
+      : QFutureWatcher<Story>(parent), generation_(generation) {}
+  std::uint64_t Generation() const { return generation_; }
+
+ private:
+  std::uint64_t generation_;
 };
 
 TablePages::TablePages(QTabWidget* pages, QPlainTextEdit* table_view)
@@ -48,6 +68,20 @@ TablePages::TablePages(QTabWidget* pages, QPlainTextEdit* table_view)
   });
 }
 
+namespace {
+
+// Frees a story off the window's thread: a large game's (half a million blocs) takes a tenth of
+// a second to free.
+template <typename T>
+void LetGo(std::shared_ptr<T> story) {
+  if (story != nullptr)
+    QThreadPool::globalInstance()->start([story = std::move(story)]() mutable { story.reset(); });
+}
+
+}  // namespace
+
+// A read still running when the pages go holds only its own copies: it ends in the thread pool,
+// which the application waits for as it quits, and its story is dropped with its watcher.
 TablePages::~TablePages() = default;
 
 const WarPicture& TablePages::Picture() const { return shown_->picture; }
@@ -58,45 +92,138 @@ void TablePages::Show(const std::string& app_folder, const LineList& document) {
 }
 
 void TablePages::Read(const std::string& app_folder, const LineList& document) {
+  ++generation_;
+  pending_ = nullptr;
   read_document_ = &document;
   read_revision_ = document.Revision();
   GameTurn current;
   TableHeader header;
   if (!ReadGameTurn(document, current, &header.game)) {
+    if (waiting_) ShowNothing();
     hover_->SetTable(document, nullptr, nullptr);
     return;
   }
   header.turn = current.turn;
-  // The table view holds a copy of the saved table: its previous turn is beside the original.
-  const std::string saved_path =
-      GameFolderPath(app_folder, header.game) + TableFileName(header.game, header.turn);
-  LineList previous_document;
-  GameTurn previous;
-  const bool has_previous = FindPreviousTurnTable(saved_path, header, previous_document) &&
-                            ReadGameTurn(previous_document, previous);
-  GameContext context = context_reader_ ? context_reader_(app_folder, header.game, header.turn)
-                                        : TableAloneContext(app_folder, header.game, header.turn);
-  WarPicture picture = BuildWarPicture(header.game, current, has_previous ? &previous : nullptr,
-                                       context.blocs ? &*context.blocs : nullptr);
-  ShowPicture(document, std::move(picture), std::move(context));
+  ShowWaiting(document);
+  pending_ = new Pending(this, generation_);
+  connect(pending_, &Pending::finished, this, [this, pending = pending_] {
+    pending->deleteLater();
+    // A story overtaken by another read or a drop, or already waited for, is not shown.
+    if (pending != pending_ || pending->Generation() != generation_) {
+      if (pending->future().isValid() && pending->future().resultCount() > 0)
+        LetGo(pending->future().takeResult().shown);
+      return;
+    }
+    Present(pending->future().takeResult());
+  });
+  const auto promise = std::make_shared<QPromise<Story>>();
+  pending_->setFuture(promise->future());
+  promise->start();
+  // The read works on copies alone: nothing of the window is touched off its thread.
+  QThreadPool::globalInstance()->start(
+      [promise, app_folder, header, current = std::move(current), reader = context_reader_] {
+        Story story;
+        try {
+          auto shown = std::make_shared<Shown>();
+          // The table view holds a copy of the saved table: its previous turn is beside the
+          // original.
+          const std::string saved_path =
+              GameFolderPath(app_folder, header.game) + TableFileName(header.game, header.turn);
+          LineList previous_document;
+          GameTurn previous;
+          const bool has_previous = FindPreviousTurnTable(saved_path, header, previous_document) &&
+                                    ReadGameTurn(previous_document, previous);
+          shown->context = reader ? reader(app_folder, header.game, header.turn)
+                                  : TableAloneContext(app_folder, header.game, header.turn);
+          const GameContext& context = shown->context;
+          shown->picture = BuildWarPicture(header.game, current, has_previous ? &previous : nullptr,
+                                           context.blocs ? &*context.blocs : nullptr);
+          shown->layout = LayOutWarPicture(shown->picture);
+          story.shown = std::move(shown);
+        } catch (...) {
+          // Told on the window's thread, where its handlers are.
+          story.failure = std::current_exception();
+        }
+        promise->addResult(std::move(story));
+        promise->finish();
+      });
 }
 
 void TablePages::ShowPicture(const LineList& document, WarPicture picture, GameContext context) {
-  auto shown = std::make_unique<Shown>();
+  ++generation_;
+  pending_ = nullptr;
+  auto shown = std::make_shared<Shown>();
   shown->picture = std::move(picture);
   shown->context = std::move(context);
   shown->layout = LayOutWarPicture(shown->picture);
+  Display(document, std::move(shown));
+}
+
+void TablePages::DropPending() {
+  if (pending_ == nullptr) return;
+  ++generation_;
+  pending_ = nullptr;
+  read_document_ = nullptr;
+}
+
+void TablePages::ShowWaiting(const LineList& document) {
+  waiting_ = true;
+  // The pages let go of the table shown before it goes.
+  graph_->ShowWaiting();
+  history_->ShowWaiting();
+  news_->ShowWaiting();
+  hover_->SetTable(document, nullptr, nullptr);
+  LetGo(std::move(shown_));
+}
+
+void TablePages::ShowNothing() {
+  waiting_ = false;
+  graph_->ShowPicture(nullptr, nullptr);
+  history_->ShowHistory({});
+  news_->ShowNews({});
+  LetGo(std::move(shown_));
+}
+
+void TablePages::Present(Story story) {
+  pending_ = nullptr;
+  if (story.failure) {
+    ShowNothing();
+    emit ReadFailed(story.failure);
+    return;
+  }
+  if (read_document_ == nullptr || read_document_->Revision() != read_revision_) {
+    // The table view changed without being shown: its next Show reads it again.
+    read_document_ = nullptr;
+    LetGo(std::move(story.shown));
+    return;
+  }
+  Display(*read_document_, std::move(story.shown));
+  emit StoryShown();
+}
+
+void TablePages::Display(const LineList& document, std::shared_ptr<Shown> shown) {
+  waiting_ = false;
   // The pages point into the new table before the old one goes.
   graph_->ShowPicture(&shown->picture, &shown->layout);
   history_->ShowHistory(shown->context.history);
   news_->ShowNews(shown->context.news_lines);
   hover_->SetTable(document, &shown->picture, &shown->context);
-  shown_ = std::move(shown);
+  LetGo(std::exchange(shown_, std::move(shown)));
 }
 
-bool TablePages::SaveAs(const std::string& path) const {
+void TablePages::FinishPending() {
+  if (pending_ == nullptr) return;
+  pending_->waitForFinished();
+  Present(pending_->future().takeResult());
+}
+
+bool TablePages::SaveAs(const std::string& path) {
   const std::optional<WarOutput> output = WarOutputOf(path);
-  if (shown_ == nullptr || !output) return false;
+  if (!output) return false;
+  // The story on its way is the very one the command line reads: waiting for it gives the same
+  // bytes without reading the game twice.
+  FinishPending();
+  if (shown_ == nullptr) return false;
   WriteFileWhole(path, WarOutputBytes(*output, shown_->picture, ExportExtrasOf(shown_->context)));
   return true;
 }

@@ -4,6 +4,7 @@
 #include <iostream>
 #include <new>
 #include <optional>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -12,6 +13,7 @@
 #include "app/cli/command_table.h"
 #include "app/cli/completion_script.h"
 #include "app/cli/jobs.h"
+#include "app/cli/out_of_memory.h"
 #include "app/cli/output.h"
 #include "app/cli/standard_output.h"
 #include "app/cli/usage.h"
@@ -22,11 +24,15 @@
 namespace tumult {
 
 int RunCli(const std::vector<std::string>& args, CliOptions defaults) {
+  // Every text the commands print, their messages and the help shown in one visible form.
+  const VisibleControls visible;
   CliOptions options = std::move(defaults);
   std::optional<std::string> app_dir;
+  std::set<std::string> given;
   std::size_t i = 0;
   for (; i < args.size() && IsOption(args[i]); ++i) {
     const std::string& option = args[i];
+    if (!given.insert(option).second) return UsageError(option + " given twice");
     if (option == "-h" || option == "--help") {
       PrintUsage(std::cout);
       return kExitWritten;
@@ -80,7 +86,7 @@ int RunCli(const std::vector<std::string>& args, CliOptions defaults) {
     PrintError(error.what());
     return kExitFileError;
   } catch (const std::bad_alloc&) {
-    PrintError("out of memory: the report is too large for the memory this run may use");
+    PrintError(kOutOfMemoryText);
     return kExitFileError;
   } catch (const std::exception& error) {
     // Nothing else should escape; if it does (memory, say), it is no usage error either.

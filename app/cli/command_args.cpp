@@ -17,6 +17,9 @@ CommandArgs SplitCommandArgs(const std::vector<std::string>& args, const Command
       split.positionals.push_back(arg);
     } else if (takes_options && arg == "--") {
       options_ended = true;
+    } else if (split.Has(arg) || split.values.contains(arg)) {
+      split.error = arg + " given twice";
+      return split;
     } else if (known.flags.contains(arg)) {
       split.flags.insert(arg);
     } else if (known.valued.contains(arg)) {
@@ -34,6 +37,8 @@ CommandArgs SplitCommandArgs(const std::vector<std::string>& args, const Command
 }
 
 bool ParseDecimal(std::string_view text, std::int32_t& value) {
+  // from_chars takes a "-" in front, which no number argument has.
+  if (text.empty() || text[0] < '0' || text[0] > '9') return false;
   const char* end = text.data() + text.size();
   const auto [stop, error] = std::from_chars(text.data(), end, value);
   return !text.empty() && error == std::errc() && stop == end;

@@ -20,7 +20,7 @@ struct CommandOptionSpec {
 struct CommandArgs {
   std::vector<std::string> positionals;
   std::set<std::string> flags;                // the flags given
-  std::map<std::string, std::string> values;  // the valued options given, the last one winning
+  std::map<std::string, std::string> values;  // the valued options given
   std::string error;                          // the usage error, empty when the arguments fit
 
   bool Has(const std::string& flag) const { return flags.contains(flag); }
@@ -30,14 +30,15 @@ struct CommandArgs {
 // every later argument is a positional, so a game named "-x" can be given. An argument of two or
 // more characters starting with "-" is an option; one that known does not name is a usage error
 // ("options come before the command: ARG" for a command without options of its own, "unknown
-// option ARG" otherwise), as is a valued option without a value ("OPTION needs a value"). The
-// first error found is the one given.
+// option ARG" otherwise), as are a valued option without a value ("OPTION needs a value") and an
+// option given a second time ("OPTION given twice"). The first error found is the one given.
 CommandArgs SplitCommandArgs(const std::vector<std::string>& args,
                              const CommandOptionSpec& known = {});
 
 // True when arg has the form of an option.
 bool IsOption(const std::string& arg);
-// A whole decimal number (a "-" allowed in front) within 32 bits.
+// A number argument: decimal digits only (no sign, blank or prefix), within 32 bits. Every
+// command reads its numbers by this one rule.
 bool ParseDecimal(std::string_view text, std::int32_t& value);
 
 }  // namespace tumult

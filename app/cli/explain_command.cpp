@@ -10,7 +10,6 @@
 #include "core/game/mark_explanation.h"
 #include "core/game/mark_explanation_output.h"
 #include "lib/cp1251.h"
-#include "lib/parse_integer.h"
 
 namespace tumult {
 
@@ -22,7 +21,7 @@ int RunExplainCommand(const CliOptions& options, const std::vector<std::string>&
   const bool json = split.Has("--json");
   if (words.size() != 4) return UsageError("explain needs GAME TURN SHOOTER TARGET");
   std::int32_t turn = 0;
-  if (!ParseInteger(words[1], turn)) return UsageError("TURN must be a whole number: " + words[1]);
+  if (!ParseDecimal(words[1], turn)) return UsageError("TURN must be a whole number: " + words[1]);
 
   const MarkExplanation explanation = ExplainMark(options.app_folder, Utf8ToCp1251(words[0]), turn,
                                                   Utf8ToCp1251(words[2]), Utf8ToCp1251(words[3]));

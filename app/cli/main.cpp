@@ -2,12 +2,14 @@
 #include <vector>
 
 #include "app/cli/cli.h"
+#include "app/cli/out_of_memory.h"
 #include "app/cli/standard_output.h"
 
 using namespace tumult;
 
 int main(int argc, char** argv) {
   HoldStandardStreams();
+  EndOnOutOfMemory();
   CliOptions defaults;
   defaults.end_process_when_written = true;
   return RunCli(std::vector<std::string>(argv + 1, argv + argc), defaults);

@@ -1,8 +1,11 @@
 #include "app/cli/output.h"
 
+#include <cerrno>
+#include <cstring>
 #include <iostream>
 #include <string>
 
+#include "app/cli/out_of_memory.h"
 #include "app/cli/standard_output.h"
 #include "lib/cp1251.h"
 
@@ -30,6 +33,11 @@ void PrintWritten(const CliOptions& options, const std::string& path, const Line
 
 void PrintError(std::string_view message) {
   std::cerr << "tumult1-cli: " << ForTerminal(message) << '\n';
+  // A file operation refused for want of memory says so in the system's words; the reason is
+  // told in the program's own too, as for memory running out anywhere else.
+  if (message.find(std::strerror(ENOMEM)) != std::string_view::npos) {
+    std::cerr << "tumult1-cli: " << kOutOfMemoryText << '\n';
+  }
 }
 
 }  // namespace tumult

@@ -13,7 +13,8 @@ namespace tumult {
 // The saved document's path on stdout, or with --print the document itself in UTF-8; throws
 // FlushStandardOutput's FileError when it does not arrive.
 void PrintWritten(const CliOptions& options, const std::string& path, const LineList& document);
-// "tumult1-cli: " and message on stderr; a message that is not UTF-8 is taken as cp1251.
+// "tumult1-cli: " and message on stderr; a message that is not UTF-8 is taken as cp1251. A
+// message whose reason is the system's "Cannot allocate memory" is followed by kOutOfMemoryText.
 void PrintError(std::string_view message);
 
 }  // namespace tumult

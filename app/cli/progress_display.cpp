@@ -4,7 +4,9 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <new>
 #include <string>
+#include <system_error>
 
 namespace tumult {
 
@@ -33,7 +35,14 @@ std::string ProgressText(const RunProgress& progress) {
 ProgressDisplay::ProgressDisplay(HeadlessWorkspace& views) : views_(views) {
   if (::isatty(STDERR_FILENO) != 1) return;
   views_.SetProgress(&progress_);
-  shower_ = std::thread([this] { Show(); });
+  try {
+    shower_ = std::thread([this] { Show(); });
+  } catch (const std::system_error&) {
+    // No thread to be had (no memory for one, say): the run goes on without its progress.
+    views_.SetProgress(nullptr);
+  } catch (const std::bad_alloc&) {
+    views_.SetProgress(nullptr);
+  }
 }
 
 ProgressDisplay::~ProgressDisplay() {
@@ -51,8 +60,14 @@ void ProgressDisplay::Show() {
   std::unique_lock<std::mutex> lock(mutex_);
   if (ended_.wait_for(lock, kQuietFor, [this] { return ending_; })) return;
   do {
-    // Carriage return, the text, the rest of the line erased.
-    std::fprintf(stderr, "\r%s\033[K", ProgressText(progress_).c_str());
+    // Carriage return, the text, the rest of the line erased. Without memory for the text the
+    // display ends: an exception left on this thread would end the process, and the run itself
+    // tells of the memory when it runs short too.
+    try {
+      std::fprintf(stderr, "\r%s\033[K", ProgressText(progress_).c_str());
+    } catch (const std::bad_alloc&) {
+      break;
+    }
     std::fflush(stderr);
   } while (!ended_.wait_for(lock, kRenewEvery, [this] { return ending_; }));
   std::fputs("\r\033[K", stderr);

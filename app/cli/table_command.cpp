@@ -6,6 +6,7 @@
 #include "app/cli/headless_start.h"
 #include "app/cli/outcome.h"
 #include "app/cli/progress_display.h"
+#include "app/cli/protected_out.h"
 #include "app/cli/usage.h"
 #include "core/run/runs.h"
 #include "core/workspace/headless_workspace.h"
@@ -19,6 +20,11 @@ int RunTableCommand(const CliOptions& options, const std::vector<std::string>& c
   const std::vector<std::string>& args = split.positionals;
   if (args.empty()) return UsageError("table needs a REPORT");
   if (args.size() > 2) return UsageError("table takes REPORT and OUT only");
+  if (args.size() == 2) {
+    const std::string kept = ProtectedOut(args[1], options.app_folder, args[0], "the report");
+    if (!kept.empty())
+      return UsageError("table: OUT " + args[1] + " is " + kept + ": not replaced");
+  }
   HeadlessWorkspace views(ReportHold::kMapped);
   StartHeadless(views, options);
   RunResult result;

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "app/cli/output.h"
+#include "app/cli/protected_out.h"
 #include "app/cli/usage.h"
 #include "core/export/war_output.h"
 #include "core/game/game_context.h"
@@ -26,6 +27,10 @@ int RunWarFileCommand(const std::string& command, bool drawing, const CliOptions
                       (drawing ? ".svg, .png or .dot" : ".csv, .json or .html") + " files, not " +
                       out);
   }
+  if (const std::string kept = ProtectedOut(out, options.app_folder, table, "the table");
+      !kept.empty()) {
+    return UsageError(command + ": OUT " + out + " is " + kept + ": not replaced");
+  }
   WarTables tables;
   if (!ReadWarTables(table, tables)) {
     PrintError(table + " is no war table: nothing written");
@@ -34,8 +39,10 @@ int RunWarFileCommand(const std::string& command, bool drawing, const CliOptions
   const GameTurn* previous = tables.previous ? &*tables.previous : nullptr;
   const std::int32_t turn = tables.current.turn;
   std::string bytes;
+  std::string log_error;
   if (*output == WarOutput::kJson || *output == WarOutput::kHtml) {
     const GameContext context = ReadGameContext(options.app_folder, tables.game, turn);
+    log_error = context.log_error;
     const WarPicture picture = BuildWarPicture(tables.game, tables.current, previous,
                                                context.blocs ? &*context.blocs : nullptr);
     bytes = WarOutputBytes(*output, picture, ExportExtrasOf(context));
@@ -48,6 +55,10 @@ int RunWarFileCommand(const std::string& command, bool drawing, const CliOptions
   }
   WriteFileWhole(out, bytes);
   std::cout << out << '\n';
+  if (!log_error.empty()) {
+    PrintError(log_error + "; " + out + " is written without the log's evidence");
+    return kExitFileError;
+  }
   return kExitWritten;
 }
 

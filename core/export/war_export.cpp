@@ -7,7 +7,7 @@ WarExportExtras ExportExtrasOf(const GameContext& context) {
   extras.sources = [&context](const std::string& shooter, const std::string& target) {
     return context.Sources(shooter, target);
   };
-  extras.turn_logged = context.logged.logged;
+  extras.turn_logged = context.logged.Logged();
   extras.history = &context.history;
   extras.blocs = context.blocs ? &*context.blocs : nullptr;
   extras.news = context.news_lines;

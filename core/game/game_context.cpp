@@ -4,6 +4,7 @@
 
 #include "core/game/game_turns.h"
 #include "core/game/turn_news_output.h"
+#include "lib/file_error.h"
 
 namespace tumult {
 
@@ -41,7 +42,12 @@ GameContext ReadGameContext(const std::string& app_folder, const std::string& ga
     context.news = ComputeTurnNews(context.turns, *index);
     context.news_lines = TurnNewsLines(*context.news);
   }
-  context.logged = ReadLoggedTurn(app_folder, game, turn);
+  try {
+    context.logged = ReadLoggedTurn(app_folder, game, turn);
+  } catch (const FileError& error) {
+    // The story and the table stand without the log: the pages are still made, without evidence.
+    context.log_error = error.what();
+  }
   return context;
 }
 

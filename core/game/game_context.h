@@ -35,6 +35,9 @@ struct GameContext {
   std::optional<TurnNews> news;         // none when no known turn comes before it
   std::vector<std::string> news_lines;  // the news as `news` prints them (UTF-8); empty with none
   LoggedTurn logged;                    // the battle log's record of the turn
+  // Why the battle log could not be read ("Unable to read <path>: <reason>"), its record then
+  // left empty; empty when it was read or is not there.
+  std::string log_error;
 
   // The logged evidence of shooter's fire on target in this turn (names as the table writes
   // them, letter case aside), as `explain` gives it; empty when no report of the turn was logged.
@@ -42,7 +45,8 @@ struct GameContext {
 };
 
 // The context of game and turn under app_folder. A game never saved gives empty turns and
-// history. Throws FileError when a folder cannot be listed, a table read or the log read.
+// history. Throws FileError when a folder cannot be listed or a table read; a battle log that
+// cannot be read is told in log_error.
 GameContext ReadGameContext(const std::string& app_folder, const std::string& game,
                             std::int32_t turn);
 

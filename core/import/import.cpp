@@ -52,9 +52,11 @@ std::vector<std::string> SortedDigests(const ReportGroup& group) {
   return digests;
 }
 
-// A report read again for its merge, or the message of why it could not be.
+// A report read again for its merge, with the digest of the very bytes read, or the message of
+// why it could not be.
 struct ReadAgain {
   std::string bytes;
+  std::string sha256;
   std::string error;
 };
 
@@ -73,6 +75,7 @@ std::vector<MergeEntry> EntriesOf(Workspace& views, const ReportGroup& group,
         if (!group.reports[i].in_mail) return read;
         try {
           read.bytes = ReportBytes(group.reports[i]);
+          read.sha256 = Sha256Hex(read.bytes);
         } catch (const FileError& error) {
           read.error = error.what();
         }
@@ -85,7 +88,8 @@ std::vector<MergeEntry> EntriesOf(Workspace& views, const ReportGroup& group,
         } else if (!report.in_mail) {
           entries.push_back({report.file, {}, {}, {}});
         } else {
-          entries.push_back({report.source, std::move(read.bytes), report.log_name, report.sha256});
+          entries.push_back(
+              {report.source, std::move(read.bytes), report.log_name, std::move(read.sha256)});
         }
       });
   return entries;

@@ -1,7 +1,5 @@
 #include "core/log/file_identity.h"
 
-#include <chrono>
-
 namespace tumult {
 
 namespace {
@@ -20,22 +18,6 @@ FileIdentity IdentityOf(const struct stat& info) {
   file.modified_ns = Nanoseconds(info.st_mtim);
   file.changed_ns = Nanoseconds(info.st_ctim);
   return file;
-}
-
-std::optional<FileIdentity> IdentityOfOpen(int fd) {
-  struct stat info;
-  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) return std::nullopt;
-  return IdentityOf(info);
-}
-
-bool SettledAt(const FileIdentity& file, std::int64_t now_ns) {
-  return file.changed_ns <= now_ns - kSettledNs;
-}
-
-std::int64_t RealtimeNs() {
-  return std::chrono::duration_cast<std::chrono::nanoseconds>(
-             std::chrono::system_clock::now().time_since_epoch())
-      .count();
 }
 
 }  // namespace tumult

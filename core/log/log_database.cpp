@@ -1,5 +1,13 @@
 #include "core/log/log_database.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
+#include <cstring>
+
 namespace tumult {
 
 namespace {
@@ -17,6 +25,68 @@ constexpr int kBusyTimeoutMs = 30000;
 // 0.4 ms less than 256 pages did, and 32 pages 0.1-0.2 ms more than 64 (more checkpoints).
 constexpr int kCheckpointPages = 64;
 
+// The battle log's companions, which SQLite keeps beside it.
+constexpr const char* kCompanionSuffixes[] = {"-wal", "-shm", "-journal"};
+
+// True when a file is at path; throws LogFailure, calling it name, when what is there is no
+// regular file (a link is never followed: the log is a file of the program folder, not of where
+// a link points).
+bool RegularFileThere(const std::string& path, const std::string& name) {
+  struct stat status {};
+  if (lstat(path.c_str(), &status) != 0) {
+    if (errno == ENOENT) return false;
+    throw LogFailure{name + ": " + std::strerror(errno)};
+  }
+  if (S_ISLNK(status.st_mode)) {
+    throw LogFailure{name +
+                     " is a symbolic link: the log is kept only in the program folder itself"};
+  }
+  if (S_ISDIR(status.st_mode)) throw LogFailure{name + " is a folder"};
+  if (!S_ISREG(status.st_mode)) throw LogFailure{name + " is not a regular file"};
+  return true;
+}
+
+// True when the log at path is there, it and its companions regular files. Throws LogFailure.
+bool LogFilesThere(const std::string& path) {
+  const std::string name = path.substr(path.rfind('/') + 1);
+  for (const char* suffix : kCompanionSuffixes) RegularFileThere(path + suffix, name + suffix);
+  return RegularFileThere(path, "the log");
+}
+
+std::string FolderOf(const std::string& path) {
+  const std::size_t slash = path.rfind('/');
+  return slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
+}
+
+// path with its folder's links resolved: SQLite's no-follow open refuses a link anywhere in the
+// path, and a program folder reached through a link (a home on another disk) is the user's own.
+std::string ResolvedPath(const std::string& path) {
+  char folder[PATH_MAX];
+  if (realpath(FolderOf(path).c_str(), folder) == nullptr) throw LogFailure{std::strerror(errno)};
+  const std::size_t slash = path.rfind('/');
+  const std::string folder_path = folder;
+  return (folder_path == "/" ? "" : folder_path) + "/" +
+         (slash == std::string::npos ? path : path.substr(slash + 1));
+}
+
+// path as the file: URI of SQLite, every byte but the unreserved ones written as %XX.
+std::string FileUri(const std::string& path) {
+  constexpr char kHex[] = "0123456789ABCDEF";
+  std::string uri = "file:";
+  for (const char c : path) {
+    const auto byte = static_cast<unsigned char>(c);
+    if ((byte >= 'A' && byte <= 'Z') || (byte >= 'a' && byte <= 'z') ||
+        (byte >= '0' && byte <= '9') || c == '/' || c == '.' || c == '-' || c == '_' || c == '~') {
+      uri += c;
+    } else {
+      uri += '%';
+      uri += kHex[byte >> 4];
+      uri += kHex[byte & 15];
+    }
+  }
+  return uri;
+}
+
 }  // namespace
 
 LogDatabase::LogDatabase(const std::string& path, int flags) {
@@ -29,6 +99,24 @@ LogDatabase::LogDatabase(const std::string& path, int flags) {
   sqlite3_busy_timeout(db, kBusyTimeoutMs);
   sqlite3_extended_result_codes(db, 1);
   Execute("PRAGMA foreign_keys = ON");
+}
+
+std::optional<LogDatabase> OpenLogToRead(const std::string& path) {
+  if (!LogFilesThere(path)) return std::nullopt;
+  const std::string resolved = ResolvedPath(path);
+  // SQLite's read-only open of a write-ahead log needs its -shm file, which it makes when it can;
+  // where no one can make it, a log without a -wal file is whole as it stands, and read so.
+  const bool as_it_stands = access((resolved + "-wal").c_str(), F_OK) != 0 &&
+                            access((resolved + "-shm").c_str(), F_OK) != 0 &&
+                            access(FolderOf(resolved).c_str(), W_OK) != 0;
+  return LogDatabase(FileUri(resolved) + (as_it_stands ? "?immutable=1" : "?mode=ro"),
+                     SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOFOLLOW);
+}
+
+LogDatabase OpenLogToWrite(const std::string& path) {
+  LogFilesThere(path);
+  return LogDatabase(ResolvedPath(path),
+                     SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOFOLLOW);
 }
 
 void WriteAhead(LogDatabase& db) {
@@ -47,9 +135,20 @@ void CommitAndTrim(LogDatabase& db) {
       },
       &frames);
   db.Execute("COMMIT");
-  if (frames > kCheckpointPages) {
-    sqlite3_wal_checkpoint_v2(db.Get(), nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
+  if (frames <= kCheckpointPages) return;
+  // A passive checkpoint never waits: it copies back the pages no reader still needs. Only when
+  // it copied them all is the file emptied, and then only if no reader holds it now: with no
+  // busy handler the truncating checkpoint gives up at once instead of waiting out the timeout.
+  int logged = 0;
+  int copied = 0;
+  if (sqlite3_wal_checkpoint_v2(db.Get(), nullptr, SQLITE_CHECKPOINT_PASSIVE, &logged, &copied) !=
+          SQLITE_OK ||
+      copied < logged) {
+    return;
   }
+  sqlite3_busy_handler(db.Get(), nullptr, nullptr);
+  sqlite3_wal_checkpoint_v2(db.Get(), nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
+  sqlite3_busy_timeout(db.Get(), kBusyTimeoutMs);
 }
 
 }  // namespace tumult

@@ -110,13 +110,23 @@ class LazyLogStatement {
   std::optional<LogStatement> statement_;
 };
 
+// The battle log at path opened to be read, or nothing when no file is there. It is opened
+// read-only and never made nor changed; in a folder this process cannot write, a log without its
+// write-ahead file is read as it stands. Throws LogFailure when path or a companion of it
+// (-wal, -shm, -journal) is a link, a folder or no regular file, or the log cannot be opened.
+std::optional<LogDatabase> OpenLogToRead(const std::string& path);
+
+// The battle log at path opened to be written, made when missing: only a regular file, never
+// through a link. Throws LogFailure as OpenLogToRead does, or when it cannot be opened or made.
+LogDatabase OpenLogToWrite(const std::string& path);
+
 // Keeps db in write-ahead mode without a flush to disk at each commit, and leaves the
 // write-ahead file as it is when db closes (CommitAndTrim empties it). Throws LogFailure.
 void WriteAhead(LogDatabase& db);
 
-// Commits db's transaction, then empties a write-ahead file grown too long; a checkpoint that
-// cannot be made now (another run reads) is made by a later run. Throws LogFailure when the
-// commit fails (the transaction rolls back as the connection closes).
+// Commits db's transaction, then empties a write-ahead file grown too long, never waiting: what a
+// reader (another run, a player's sqlite3) still needs is copied back and emptied by a later run.
+// Throws LogFailure when the commit fails (the transaction rolls back as the connection closes).
 void CommitAndTrim(LogDatabase& db);
 
 }  // namespace tumult

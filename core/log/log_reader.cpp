@@ -1,7 +1,7 @@
 #include "core/log/log_reader.h"
 
-#include <filesystem>
-#include <system_error>
+#include <optional>
+#include <utility>
 
 #include "core/log/log_database.h"
 #include "core/log/log_schema.h"
@@ -14,56 +14,53 @@ namespace tumult {
 
 namespace {
 
-// True when a and b name one race: the report lookup's comparison, letter case aside (the
-// lookup takes a's name up to its first "=").
-bool SameName(std::string_view a, std::string_view b) {
-  return SameFolded(a.substr(0, a.find('=')), b);
+// The key of the pair shooter, target in LoggedTurn's index: the shooter's length, then both
+// names folded, so that no two pairs share a key. A logged name counts up to its first "=", as
+// the report lookup takes it; a name asked for counts whole (with an "=" it matches none).
+std::string PairKey(std::string_view shooter, std::string_view target) {
+  std::string key = std::to_string(shooter.size()) + ':';
+  key.reserve(key.size() + shooter.size() + target.size());
+  for (const char c : shooter) key += CaseFolded(c);
+  for (const char c : target) key += CaseFolded(c);
+  return key;
 }
+
+std::string_view UpToEquals(std::string_view name) { return name.substr(0, name.find('=')); }
 
 }  // namespace
 
-std::optional<std::string> KnownDigest(const std::string& app_folder, const FileIdentity& file) {
-  const std::string path = BattleLogPath(app_folder);
-  std::error_code missing;
-  if (!std::filesystem::exists(path, missing)) return std::nullopt;
-  try {
-    LogDatabase db(path, SQLITE_OPEN_READONLY);
-    if (UserVersion(db) < 2) return std::nullopt;  // no identities kept yet
-    LogStatement known(db,
-                       "SELECT sha256 FROM report_files WHERE device = ?1 AND inode = ?2 AND "
-                       "size = ?3 AND modified_ns = ?4 AND changed_ns = ?5");
-    if (BindFile(known, 1, file).Step()) return known.Text(0);
-  } catch (const LogFailure&) {
-    // A log that cannot be read only costs the digest's working out.
+LoggedTurn::LoggedTurn(std::vector<Fire> fires, bool logged)
+    : fires_(std::move(fires)), logged_(logged) {
+  by_pair_.reserve(fires_.size());
+  for (std::size_t i = 0; i < fires_.size(); ++i) {
+    by_pair_[PairKey(UpToEquals(fires_[i].shooter), UpToEquals(fires_[i].target))].push_back(i);
   }
-  return std::nullopt;
 }
 
 LoggedFireOfPair LoggedTurn::FireOf(std::string_view shooter, std::string_view target) const {
   LoggedFireOfPair found;
-  found.turn_logged = logged;
-  for (const Fire& fire : fires) {
-    if (!SameName(fire.shooter, shooter) || !SameName(fire.target, target)) continue;
-    if (found.sources.empty()) {
-      found.shooter = fire.shooter;
-      found.target = fire.target;
-    }
-    found.sources.push_back(fire.source);
-  }
+  found.turn_logged = logged_;
+  const auto pair = by_pair_.find(PairKey(shooter, target));
+  if (pair == by_pair_.end()) return found;
+  const Fire& first = fires_[pair->second.front()];
+  found.shooter = first.shooter;
+  found.target = first.target;
+  found.sources.reserve(pair->second.size());
+  for (const std::size_t i : pair->second) found.sources.push_back(fires_[i].source);
   return found;
 }
 
 LoggedTurn ReadLoggedTurn(const std::string& app_folder, std::string_view game, std::int32_t turn) {
   const std::string path = BattleLogPath(app_folder);
-  LoggedTurn found;
-  std::error_code missing;
-  if (!std::filesystem::exists(path, missing)) return found;  // no run has written one yet
+  std::vector<LoggedTurn::Fire> fires;
+  bool logged = false;
   try {
-    LogDatabase db(path, SQLITE_OPEN_READONLY);
-    if (UserVersion(db) == 0) return found;  // created by no run yet
+    std::optional<LogDatabase> opened = OpenLogToRead(path);
+    if (!opened || ReadableVersion(*opened) == 0) return {};  // no run has written one yet
+    LogDatabase& db = *opened;
     LogStatement reports(db, "SELECT 1 FROM reports WHERE game = ?1 AND turn = ?2 LIMIT 1");
     reports.Bind(1, Cp1251ToUtf8(game)).Bind(2, std::int64_t{turn});
-    found.logged = reports.Step();
+    logged = reports.Step();
     LogStatement events(
         db,
         "SELECT e.id, e.shooter, e.target, e.kind, e.counted, e.lines, r.file_name, r.sha256, "
@@ -74,7 +71,7 @@ LoggedTurn ReadLoggedTurn(const std::string& app_folder, std::string_view game, 
     LogStatement lines(db,
                        "SELECT line, text FROM evidence_lines WHERE event_id = ?1 ORDER BY line");
     while (events.Step()) {
-      LoggedTurn::Fire& fire = found.fires.emplace_back();
+      LoggedTurn::Fire& fire = fires.emplace_back();
       fire.shooter = Utf8ToCp1251(events.Text(1));
       fire.target = Utf8ToCp1251(events.Text(2));
       FireSource& source = fire.source;
@@ -93,7 +90,7 @@ LoggedTurn ReadLoggedTurn(const std::string& app_folder, std::string_view game, 
   } catch (const LogFailure& failure) {
     throw FileError("Unable to read " + path + ": " + failure.reason);
   }
-  return found;
+  return LoggedTurn(std::move(fires), logged);
 }
 
 LoggedFireOfPair FindLoggedFire(const std::string& app_folder, std::string_view game,

@@ -63,11 +63,33 @@ constexpr char kFireDigests[] = "ALTER TABLE reports ADD COLUMN fire_sha256 TEXT
 constexpr const char* kSchemaChanges[] = {kReportFiles, kFireDigests};
 static_assert(std::size(kSchemaChanges) == kBattleLogVersion - 1);
 
+// The reason given for a database that this program did not make: no user_version of a log, or
+// none and tables all the same. Its tables are left alone rather than the log's added to them.
+constexpr char kNotABattleLog[] = "the file is not a battle log: it holds another program's tables";
+
 }  // namespace
 
 int UserVersion(LogDatabase& db) {
   LogStatement version(db, "PRAGMA user_version");
   return version.Step() ? static_cast<int>(version.Integer(0)) : 0;
+}
+
+void RefuseOtherProgramsDatabase(LogDatabase& db) {
+  if (UserVersion(db) != 0) return;
+  LogStatement tables(db, "SELECT 1 FROM sqlite_master LIMIT 1");
+  if (tables.Step()) throw LogFailure{kNotABattleLog};
+}
+
+int ReadableVersion(LogDatabase& db) {
+  const int version = UserVersion(db);
+  if (version > kBattleLogVersion) {
+    throw LogFailure{"the log was written by a later version of the program (schema version " +
+                     std::to_string(version) + ", this one knows " +
+                     std::to_string(kBattleLogVersion) + ")"};
+  }
+  if (version < 0) throw LogFailure{kNotABattleLog};
+  RefuseOtherProgramsDatabase(db);
+  return version;
 }
 
 void PrepareSchema(LogDatabase& db) {

@@ -16,6 +16,15 @@ inline constexpr int kBattleLogVersion = 3;
 // The log's PRAGMA user_version: 0 for a database no run has written yet. Throws LogFailure.
 int UserVersion(LogDatabase& db);
 
+// The schema version of a log to be read: 0 for a database no run has written yet. Throws
+// LogFailure, its reason saying why, for a file that is no database, a database of another
+// program (RefuseOtherProgramsDatabase, or a user_version below 0) or a log of a later schema.
+int ReadableVersion(LogDatabase& db);
+
+// Throws LogFailure for a database of another program (no user_version, and tables of its own
+// all the same), which a run leaves alone rather than add its tables to it.
+void RefuseOtherProgramsDatabase(LogDatabase& db);
+
 // Creates the tables in a new log and brings an older one up to date, its records kept, in the
 // caller's transaction. Throws LogFailure, and changes nothing, for a log of a later schema.
 void PrepareSchema(LogDatabase& db);

@@ -48,8 +48,8 @@ std::string FireDigest(const std::vector<LoggedFire>& fires) {
 }
 
 // The statements of Record; a report's columns are parameters 1 to 6 in each that takes them.
-// Each is prepared when first used: a report read again needs only three of the seven, and
-// sparing the other four their parsing takes some 0.12 ms off a short run.
+// Each is prepared when first used: a report read again needs only three to five of the eight,
+// and sparing the others their parsing takes some 0.12 ms off a short run.
 struct RecordStatements {
   explicit RecordStatements(LogDatabase& db)
       : find(db, "SELECT fire_sha256 FROM reports WHERE sha256 = ?1"),
@@ -61,11 +61,18 @@ struct RecordStatements {
                "UPDATE reports SET game = ?1, turn = ?2, owner = ?3, file_name = ?4, "
                "read_at = ?6 WHERE sha256 = ?5"),
         file(db, "INSERT OR REPLACE INTO report_files VALUES (?1, ?2, ?3, ?4, ?5, ?6)"),
+        // The record of the bytes this file held when last read, when they were of the same game
+        // and turn and no other file kept holds them.
+        overwritten(db,
+                    "DELETE FROM reports WHERE sha256 <> ?3 AND game = ?4 AND turn = ?5 AND "
+                    "sha256 = (SELECT sha256 FROM report_files WHERE device = ?1 AND inode = ?2) "
+                    "AND NOT EXISTS (SELECT 1 FROM report_files f WHERE f.sha256 = reports.sha256 "
+                    "AND NOT (f.device = ?1 AND f.inode = ?2))"),
         event(db,
               "INSERT INTO fire_events (report_id, shooter, target, kind, counted, lines) "
               "VALUES (?1, ?2, ?3, ?4, ?5, ?6)"),
         line(db, "INSERT INTO evidence_lines (event_id, line, text) VALUES (?1, ?2, ?3)") {}
-  LazyLogStatement find, forget, report, reread, file, event, line;
+  LazyLogStatement find, forget, report, reread, file, overwritten, event, line;
 };
 
 LogStatement& BindReport(LogStatement& statement, const LoggedReport& logged,
@@ -86,7 +93,17 @@ LogStatement& BindReport(LogStatement& statement, const LoggedReport& logged,
 void Record(LogDatabase& db, const std::vector<LoggedReport>& reports, const std::string& read_at) {
   RecordStatements statements(db);
   for (const LoggedReport& logged : reports) {
-    if (logged.file) BindFile(*statements.file, 1, *logged.file).Bind(6, logged.sha256).Run();
+    if (logged.file) {
+      // A file read again with other bytes of the same turn: its earlier lines are gone, so
+      // their record goes. Another turn's report it held keeps its record.
+      statements.overwritten->Bind(1, logged.file->device)
+          .Bind(2, logged.file->inode)
+          .Bind(3, logged.sha256)
+          .Bind(4, Cp1251ToUtf8(logged.game))
+          .Bind(5, std::int64_t{logged.turn})
+          .Run();
+      BindFile(*statements.file, 1, *logged.file).Bind(6, logged.sha256).Run();
+    }
     const std::string fire_sha256 = FireDigest(logged.fires);
     LogStatement& find = *statements.find;
     const bool recorded = find.Bind(1, logged.sha256).Step();
@@ -124,7 +141,8 @@ void RecordReports(const std::string& app_folder, const std::vector<LoggedReport
                    const std::string& read_at) {
   const std::string path = BattleLogPath(app_folder);
   try {
-    LogDatabase db(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+    LogDatabase db = OpenLogToWrite(path);
+    RefuseOtherProgramsDatabase(db);  // before write-ahead mode changes its header
     WriteAhead(db);
     // The write lock at once: a transaction that starts reading and later wants to write
     // could not wait for another writer.

@@ -28,14 +28,16 @@ struct LoggedReport {
   std::string owner;      // OwnerName; empty for a full report
   std::string file_name;  // without folder, as on disk (UTF-8; other bytes taken as cp1251)
   std::string sha256;     // of the file's bytes, lower-case hex
-  // The file's identity when the digest is known to be of the bytes it stands for (a plain file,
-  // unchanged while it was read, settled; see FileIdentity).
+  // The file the bytes were read from, when a plain file: a record of other bytes it held before,
+  // of the same game and turn, is replaced by this one.
   std::optional<FileIdentity> file;
   std::vector<LoggedFire> fires;
 };
 
 // Records reports in the log of app_folder (created when missing), all in one transaction; a
-// report replaces every earlier record of the same SHA-256. read_at is when they were read
+// report replaces every earlier record of the same SHA-256, and the record of the bytes its file
+// (by device and inode) held when last read, when they were of the same game and turn and no
+// other file kept holds them. read_at is when they were read
 // (UTC, e.g. "2026-12-20T08:40:00Z"). Waits while another run writes. Throws FileError
 // "Unable to write to <path>: <reason>"; the log is then as it was.
 void RecordReports(const std::string& app_folder, const std::vector<LoggedReport>& reports,

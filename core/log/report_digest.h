@@ -1,72 +1,60 @@
 #pragma once
 
 #include <atomic>
-#include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
-#include <thread>
 
 #include "core/log/file_identity.h"
-#include "lib/file_mapping.h"
-#include "lib/line_list.h"
+#include "lib/worker_thread.h"
 
 namespace tumult {
 
-// Reports of this size or more are looked up in the battle log by their identity before they are
-// hashed; a smaller one is hashed sooner than the log is opened.
-inline constexpr std::int64_t kKnownDigestBytes = std::int64_t{1} << 20;
+// A loaded report's bytes as its file held them, in the very buffer its lines were taken from:
+// the file's mapping or the copy read (for a UTF-8 report, the copy before its conversion).
+struct LoadedBytes {
+  std::shared_ptr<const void> holder;  // keeps bytes alive
+  std::string_view mark;   // a byte-order mark the load dropped in front of bytes, or empty
+  std::string_view bytes;  // the rest of the file's bytes
+  std::optional<FileIdentity> file;  // of the descriptor read, when it was a plain file
+};
 
-// The SHA-256 of a report file's bytes as they are on disk (for a UTF-8 report the original
-// bytes, not the converted text), worked out on a thread of its own from a descriptor opened
-// at the start, so that it costs no time beside the load and the scan of the report (a small
-// report from the same descriptor, when the digest is asked for). A large report that the battle
-// log of log_folder knows by its identity, settled and unchanged, is not read again for it.
+// Told a report's bytes as soon as a load has them in memory, before it takes its lines from them,
+// so that their digest starts at once.
+using BytesReadFn = std::function<void(LoadedBytes)>;
+
+// The SHA-256 (lower-case hex) of loaded's bytes, the mark in front, on the caller's thread.
+std::string Sha256Of(const LoadedBytes& loaded);
+
+// The SHA-256 of a loaded report's bytes, worked out beside the scan on a thread of its own (a
+// small report's when it is asked for, on the caller's thread): the digest is always of the bytes
+// the scan read, whatever the path names meanwhile, and never taken from an earlier record.
 class ReportDigest {
  public:
-  // Opens the file at path and, when it is a plain file, starts hashing it (or looking it up in
-  // the log of log_folder, unless that is empty). A file that cannot be opened starts nothing
-  // (the load reports the error). now_ns is the realtime clock's now, which tells whether the
-  // file is settled (SettledAt).
-  ReportDigest(const std::string& path, std::string log_folder, std::int64_t now_ns);
+  // Starts hashing loaded, which it holds until the digest is done.
+  explicit ReportDigest(LoadedBytes loaded);
   // Stops the hashing when it still runs.
   ~ReportDigest();
   ReportDigest(const ReportDigest&) = delete;
   ReportDigest& operator=(const ReportDigest&) = delete;
 
-  // Waits for the digest and gives it; true on success. A report that is no plain file (a pipe)
-  // cannot be read twice, so the text loaded from it (lines with CR LF) is hashed instead. False
-  // with the read error's message in digest when the file could not be read.
-  bool Finish(const LineList& loaded, std::string& digest);
-  // True when the file is read again for its digest (a plain file), so that Finish needs not
-  // the loaded text.
-  bool Reads() const { return plain_file_; }
-  // After Finish, the file's identity when the digest is of the bytes it stands for: a plain
-  // file, settled when opened, with the same identity after it was read.
-  std::optional<FileIdentity> Identity() const { return trusted_ ? identity_ : std::nullopt; }
+  // Waits for the digest (lower-case hex) and gives it; the bytes are let go then. What the
+  // hashing thread threw (no memory, say) is thrown here.
+  std::string Finish();
+  // The identity of the file the bytes were read from, when a plain file.
+  const std::optional<FileIdentity>& File() const { return file_; }
 
  private:
-  // The report mapped by its path, as the load maps it, or null when the path maps no more
-  // (then the descriptor opened at the start is read).
-  std::shared_ptr<const FileMapping> MapPath() const;
-  void Hash(int fd, const std::shared_ptr<const FileMapping>& mapping);
-  void CloseRead(int fd);
-  std::string HashMapped(const FileMapping& mapping);
+  void Hash();
 
-  // The digest the log knows for this file, if any.
-  bool LookUp();
-
-  std::string path_;
-  std::string log_folder_;
-  bool plain_file_ = false;
-  std::optional<FileIdentity> identity_;
-  bool trusted_ = false;  // identity_ stands for the bytes hashed
-  int pending_fd_ = -1;   // a small report's, hashed in Finish
+  LoadedBytes loaded_;
+  std::optional<FileIdentity> file_;
   std::atomic<bool> stop_{false};
-  std::string digest_;  // or the read error's message
-  bool ok_ = false;
-  std::thread worker_;
+  bool done_ = false;
+  std::string digest_;
+  WorkerThread worker_;
 };
 
 }  // namespace tumult

@@ -2,7 +2,6 @@
 
 #include <string_view>
 
-#include "core/program_folder.h"
 #include "lib/file_error.h"
 #include "lib/files.h"
 #include "lib/report_header.h"
@@ -16,11 +15,21 @@ std::string MatrixRace(std::string_view row) { return std::string(row.substr(0, 
 
 }  // namespace
 
-void RunLog::Begin(const std::string& path) {
+void RunLog::FinishDigests() {
+  for (std::size_t i = 0; i < digests_.size(); ++i) {
+    if (!digests_[i]) continue;
+    reports_[i].sha256 = digests_[i]->Finish();
+    reports_[i].file = digests_[i]->File();
+    digests_[i].reset();
+  }
+}
+
+void RunLog::Begin(const std::string& path, LoadedBytes loaded) {
   path_ = path;
   file_name_.clear();
   digest_.reset();  // stops the hashing of a report left out
-  digest_ = std::make_unique<ReportDigest>(path, app_folder_, RealtimeNs());
+  FinishDigests();
+  digest_ = std::make_unique<ReportDigest>(std::move(loaded));
   evidence_ = FireEvidence();
 }
 
@@ -28,6 +37,7 @@ void RunLog::Begin(const std::string& path, std::string sha256, std::optional<Fi
   path_ = path;
   file_name_.clear();
   digest_.reset();
+  FinishDigests();
   given_sha256_ = std::move(sha256);
   given_file_ = file;
   evidence_ = FireEvidence();
@@ -58,10 +68,6 @@ void RunLog::End(Workspace& views) {
   if (!digest_) {
     logged.sha256 = given_sha256_;
     logged.file = given_file_;
-  } else if (!digest_->Reads()) {
-    // A pipe's digest is of the text loaded, which the next report replaces.
-    digest_->Finish(report, logged.sha256);
-    digest_.reset();
   }
   digests_.push_back(std::move(digest_));
   reports_.push_back(std::move(logged));
@@ -69,13 +75,7 @@ void RunLog::End(Workspace& views) {
 
 std::string RunLog::Record() {
   if (reports_.empty()) return {};
-  for (std::size_t i = 0; i < reports_.size(); ++i) {
-    if (!digests_[i]) continue;
-    if (!digests_[i]->Finish(LineList(), reports_[i].sha256)) {
-      return "Unable to write to " + BattleLogPath(app_folder_) + ": " + reports_[i].sha256;
-    }
-    reports_[i].file = digests_[i]->Identity();
-  }
+  FinishDigests();
   try {
     RecordReports(app_folder_, reports_, UtcTimestamp());
   } catch (const FileError& error) {

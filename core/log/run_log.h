@@ -20,9 +20,14 @@ class RunLog {
   // For a run whose program folder (and battle log) is app_folder.
   explicit RunLog(std::string app_folder) : app_folder_(std::move(app_folder)) {}
 
-  // Before a report is loaded: its digest starts (and an unfinished one of a report the run
-  // did not take is dropped).
-  void Begin(const std::string& path);
+  // Before a report's scan, as soon as its load has read its bytes: its digest starts on them
+  // (the digests of the reports ended before it are finished, so that their bytes are let go, and
+  // that of a report begun and left out is stopped).
+  void Begin(const std::string& path, LoadedBytes loaded);
+  // What tells a load of the report at path its bytes: Begin(path, them).
+  BytesReadFn DigestOf(const std::string& path) {
+    return [this, path](LoadedBytes loaded) { Begin(path, std::move(loaded)); };
+  }
   // Begin for a report whose SHA-256 (lower-case hex) the caller worked out already from the
   // bytes it loaded (of a file of that identity, when one is given): no digest is started.
   void Begin(const std::string& path, std::string sha256, std::optional<FileIdentity> file);
@@ -41,14 +46,17 @@ class RunLog {
  private:
   std::string app_folder_;
   std::string path_;
-  std::string file_name_;                 // empty: the file name of path_
+  std::string file_name_;  // empty: the file name of path_
+  // The digests still at work, of the reports ended (null when done) before the one begun.
+  void FinishDigests();
+
   std::unique_ptr<ReportDigest> digest_;  // null when the digest was given
   std::string given_sha256_;
   std::optional<FileIdentity> given_file_;
   FireEvidence evidence_;
   std::vector<LoggedReport> reports_;
-  // Per report ended, the digest still at work (null when done): waited for only in Record,
-  // after the documents are saved, so that a small run does not wait for it.
+  // Per report ended, the digest still at work (null when done): waited for in Record, after
+  // the documents are saved, so that a small run does not wait for it, or at the next Begin.
   std::vector<std::unique_ptr<ReportDigest>> digests_;
 };
 

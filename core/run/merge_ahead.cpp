@@ -1,24 +1,19 @@
 #include "core/run/merge_ahead.h"
 
 #include <algorithm>
+#include <new>
 #include <system_error>
 #include <utility>
 
-#include "core/log/battle_log.h"
 #include "core/log/report_digest.h"
-#include "core/log/sha256.h"
 #include "core/scan/report_file.h"
 #include "core/scan/war_matrix.h"
-#include "lib/file_mapping.h"
 #include "lib/report_header.h"
 
 namespace tumult {
 
-MergeAhead::MergeAhead(Workspace& views, const std::string& app_folder,
-                       const std::vector<MergeEntry>* given)
+MergeAhead::MergeAhead(Workspace& views, const std::vector<MergeEntry>* given)
     : entries_(given != nullptr ? given : &listed_),
-      app_folder_(app_folder),
-      now_ns_(RealtimeNs()),
       game_(views.FieldText(Workspace::Field::kGame)),
       turn_(views.Turn()),
       bombing_(views.SwitchOn(Workspace::Switch::kBombing)),
@@ -42,6 +37,8 @@ MergeAhead::MergeAhead(Workspace& views, const std::string& app_folder,
   } catch (const std::system_error&) {
     // No more threads to be had: the workers started will do, and with none the run reads its
     // files itself (Holds is false).
+  } catch (const std::bad_alloc&) {
+    // No memory for another thread: the same (and a worker started must not be left unjoined).
   }
 }
 
@@ -91,28 +88,17 @@ void MergeAhead::ReadEntry(std::size_t entry, Read& read) const {
       }
       return;
     }
-    // A mapped file's digest is worked out here from the bytes in memory, which spares the log
-    // a thread and a second read of the file.
-    std::shared_ptr<const FileMapping> mapping;
-    if (hold_ == ReportHold::kMapped) mapping = FileMapping::Map(given.path);
-    if (mapping) {
-      LoadMappedReport(read.lines, mapping);
-    } else {
-      LoadReportFile(read.lines, given.path, NoYield(), hold_, ReadableKinds::kRegularOnly);
-    }
+    LoadedBytes loaded;
+    LoadReportFile(read.lines, given.path, NoYield(), hold_, ReadableKinds::kRegularOnly, 1,
+                   [&loaded](LoadedBytes bytes) { loaded = std::move(bytes); });
     ReportHeader header;
     read.accepted = ReadReportHeader(read.lines, header) && header.GameName == game_ &&
                     header.TurnNumber == turn_;
     if (read.accepted) {
       read.fire = ScanLines(read.lines, 0, read.lines.Count(), table_, bombing_, true, progress_);
-      if (mapping) {
-        // A file settled when mapped, whose identity the log knows, has the digest it records.
-        const FileIdentity file = IdentityOf(mapping->Info());
-        if (SettledAt(file, now_ns_)) read.file = file;
-        std::optional<std::string> known;
-        if (read.file && file.size >= kKnownDigestBytes) known = KnownDigest(app_folder_, file);
-        read.sha256 = known ? std::move(*known) : Sha256Hex(mapping->Bytes());
-      }
+      // Worked out here from the bytes the lines were taken from, which spares the log a thread.
+      read.sha256 = Sha256Of(loaded);
+      read.file = loaded.file;
     }
   } catch (...) {
     read.error = std::current_exception();
@@ -134,24 +120,18 @@ bool MergeAhead::Take(std::size_t entry, Workspace& views, RunLog& log) {
   changed_.notify_all();
   if (read.error) std::rethrow_exception(read.error);
   const MergeEntry& given = (*entries_)[entry];
-  if (read.accepted && read.sha256.empty()) {
-    log.Begin(given.path);
-  } else {
-    // A file passed over needs none.
-    log.Begin(given.path, std::move(read.sha256), read.file);
-  }
+  log.Begin(given.path, std::move(read.sha256), read.file);  // a file passed over needs none
   if (given.bytes) log.NameBegun(given.log_name);
   views.ReportView().Assign(read.lines);
   if (read.accepted) MarkScannedFire(views, read.fire, log.Evidence());
   return read.accepted;
 }
 
-std::unique_ptr<MergeAhead> MergeAheadFor(Workspace& views, const std::string& app_folder,
-                                          const std::vector<MergeEntry>* given) {
+std::unique_ptr<MergeAhead> MergeAheadFor(Workspace& views, const std::vector<MergeEntry>* given) {
   const std::size_t count =
       given != nullptr ? given->size() : static_cast<std::size_t>(views.MergeCount());
   if (views.ScanJobs() <= 1 || count < 2) return nullptr;
-  return std::make_unique<MergeAhead>(views, app_folder, given);
+  return std::make_unique<MergeAhead>(views, given);
 }
 
 }  // namespace tumult

@@ -29,9 +29,8 @@ class MergeAhead {
  public:
   // Entries 1 and on of views' merge list (or of given, when not null: it outlives this), against
   // the game and turn in its header fields and the rows of its matrix, on as many workers as the
-  // views may scan with; digests the battle log of app_folder knows are not worked out again.
-  MergeAhead(Workspace& views, const std::string& app_folder,
-             const std::vector<MergeEntry>* given = nullptr);
+  // views may scan with, each file's digest worked out by its worker from the bytes it scanned.
+  explicit MergeAhead(Workspace& views, const std::vector<MergeEntry>* given = nullptr);
   // Stops the workers (a file half read is dropped).
   ~MergeAhead();
   MergeAhead(const MergeAhead&) = delete;
@@ -40,7 +39,7 @@ class MergeAhead {
   // True when entry (0-based) is read ahead here from path.
   bool Holds(std::size_t entry, const std::string& path) const;
   // What the run does for a later merge file, done with the work of the workers: waits for
-  // entry, begins it in log (with its digest when a worker worked it out), puts its lines in the
+  // entry, begins it in log (with the digest its worker worked out), puts its lines in the
   // report view; when it is of the run's game and turn, marks its fire (MarkScannedFire into
   // the log's evidence) and gives true. Throws the FileError its load threw.
   bool Take(std::size_t entry, Workspace& views, RunLog& log);
@@ -51,8 +50,8 @@ class MergeAhead {
     bool accepted = false;
     LineList lines;
     ScannedFire fire;
-    std::string sha256;                // of the bytes loaded, when mapped and accepted; else empty
-    std::optional<FileIdentity> file;  // with sha256, when the file was settled
+    std::string sha256;                // of the bytes loaded, when accepted; else empty
+    std::optional<FileIdentity> file;  // of the file they were read from
     std::exception_ptr error;
   };
   void Work();
@@ -60,8 +59,6 @@ class MergeAhead {
 
   std::vector<MergeEntry> listed_;          // the merge list's files, when no entries are given
   const std::vector<MergeEntry>* entries_;  // by entry; entry 0 (the run's own) is not read here
-  std::string app_folder_;
-  std::int64_t now_ns_;  // when the run started, for SettledAt
   std::string game_;
   std::int32_t turn_;
   LineList table_;
@@ -82,7 +79,7 @@ class MergeAhead {
 
 // A MergeAhead for a merge run of views (of given, when not null) from its first file on, or null
 // when the views scan on one thread only or the list holds no later file.
-std::unique_ptr<MergeAhead> MergeAheadFor(Workspace& views, const std::string& app_folder,
+std::unique_ptr<MergeAhead> MergeAheadFor(Workspace& views,
                                           const std::vector<MergeEntry>* given = nullptr);
 
 }  // namespace tumult

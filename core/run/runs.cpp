@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/log/run_log.h"
@@ -75,14 +76,14 @@ RunOutcome RefusedOutcome(Workspace& views, RunOutcome no_report, RunResult& res
   return RunOutcome::kTooManyRaces;
 }
 
-// Begins the report at path in log: a report held in memory with its digest and log name given.
-void BeginEntry(RunLog& log, const std::string& path, const MergeEntry* entry) {
-  if (entry == nullptr || !entry->bytes) {
-    log.Begin(path);
-    return;
-  }
-  log.Begin(path, entry->sha256, std::nullopt);
-  log.NameBegun(entry->log_name);
+// Loads the entry's report given in memory into the report view, beginning it in log with its
+// digest and log name; with all of it when first (LoadReportText), else only its lines.
+bool LoadGivenReport(Workspace& views, RunLog& log, const MergeEntry& entry, bool first) {
+  log.Begin(entry.path, entry.sha256, std::nullopt);
+  log.NameBegun(entry.log_name);
+  if (first) return LoadReportText(views, *entry.bytes);
+  LoadReportBytes(views.ReportView(), *entry.bytes, [&views] { views.Yield(); });
+  return true;
 }
 
 // The merge of views' merge list, or of given when not null.
@@ -114,18 +115,18 @@ RunResult MergeRun(Workspace& views, const std::string& app_folder,
       // Taken before the yield: a handler run then may read the list anew. A listed file may be
       // replaced meanwhile: only a regular file is read, so a FIFO cannot stop the run.
       const std::string path = entry != nullptr ? entry->path : views.SelectedMergePath();
+      const bool in_memory = entry != nullptr && entry->bytes.has_value();
       views.SetGauge(Workspace::Gauge::kFile, 100 * k / files);
       NoteMergeFile(views.Progress(), k - 1, files);
       views.Yield();
       if (path.empty()) continue;  // the entry left the list meanwhile
       if (k == 1) {
-        BeginEntry(log, path, entry);
-        started = entry != nullptr && entry->bytes
-                      ? LoadReportText(views, *entry->bytes)
-                      : LoadReport(views, path, ReadableKinds::kRegularOnly);
+        started = in_memory
+                      ? LoadGivenReport(views, log, *entry, true)
+                      : LoadReport(views, path, ReadableKinds::kRegularOnly, log.DigestOf(path));
         result.subject = path;
         if (!started) result.passed_over.push_back({path, kNoTurnReport});
-        if (started) ahead = MergeAheadFor(views, app_folder, given);
+        if (started) ahead = MergeAheadFor(views, given);
       }
       if (!started) continue;
       std::string passed_over_because;
@@ -136,11 +137,10 @@ RunResult MergeRun(Workspace& views, const std::string& app_folder,
           // The report is in the report view either way: a file passed over is told why.
           if (!scanned) passed_over_because = OtherGameOrTurn(views);
         } else {
-          BeginEntry(log, path, entry);
-          if (entry != nullptr && entry->bytes) {
-            LoadReportBytes(views.ReportView(), *entry->bytes, [&views] { views.Yield(); });
+          if (in_memory) {
+            LoadGivenReport(views, log, *entry, false);
           } else {
-            LoadReportView(views, path, ReadableKinds::kRegularOnly);
+            LoadReportView(views, path, ReadableKinds::kRegularOnly, log.DigestOf(path));
           }
           passed_over_because = OtherGameOrTurn(views);
         }
@@ -176,8 +176,7 @@ RunResult ProcessReport(Workspace& views, const std::string& app_folder, const s
   ClearHeader(views);
   views.TableView().Clear();
   RunLog log(app_folder);
-  log.Begin(path);
-  if (LoadReport(views, path)) {
+  if (LoadReport(views, path, ReadableKinds::kAny, log.DigestOf(path))) {
     ScanBattles(views, log.Evidence());
     log.End(views);
     result.table_path = WriteWarTable(views, app_folder);

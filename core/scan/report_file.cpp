@@ -4,7 +4,10 @@
 #include "lib/file_mapping.h"
 #include "lib/files.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
+#include <optional>
 #include <string_view>
 #include <utility>
 
@@ -64,7 +67,9 @@ void ToCp1251InSteps(std::string& text, const YieldFn& yield) {
 }  // namespace
 
 void LoadMappedReport(LineList& lines, std::shared_ptr<const FileMapping> mapping,
-                      const YieldFn& yield, int threads) {
+                      const YieldFn& yield, int threads, const BytesReadFn& bytes_read) {
+  // The mapping holds the bytes on disk, whichever way the lines are taken from it.
+  if (bytes_read) bytes_read({mapping, {}, mapping->Bytes(), IdentityOf(mapping->Info())});
   std::string_view mapped = mapping->Bytes();
   const bool marked = mapped.starts_with(kUtf8Mark);
   if (marked) mapped.remove_prefix(kUtf8Mark.size());
@@ -87,14 +92,32 @@ void LoadMappedReport(LineList& lines, std::shared_ptr<const FileMapping> mappin
 }
 
 void LoadReportFile(LineList& lines, const std::string& path, const YieldFn& yield, ReportHold hold,
-                    ReadableKinds kinds, int threads) {
+                    ReadableKinds kinds, int threads, const BytesReadFn& bytes_read) {
   if (hold == ReportHold::kMapped) {
     if (std::shared_ptr<const FileMapping> mapping = FileMapping::Map(path)) {
-      LoadMappedReport(lines, std::move(mapping), yield, threads);
+      LoadMappedReport(lines, std::move(mapping), yield, threads, bytes_read);
       return;
     }
   }
-  LoadReportBytes(lines, ReadFileBytes(path, yield, kinds), yield);
+  struct stat info;
+  std::string bytes = ReadFileBytes(path, info, yield, kinds);
+  std::optional<FileIdentity> file;
+  if (S_ISREG(info.st_mode)) file = IdentityOf(info);
+  std::string_view mark;
+  if (std::string_view(bytes).starts_with(kUtf8Mark)) {
+    bytes.erase(0, kUtf8Mark.size());
+    mark = kUtf8Mark;
+  }
+  auto read = std::make_shared<const std::string>(std::move(bytes));
+  if (bytes_read) bytes_read({read, mark, *read, file});
+  if (ReadsAsUtf8InSteps(*read, yield)) {
+    // Converted in a copy: the digest reads the bytes as read meanwhile.
+    std::string converted = *read;
+    ToCp1251InSteps(converted, yield);
+    lines.SetText(std::move(converted));
+  } else {
+    lines.SetText(std::move(read));
+  }
 }
 
 void LoadReportBytes(LineList& lines, std::string bytes, const YieldFn& yield) {
@@ -103,10 +126,11 @@ void LoadReportBytes(LineList& lines, std::string bytes, const YieldFn& yield) {
   lines.SetText(std::move(bytes));
 }
 
-void LoadReportView(Workspace& views, const std::string& path, ReadableKinds kinds) {
+void LoadReportView(Workspace& views, const std::string& path, ReadableKinds kinds,
+                    const BytesReadFn& bytes_read) {
   LoadReportFile(
       views.ReportView(), path, [&views] { views.Yield(); }, views.ReportHolding(), kinds,
-      views.ScanJobs());
+      views.ScanJobs(), bytes_read);
 }
 
 }  // namespace tumult

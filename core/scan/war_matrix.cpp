@@ -135,8 +135,9 @@ static bool TakeLoadedReport(Workspace& views) {
   return true;
 }
 
-bool LoadReport(Workspace& views, const std::string& path, ReadableKinds kinds) {
-  LoadReportView(views, path, kinds);
+bool LoadReport(Workspace& views, const std::string& path, ReadableKinds kinds,
+                const BytesReadFn& bytes_read) {
+  LoadReportView(views, path, kinds, bytes_read);
   return TakeLoadedReport(views);
 }
 

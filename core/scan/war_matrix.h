@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <string>
 
+#include "core/log/report_digest.h"
 #include "core/workspace/workspace.h"
 #include "lib/files.h"
 
@@ -25,9 +26,10 @@ struct ScannedFire;
 // race list (sorted) and one matrix row per race ("Name= - - -") in the table view. False when it
 // is no report, or when its roster holds more than kMaxRaces races (TooManyRacesMessage then
 // shown in the views, before the rows are built). Throws FileError when the file cannot be read
-// (or, with kRegularOnly, is no regular file).
+// (or, with kRegularOnly, is no regular file). bytes_read is told the bytes read, for their
+// digest, as LoadReportFile tells it.
 bool LoadReport(Workspace& views, const std::string& path,
-                ReadableKinds kinds = ReadableKinds::kAny);
+                ReadableKinds kinds = ReadableKinds::kAny, const BytesReadFn& bytes_read = {});
 // LoadReport for a report whose bytes are given as a file would hold them (LoadReportBytes).
 bool LoadReportText(Workspace& views, std::string bytes);
 // Marks in the table view's matrix the battles (and, while the bombing switch is on, the

@@ -11,10 +11,11 @@ namespace tumult {
 // the parts that belong to the user (the open dialog, messages) are the display's own.
 class WorkspaceDisplay {
  public:
-  enum class Field { kGame, kRaces, kPlanets, kSize };  // EditGame, Edit1, Edit2, Edit3
-  enum class Switch { kMerge, kBombing };               // CheckBox1, CheckBox2
-  enum class Gauge { kLineScan, kFile };                // Gauge1, Gauge2
-  enum class Button { kProcess, kCompare };             // SpeedButton1, SpeedButton3
+  // The window's controls for each of these are named in docs/glossary.md.
+  enum class Field { kGame, kRaces, kPlanets, kSize };
+  enum class Switch { kMerge, kBombing };
+  enum class Gauge { kLineScan, kFile };
+  enum class Button { kProcess, kCompare };
 
   virtual ~WorkspaceDisplay() = default;
 

@@ -46,6 +46,16 @@ TEST(CommandArgsTest, SplitsPositionalsFromOptionsAndNamesTheFirstBadOne) {
        kHistoryLike,
        {"-Orion", "--json"},
        ""},
+      {"a flag given twice",
+       {"--json", "Orion", "--json"},
+       kHistoryLike,
+       {"Orion"},
+       "--json given twice"},
+      {"a valued option given twice",
+       {"--since", "3", "Orion", "--since", "5"},
+       kHistoryLike,
+       {"Orion"},
+       "--since given twice"},
       {"-- of a command without options",
        {"--", "a.rep"},
        {},
@@ -60,11 +70,33 @@ TEST(CommandArgsTest, SplitsPositionalsFromOptionsAndNamesTheFirstBadOne) {
 }
 
 TEST(CommandArgsTest, KeepsTheOptionsGiven) {
-  const CommandArgs split =
-      SplitCommandArgs({"--since", "3", "--json", "--since", "5"}, kHistoryLike);
+  const CommandArgs split = SplitCommandArgs({"--since", "3", "--json", "Orion"}, kHistoryLike);
   EXPECT_TRUE(split.Has("--json"));
-  EXPECT_EQ(split.values.at("--since"), "5") << "the last value wins";
+  EXPECT_EQ(split.values.at("--since"), "3");
   EXPECT_FALSE(SplitCommandArgs({"Orion"}, kHistoryLike).Has("--json"));
+}
+
+TEST(CommandArgsTest, NumbersAreDecimalDigitsOnlyWithin32Bits) {
+  const struct {
+    const char* text;
+    bool ok;
+    std::int32_t value;
+  } cases[] = {
+      {"0", true, 0},           {"2", true, 2},
+      {"007", true, 7},         {"2147483647", true, 2147483647},
+      {"2147483648", false, 0}, {"", false, 0},
+      {"-2", false, 0},         {"+2", false, 0},
+      {" 2", false, 0},         {"2 ", false, 0},
+      {"0x2", false, 0},        {"2.0", false, 0},
+      {"1e3", false, 0},        {"\t2", false, 0},
+  };
+  for (const auto& c : cases) {
+    std::int32_t value = 0;
+    EXPECT_EQ(ParseDecimal(c.text, value), c.ok) << "'" << c.text << "'";
+    if (c.ok) {
+      EXPECT_EQ(value, c.value) << c.text;
+    }
+  }
 }
 
 }  // namespace

@@ -160,6 +160,25 @@ TEST_F(CommandsTest, UsageErrorsGiveStatusTwoAndTheirMessage) {
       {{"news", "Orion", "Lyra"}, "news needs one GAME"},
       {{"explain", "Orion", "2", "Vega"}, "explain needs GAME TURN SHOOTER TARGET"},
       {{"explain", "Orion", "two", "Vega", "Deneb"}, "TURN must be a whole number: two"},
+      // One rule for every number: decimal digits only, as news --turn reads its N.
+      {{"explain", "Orion", "0x2", "Vega", "Deneb"}, "TURN must be a whole number: 0x2"},
+      {{"explain", "Orion", "+2", "Vega", "Deneb"}, "TURN must be a whole number: +2"},
+      {{"explain", "Orion", " 2", "Vega", "Deneb"}, "TURN must be a whole number:  2"},
+      {{"explain", "Orion", "-2", "Vega", "Deneb"}, "unknown option -2"},
+      {{"explain", "Orion", "99999999999", "Vega", "Deneb"},
+       "TURN must be a whole number: 99999999999"},
+      {{"news", "Orion", "--turn", "+2"}, "--turn needs a turn number, not +2"},
+      {{"news", "Orion", "--turn", "-2"}, "--turn needs a turn number, not -2"},
+      {{"alliances", "Orion", "--turns", "0x3"},
+       "--turns needs a whole number of at least 1, not 0x3"},
+      // An option given twice, before the command or after it.
+      {{"alliances", "Orion", "--turns", "2", "--turns", "3"}, "alliances: --turns given twice"},
+      {{"news", "Orion", "--turn", "2", "--turn", "2"}, "news: --turn given twice"},
+      {{"news", "Orion", "--against", "Vega", "--against", "Lyra"}, "news: --against given twice"},
+      {{"history", "Orion", "--json", "--json"}, "--json given twice"},
+      {{"--app-dir", "elsewhere", "history", "Orion"}, "--app-dir given twice"},
+      {{"--jobs", "2", "--jobs", "3", "table", "a.rep"}, "--jobs given twice"},
+      {{"--print", "--print", "table", "a.rep"}, "--print given twice"},
       {{"graph", "t.txt"}, "graph needs TABLE and OUT"},
       {{"graph", "t.txt", "w.csv"}, "graph writes .svg, .png or .dot files, not w.csv"},
       {{"export", "t.txt", "w.svg"}, "export writes .csv, .json or .html files, not w.svg"},
@@ -327,10 +346,15 @@ TEST_F(CommandsTest, NewerCommandsWithoutWhatTheyAskForSayWhat) {
        "here says so"},
   };
   for (const auto& c : cases) {
-    const Ran ran = Capture([&] { return c.run(Options(), c.args); });
-    EXPECT_EQ(ran.status, kExitNoDocument) << c.what;
-    EXPECT_EQ(ran.err, "tumult1-cli: " + c.err + "\n") << c.what;
-    EXPECT_EQ(ran.out, "") << c.what;
+    // An error is text on stderr with nothing on stdout, --json or not.
+    for (const bool json : {false, true}) {
+      std::vector<std::string> args = c.args;
+      if (json) args.push_back("--json");
+      const Ran ran = Capture([&] { return c.run(Options(), args); });
+      EXPECT_EQ(ran.status, kExitNoDocument) << c.what << (json ? " --json" : "");
+      EXPECT_EQ(ran.err, "tumult1-cli: " + c.err + "\n") << c.what << (json ? " --json" : "");
+      EXPECT_EQ(ran.out, "") << c.what << (json ? " --json" : "");
+    }
   }
 }
 
@@ -387,3 +411,41 @@ TEST_F(CommandsTest, GraphAndExportOfWhatIsNoTableWriteNothing) {
 }
 
 }  // namespace
+
+TEST_F(CommandsTest, ControlCharactersArePrintedVisibly) {
+  // A title change, a cleared screen, a bell and a DEL in race names.
+  const std::string vega = "Vega\x1b]0;pwned\x07";
+  const std::string lyra = "Ly\x7fra";
+  const std::string deneb = "De\x1b[2Jneb";
+  Save({"Ctl", 1, {{vega, "-W-"}, {lyra, "---"}, {deneb, "---"}}});
+  const std::string table = Save({"Ctl", 2, {{vega, "-W-"}, {lyra, "---"}, {deneb, "W--"}}});
+
+  const Ran history = Cli({"history", "Ctl"});
+  ASSERT_EQ(history.status, kExitWritten) << history.err;
+  EXPECT_EQ(history.out,
+            "De\\u001b[2Jneb -> Vega\\u001b]0;pwned\\u0007: turn 2 ongoing\n"
+            "Vega\\u001b]0;pwned\\u0007 -> Ly\\u007fra: turns 1-2 (2 seen) ongoing\n");
+
+  const Ran json = Cli({"history", "Ctl", "--json"});
+  ASSERT_EQ(json.status, kExitWritten) << json.err;
+  const nlohmann::json doc = nlohmann::json::parse(json.out);
+  EXPECT_EQ(doc["pairs"][0]["shooter"], deneb) << "JSON's escapes stand for the names";
+  EXPECT_EQ(doc["pairs"][1]["target"], lyra) << "DEL escaped as JSON escapes it";
+
+  // C1 (U+009B, a terminal's CSI), NUL and carriage return in a message; tab kept.
+  const std::string game(
+      "\xc2\x9b"
+      "2J\0\r\tX",
+      8);
+  const Ran error = Cli({"history", game});
+  EXPECT_EQ(error.err.substr(0, error.err.find(" in ")),
+            "tumult1-cli: no saved table of game \\u009b2J\\u0000\\u000d\tX");
+
+  // --print shows the difference as text; the saved file keeps its bytes.
+  const Ran print = Cli({"--print", "diff", table});
+  ASSERT_EQ(print.status, kExitWritten) << print.err;
+  EXPECT_NE(print.out.find("De\\u001b[2Jneb"), std::string::npos) << print.out;
+  EXPECT_EQ(print.out.find('\x1b'), std::string::npos) << "no raw ESC printed";
+  const std::string difference = home_ / "Ctl/t1_2(Ctl).txt";
+  EXPECT_NE(Slurp(difference).find(deneb), std::string::npos) << "the saved bytes";
+}

@@ -9,9 +9,11 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <vector>
 
+#include "lib/case_fold.h"
 #include "lib/cp1251.h"
 #include "lib/file_error.h"
 #include "tests/support/log_query.h"
@@ -177,6 +179,96 @@ TEST(BattleLogTest, FindsTheFireOfAPairInAnyLetterCase) {
   EXPECT_FALSE(FindLoggedFire(folder.Path() + "none/", "Nebula", 12, "Vega", "Lyra").turn_logged);
 }
 
+// LoggedTurn::FireOf as it was before its index: every fire of the turn scanned, a logged name
+// compared up to its first "=" with the name asked for, letter case aside.
+LoggedFireOfPair FireOfByScan(const LoggedTurn& turn, std::string_view shooter,
+                              std::string_view target) {
+  const auto same = [](std::string_view logged, std::string_view asked) {
+    return SameFolded(logged.substr(0, logged.find('=')), asked);
+  };
+  LoggedFireOfPair found;
+  found.turn_logged = turn.Logged();
+  for (const LoggedTurn::Fire& fire : turn.Fires()) {
+    if (!same(fire.shooter, shooter) || !same(fire.target, target)) continue;
+    if (found.sources.empty()) {
+      found.shooter = fire.shooter;
+      found.target = fire.target;
+    }
+    found.sources.push_back(fire.source);
+  }
+  return found;
+}
+
+TEST(BattleLogTest, TheIndexedLookupFindsWhatAScanOfEveryFireFinds) {
+  const std::string lizards = Utf8ToCp1251("Ящеры"), hedgehog = Utf8ToCp1251("Ёж");
+  // Names as logs hold them: one race in several reports and letter cases, a name with "=",
+  // Cyrillic with Ё, and names whose letters run together alike ("A" on "BC", "AB" on "C").
+  const struct {
+    const char* what;
+    std::string shooter, target;
+  } logged[] = {
+      {"a battle", "Vega", "Lyra"},
+      {"the same pair in another report", "vega", "LYRA"},
+      {"the other way round", "Lyra", "Vega"},
+      {"a name with =", "Vega=old", "Lyra"},
+      {"Cyrillic", lizards, hedgehog},
+      {"Cyrillic in small letters", Utf8ToCp1251("ящеры"), Utf8ToCp1251("ёж")},
+      {"names run together, 1", "A", "BC"},
+      {"names run together, 2", "AB", "C"},
+      {"an empty name", "", "Vega"},
+      {"fire on itself", "Orion", "orion"},
+  };
+  std::vector<LoggedTurn::Fire> fires;
+  for (std::size_t i = 0; i < std::size(logged); ++i) {
+    FireSource source;
+    source.report = std::string("r") + std::to_string(i) + ".rep";
+    source.sha256 = std::to_string(i);
+    source.kind = i % 2 ? FireKind::kBombing : FireKind::kBattle;
+    source.lines = static_cast<std::int64_t>(i) + 1;
+    source.evidence = {{static_cast<std::int64_t>(i) + 10, logged[i].what}};
+    fires.push_back({logged[i].shooter, logged[i].target, source});
+  }
+  const std::string asked[] = {"Vega",
+                               "VEGA",
+                               "vega=old",
+                               "Vega=old",
+                               "Lyra",
+                               "lyra",
+                               Utf8ToCp1251("ЯЩЕРЫ"),
+                               Utf8ToCp1251("ёж"),
+                               hedgehog,
+                               "A",
+                               "AB",
+                               "BC",
+                               "C",
+                               "",
+                               "Orion",
+                               "Nobody"};
+  for (const bool turn_logged : {true, false}) {
+    const LoggedTurn turn(fires, turn_logged);
+    for (const std::string& shooter : asked) {
+      for (const std::string& target : asked) {
+        const LoggedFireOfPair indexed = turn.FireOf(shooter, target);
+        const LoggedFireOfPair scanned = FireOfByScan(turn, shooter, target);
+        const std::string pair = Cp1251ToUtf8(shooter) + " on " + Cp1251ToUtf8(target);
+        EXPECT_EQ(indexed.turn_logged, scanned.turn_logged) << pair;
+        EXPECT_EQ(indexed.shooter, scanned.shooter) << pair;
+        EXPECT_EQ(indexed.target, scanned.target) << pair;
+        ASSERT_EQ(indexed.sources.size(), scanned.sources.size()) << pair;
+        for (std::size_t i = 0; i < indexed.sources.size(); ++i) {
+          EXPECT_EQ(indexed.sources[i].report, scanned.sources[i].report) << pair << " " << i;
+          EXPECT_EQ(indexed.sources[i].evidence, scanned.sources[i].evidence) << pair << " " << i;
+        }
+      }
+    }
+  }
+  // The table finds something, or the agreement shows nothing.
+  const LoggedTurn turn(fires, true);
+  EXPECT_EQ(turn.FireOf("VEGA", "lyra").sources.size(), 3u) << "three reports, one = among them";
+  EXPECT_EQ(turn.FireOf("A", "BC").sources.size(), 1u);
+  EXPECT_EQ(turn.FireOf(lizards, hedgehog).sources.size(), 2u);
+}
+
 TEST(BattleLogTest, AWriterWaitsForAnotherAndBothComplete) {
   ScratchFolder folder;
   RecordReports(folder.Path(), {Report("first.rep", "00")}, kReadAt);
@@ -251,25 +343,24 @@ FileIdentity SomeFile() {
   return FileIdentity{64769, 1234567, 2 << 20, 1766217600'000000001, 1766217600'000000002};
 }
 
-TEST(BattleLogTest, KnownDigestFindsAReportFileByItsWholeIdentity) {
+TEST(BattleLogTest, KeepsEachReportFileByItsWholeIdentity) {
   ScratchFolder folder;
-  EXPECT_EQ(KnownDigest(folder.Path(), SomeFile()), std::nullopt) << "no log yet";
+  const std::string log = folder / "tumult1.sqlite";
   LoggedReport known = Report("vega.rep", "aa");
   known.file = SomeFile();
   RecordReports(folder.Path(), {known, Report("lyra.rep", "bb")}, kReadAt);
-  EXPECT_EQ(KnownDigest(folder.Path(), SomeFile()), "aa");
+  EXPECT_EQ(KeptDigest(log, SomeFile()), "aa");
   // A report recorded with no identity leaves no file to be found by.
-  EXPECT_EQ(QueryLog(folder / "tumult1.sqlite", "SELECT inode, sha256 FROM report_files"),
-            Rows{"1234567|aa"});
+  EXPECT_EQ(QueryLog(log, "SELECT inode, sha256 FROM report_files"), Rows{"1234567|aa"});
   for (std::int64_t FileIdentity::*field :
        {&FileIdentity::device, &FileIdentity::inode, &FileIdentity::size,
         &FileIdentity::modified_ns, &FileIdentity::changed_ns}) {
     FileIdentity other = SomeFile();
     other.*field += 1;
-    EXPECT_EQ(KnownDigest(folder.Path(), other), std::nullopt) << "one field differs";
+    EXPECT_EQ(KeptDigest(log, other), std::nullopt) << "one field differs";
   }
   // A copy of the report is a file of its own; the first file read again after a change has
-  // its new identity known, its old one forgotten.
+  // its new identity kept, its old one forgotten.
   FileIdentity copy = SomeFile();
   copy.inode += 1;
   FileIdentity changed = SomeFile();
@@ -279,9 +370,52 @@ TEST(BattleLogTest, KnownDigestFindsAReportFileByItsWholeIdentity) {
   LoggedReport rewritten = Report("vega.rep", "dd");
   rewritten.file = changed;
   RecordReports(folder.Path(), {copied, rewritten}, kReadAt);
-  EXPECT_EQ(KnownDigest(folder.Path(), copy), "aa");
-  EXPECT_EQ(KnownDigest(folder.Path(), changed), "dd");
-  EXPECT_EQ(KnownDigest(folder.Path(), SomeFile()), std::nullopt);
+  EXPECT_EQ(KeptDigest(log, copy), "aa");
+  EXPECT_EQ(KeptDigest(log, changed), "dd");
+  EXPECT_EQ(KeptDigest(log, SomeFile()), std::nullopt);
+}
+
+// Report of game Nebula and turn read from file (by its inode), with bytes of digest sha256 and
+// the line " <sha256> fires on Lyra" as evidence of Vega on Lyra.
+LoggedReport ReadFrom(std::int64_t inode, std::int32_t turn, const std::string& sha256) {
+  LoggedReport report = Report("vega.rep", sha256);
+  report.turn = turn;
+  report.file = SomeFile();
+  report.file->inode = inode;
+  report.file->changed_ns += turn;  // written again each time
+  report.fires.resize(1);
+  report.fires[0].evidence = {{31, " " + sha256 + " fires on Lyra"}};
+  return report;
+}
+
+// The evidence texts of Vega on Lyra in turn of Nebula, as `explain` cites them.
+Rows CitedLines(const ScratchFolder& folder, std::int32_t turn) {
+  Rows cited;
+  for (const FireSource& source :
+       FindLoggedFire(folder.Path(), "Nebula", turn, "Vega", "Lyra").sources)
+    for (const EvidenceLine& line : source.evidence) cited.push_back(line.text);
+  return cited;
+}
+
+TEST(BattleLogTest, AFileReadAgainWithOtherBytesOfItsTurnReplacesTheirRecord) {
+  ScratchFolder folder;
+  const std::string log = folder / "tumult1.sqlite";
+  RecordReports(folder.Path(), {ReadFrom(1, 12, "aa")}, kReadAt);
+  RecordReports(folder.Path(), {ReadFrom(1, 12, "bb")}, kReadAt);
+  EXPECT_EQ(CitedLines(folder, 12), Rows{" bb fires on Lyra"}) << "the edited file's lines only";
+  // The same file now holding another turn's report: the earlier turn's record stays.
+  RecordReports(folder.Path(), {ReadFrom(1, 13, "cc")}, kReadAt);
+  EXPECT_EQ(CitedLines(folder, 12), Rows{" bb fires on Lyra"}) << "turn 12 kept";
+  EXPECT_EQ(CitedLines(folder, 13), Rows{" cc fires on Lyra"});
+  // Another file is no edit of this one: both records stay.
+  RecordReports(folder.Path(), {ReadFrom(2, 13, "dd")}, kReadAt);
+  EXPECT_EQ(CitedLines(folder, 13), (Rows{" cc fires on Lyra", " dd fires on Lyra"}));
+  // Bytes a copy still holds keep their record when the first file changes.
+  RecordReports(folder.Path(), {ReadFrom(3, 14, "ee"), ReadFrom(4, 14, "ee")}, kReadAt);
+  RecordReports(folder.Path(), {ReadFrom(3, 14, "ff")}, kReadAt);
+  EXPECT_EQ(CitedLines(folder, 14), (Rows{" ee fires on Lyra", " ff fires on Lyra"}));
+  EXPECT_EQ(QueryLog(log, "SELECT sha256 FROM reports ORDER BY sha256"),
+            (Rows{"bb", "cc", "dd", "ee", "ff"}));
 }
 
 }  // namespace

@@ -11,7 +11,6 @@
 #include "core/game/mark_explanation.h"
 #include "core/log/battle_log.h"
 #include "core/log/fire_source_json.h"
-#include "lib/file_error.h"
 #include "tests/support/scratch_folder.h"
 #include "tests/support/war_table_fixture.h"
 
@@ -130,7 +129,7 @@ TEST(GameContextTest, TurnsThatAreNotKnownOrHaveNoPast) {
   EXPECT_FALSE(unsaved.blocs.has_value());
   EXPECT_FALSE(unsaved.news.has_value());
   EXPECT_TRUE(unsaved.news_lines.empty());
-  EXPECT_FALSE(unsaved.logged.logged);
+  EXPECT_FALSE(unsaved.logged.Logged());
   EXPECT_EQ(ExportExtrasOf(unsaved).blocs, nullptr);
   EXPECT_FALSE(ExportExtrasOf(unsaved).turn_logged);
 
@@ -163,14 +162,20 @@ TEST(GameContextTest, BlocsAloneAreTheContextsBlocs) {
   }
 }
 
-TEST(GameContextTest, AnUnreadableLogIsAFileError) {
+// The pages of a table are still made when the log cannot be read: the story of its tables,
+// no evidence, and the log's failure told.
+TEST(GameContextTest, AnUnreadableLogIsToldAndTheTablesStillRead) {
   ScratchFolder app;
   PutGame(app);
   // A folder in the log's place.
   for (const char* name : {"tumult1.sqlite", "tumult1.sqlite-wal", "tumult1.sqlite-shm"})
     std::filesystem::remove(app / name);
   std::filesystem::create_directory(app / "tumult1.sqlite");
-  EXPECT_THROW(ReadGameContext(app.Path(), "Orion", 6), FileError);
+  const GameContext context = ReadGameContext(app.Path(), "Orion", 6);
+  EXPECT_EQ(context.log_error,
+            "Unable to read " + (app / "tumult1.sqlite") + ": the log is a folder");
+  EXPECT_FALSE(context.logged.Logged());
+  EXPECT_EQ(context.turns.turns.size(), 3u) << "the known turns up to 6";
 }
 
 }  // namespace

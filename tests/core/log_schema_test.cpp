@@ -52,7 +52,7 @@ struct EarlierLog {
   const char* what;
   int version;
   std::string sql;                       // builds it in an empty database
-  std::optional<std::string> old_known;  // KnownDigest(kOldFile) of it: what it knows of files
+  std::optional<std::string> old_known;  // KeptDigest(kOldFile) of it: what it knows of files
 };
 
 const EarlierLog kEarlierLogs[] = {
@@ -111,12 +111,12 @@ TEST_P(EarlierLogTest, IsBroughtUpToDateByTheFirstRunWithItsRecordsKept) {
   ASSERT_EQ(old_records.size(), 3u) << "the old log holds its records";
 
   // Read as it is, before any run writes it.
-  EXPECT_EQ(KnownDigest(folder.Path(), kOldFile), earlier.old_known);
+  EXPECT_EQ(KeptDigest(log, kOldFile), earlier.old_known);
   const LoggedTurn read = ReadLoggedTurn(folder.Path(), "Nebula", 11);
-  EXPECT_TRUE(read.logged);
-  ASSERT_EQ(read.fires.size(), 2u) << "read as it is";
-  EXPECT_EQ(read.fires[1].shooter, Utf8ToCp1251("Ящеры"));
-  EXPECT_EQ(read.fires[0].source.evidence.size(), 2u);
+  EXPECT_TRUE(read.Logged());
+  ASSERT_EQ(read.Fires().size(), 2u) << "read as it is";
+  EXPECT_EQ(read.Fires()[1].shooter, Utf8ToCp1251("Ящеры"));
+  EXPECT_EQ(read.Fires()[0].source.evidence.size(), 2u);
 
   // The first run that writes it brings it up to date.
   LoggedReport known = NewReport("new.rep", "aa", 12);
@@ -127,8 +127,8 @@ TEST_P(EarlierLogTest, IsBroughtUpToDateByTheFirstRunWithItsRecordsKept) {
   EXPECT_EQ(QueryLog(log, kOldRecordRows), old_records) << "the old records kept as they were";
   EXPECT_EQ(QueryLog(log, "SELECT fire_sha256 FROM reports WHERE sha256 = 'cc'"), Rows{"NULL"})
       << "an old record has no digest of its fire";
-  EXPECT_EQ(KnownDigest(folder.Path(), *known.file), "aa");
-  EXPECT_EQ(KnownDigest(folder.Path(), kOldFile), earlier.old_known) << "old identities kept";
+  EXPECT_EQ(KeptDigest(log, *known.file), "aa");
+  EXPECT_EQ(KeptDigest(log, kOldFile), earlier.old_known) << "old identities kept";
 
   ScratchFolder fresh;
   RecordReports(fresh.Path(), {known}, "2026-12-20T08:00:00Z");

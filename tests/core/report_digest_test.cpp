@@ -2,18 +2,20 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
-#include <optional>
 #include <string>
 #include <utility>
 
-#include "core/log/battle_log.h"
 #include "core/log/file_identity.h"
 #include "core/log/sha256.h"
+#include "core/scan/report_file.h"
+#include "lib/files.h"
 #include "lib/line_list.h"
 #include "tests/support/scratch_folder.h"
 
@@ -21,90 +23,96 @@ using namespace tumult;
 
 namespace {
 
+// bytes of size, none of them a line end, each after its place.
+std::string Filler(std::size_t size) {
+  std::string bytes(size, '\0');
+  for (std::size_t i = 0; i < size; ++i) bytes[i] = static_cast<char>('A' + (i * 7919 >> 3) % 26);
+  return bytes;
+}
+
 TEST(ReportDigestTest, IsTheSha256OfTheFileAsOnDisk) {
   EXPECT_EQ(Sha256Hex("abc"), "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad");
-  // A mapped file is hashed in stretches of 4 MiB: sizes around and across their bounds.
-  constexpr std::size_t kStretch = std::size_t{4} << 20;
-  const std::size_t sizes[] = {3, kStretch - 1, kStretch, kStretch + 1, 2 * kStretch + 4097};
+  // Hashed on the caller's thread below 1 MiB, on a thread of its own from there, in stretches
+  // of 4 MiB: sizes around and across their bounds.
+  constexpr std::size_t kMiB = std::size_t{1} << 20;
+  const std::size_t sizes[] = {3, kMiB - 1, kMiB, 4 * kMiB + 1, 8 * kMiB + 4097};
+  // What the load keeps of the file differs from its bytes for these: a byte-order mark dropped,
+  // UTF-8 converted to cp1251.
+  const struct {
+    const char* what;
+    std::string front;
+  } kinds[] = {
+      {"cp1251", "\xC2\xE5\xE3\xE0 "},
+      {"a byte-order mark", "\xEF\xBB\xBF "},
+      {"UTF-8", "\xD0\x92\xD0\xB5\xD0\xB3\xD0\xB0 "},
+      {"UTF-8 behind a byte-order mark", "\xEF\xBB\xBF\xD0\x92\xD0\xB5\xD0\xB3\xD0\xB0 "},
+  };
   ScratchFolder folder;
-  for (const std::size_t size : sizes) {
-    std::string bytes(size, '\0');
-    for (std::size_t i = 0; i < size; ++i) bytes[i] = static_cast<char>((i * 7919) >> 3);
-    const std::string path = folder.Put("report.rep", bytes);
-    ReportDigest digest(path, "", RealtimeNs());
-    ASSERT_TRUE(digest.Reads()) << size;
-    std::string hex;
-    ASSERT_TRUE(digest.Finish(LineList(), hex)) << size << ": " << hex;
-    EXPECT_EQ(hex, Sha256Hex(bytes)) << size << " bytes";
+  for (const ReportHold hold : {ReportHold::kCopy, ReportHold::kMapped}) {
+    for (const auto& kind : kinds) {
+      for (const std::size_t size : sizes) {
+        const std::string bytes = kind.front + Filler(size) + "\r\n";
+        const std::string path = folder.Put("report.rep", bytes);
+        LineList lines;
+        LoadedBytes loaded;
+        LoadReportFile(lines, path, NoYield(), hold, ReadableKinds::kAny, 1,
+                       [&loaded](LoadedBytes bytes) { loaded = std::move(bytes); });
+        struct stat info;
+        ASSERT_EQ(::stat(path.c_str(), &info), 0);
+        ReportDigest digest(std::move(loaded));
+        EXPECT_EQ(digest.Finish(), Sha256Hex(bytes))
+            << kind.what << ", " << size << " bytes, "
+            << (hold == ReportHold::kCopy ? "copied" : "mapped");
+        ASSERT_TRUE(digest.File());
+        EXPECT_EQ(digest.File()->inode, static_cast<std::int64_t>(info.st_ino)) << kind.what;
+      }
+    }
   }
 }
 
-// How many descriptors this process holds open.
-std::size_t OpenDescriptors() {
-  std::size_t count = 0;
-  for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator("/proc/self/fd")) {
-    ++count;
-  }
-  return count;
-}
-
-// A report of 2 MiB (hashed on a thread of its own) and its identity as written.
-struct LargeReport {
-  std::string path, bytes;
-  FileIdentity file;
-};
-
-LargeReport PutLarge(ScratchFolder& folder, char fill) {
-  LargeReport report;
-  report.bytes = std::string(std::size_t{2} << 20, fill);
-  report.path = folder.Put("large.rep", report.bytes);
-  struct stat info;
-  EXPECT_EQ(::stat(report.path.c_str(), &info), 0);
-  report.file = IdentityOf(info);
-  return report;
-}
-
-// The digest the ReportDigest of path gives, the log of folder asked, at now_ns.
-std::pair<std::string, std::optional<FileIdentity>> DigestAt(const std::string& path,
-                                                             const std::string& folder,
-                                                             std::int64_t now_ns) {
-  ReportDigest digest(path, folder, now_ns);
-  std::string hex;
-  EXPECT_TRUE(digest.Finish(LineList(), hex)) << hex;
-  return {hex, digest.Identity()};
-}
-
-TEST(ReportDigestTest, ALargeReportTheLogKnowsUnchangedIsNotReadAgain) {
+TEST(ReportDigestTest, IsOfTheBytesLoadedWhateverThePathNamesSince) {
   ScratchFolder folder;
-  const LargeReport report = PutLarge(folder, 'a');
-  const std::int64_t settled = report.file.changed_ns + kSettledNs;
-  // Hashed, and its identity given to be kept, once it is settled.
-  EXPECT_EQ(DigestAt(report.path, folder.Path(), settled),
-            std::make_pair(Sha256Hex(report.bytes), std::optional(report.file)));
-  // The log says another digest for that identity: taken from the log, so the file was not read.
-  LoggedReport logged;
-  logged.file_name = "large.rep";
-  logged.sha256 = "feed";
-  logged.file = report.file;
-  RecordReports(folder.Path(), {logged}, "2026-12-20T08:00:00Z");
-  const std::size_t open_before = OpenDescriptors();
-  EXPECT_EQ(DigestAt(report.path, folder.Path(), settled).first, "feed");
-  EXPECT_EQ(OpenDescriptors(), open_before) << "the file's descriptor closed";
-  EXPECT_EQ(DigestAt(report.path, "", settled).first, Sha256Hex(report.bytes)) << "no log asked";
-  // Changed too lately to be trusted: hashed, and no identity to keep.
-  EXPECT_EQ(DigestAt(report.path, folder.Path(), settled - 1),
-            std::make_pair(Sha256Hex(report.bytes), std::optional<FileIdentity>()));
-  // Written again: another identity, hashed anew.
-  const LargeReport rewritten = PutLarge(folder, 'b');
-  EXPECT_EQ(DigestAt(rewritten.path, folder.Path(), rewritten.file.changed_ns + kSettledNs).first,
-            Sha256Hex(rewritten.bytes));
+  for (const ReportHold hold : {ReportHold::kCopy, ReportHold::kMapped}) {
+    for (const std::size_t size : {std::size_t{100}, std::size_t{3} << 20}) {
+      const std::string first = Filler(size), second = Filler(size + 1);
+      const std::string path = folder.Put("report.rep", first);
+      struct stat info;
+      ASSERT_EQ(::stat(path.c_str(), &info), 0);
+      LineList lines;
+      LoadedBytes loaded;
+      LoadReportFile(lines, path, NoYield(), hold, ReadableKinds::kAny, 1,
+                     [&loaded](LoadedBytes bytes) { loaded = std::move(bytes); });
+      ReportDigest digest(std::move(loaded));
+      // Another file renamed into the report's place, the report's own file removed.
+      WriteFileWhole(path + ".new", second);
+      std::filesystem::rename(path + ".new", path);
+      EXPECT_EQ(digest.Finish(), Sha256Hex(first)) << size;
+      EXPECT_EQ(digest.File()->inode, static_cast<std::int64_t>(info.st_ino)) << "its file's";
+    }
+  }
 }
 
-TEST(ReportDigestTest, SettledOnlyTwoSecondsAfterTheLastChange) {
-  const FileIdentity file{1, 2, 3, 4, 10'000'000'000};
-  EXPECT_FALSE(SettledAt(file, 10'000'000'000));
-  EXPECT_FALSE(SettledAt(file, 11'999'999'999));
-  EXPECT_TRUE(SettledAt(file, 12'000'000'000));
+TEST(ReportDigestTest, APipeIsHashedAsItsBytesWereRead) {
+  ScratchFolder folder;
+  const std::string fifo = folder / "pipe";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  // Lines that end in LF and in nothing: the text loaded (lines with CR LF) is other bytes.
+  const std::string bytes = "line one\nline two\r\nno end";
+  // Filled and its writer gone before the load opens it; a reader of its own keeps it.
+  const int keeper = ::open(fifo.c_str(), O_RDONLY | O_NONBLOCK);
+  ASSERT_GE(keeper, 0);
+  const int writer = ::open(fifo.c_str(), O_WRONLY);
+  ASSERT_EQ(::write(writer, bytes.data(), bytes.size()), static_cast<ssize_t>(bytes.size()));
+  ::close(writer);
+  LineList lines;
+  LoadedBytes loaded;
+  LoadReportFile(lines, fifo, NoYield(), ReportHold::kMapped, ReadableKinds::kAny, 1,
+                 [&loaded](LoadedBytes bytes) { loaded = std::move(bytes); });
+  ::close(keeper);
+  ASSERT_EQ(lines.Count(), 3u);
+  ReportDigest digest(std::move(loaded));
+  EXPECT_EQ(digest.Finish(), Sha256Hex(bytes));
+  EXPECT_FALSE(digest.File()) << "no file to keep";
 }
 
 }  // namespace

@@ -3,14 +3,18 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "core/log/sha256.h"
 #include "core/workspace/headless_workspace.h"
 #include "lib/file_error.h"
+#include "lib/files.h"
+#include "tests/support/log_query.h"
 #include "tests/support/report_fixture.h"
 #include "tests/support/scratch_folder.h"
 
@@ -342,6 +346,76 @@ TEST(RunsTest, ARunTellsWhetherItsMappedReportWasCutShort) {
   const RunResult whole = ProcessReport(intact, folder.Path(), path);
   EXPECT_TRUE(whole.Written());
   EXPECT_FALSE(whole.report_cut_short) << "an earlier run's loss is not this run's";
+}
+
+}  // namespace
+
+namespace {
+
+// Workspace that replaces the report at path by rename (another report in its place) as soon as
+// a run has loaded it into the report view, before the run asks for its digest.
+class RenamingViews : public HeadlessWorkspace {
+ public:
+  using HeadlessWorkspace::HeadlessWorkspace;
+  void Yield() override {
+    HeadlessWorkspace::Yield();
+    if (path.empty() || ReportView().Empty()) return;
+    WriteFileWhole(path + ".new", replacement);
+    std::filesystem::rename(path + ".new", path);
+    path.clear();
+  }
+  std::string path, replacement;
+};
+
+// A report of Orion turn 12 in which shooter fires on target, padded with quiet lines to at
+// least padding bytes.
+std::string FiringReport(const std::string& shooter, const std::string& target,
+                         std::size_t padding) {
+  std::string bytes =
+      ReportBytes(RacesAndBody({"Vega", "Lyra", "Deneb", "Altair"}, {Battle(shooter, target)}));
+  while (bytes.size() < padding) bytes += " quiet sector, nothing to report\r\n";
+  return bytes;
+}
+
+TEST(RunsTest, TheLoggedDigestIsOfTheBytesScannedWhenTheFileIsReplacedMeanwhile) {
+  const struct {
+    const char* what;
+    ReportHold hold;
+    std::size_t padding;
+    bool merge;
+  } cases[] = {
+      {"a small report copied", ReportHold::kCopy, 0, false},
+      {"a small report mapped", ReportHold::kMapped, 0, false},
+      {"a report of 2 MiB copied", ReportHold::kCopy, std::size_t{2} << 20, false},
+      {"a report of 2 MiB mapped", ReportHold::kMapped, std::size_t{2} << 20, false},
+      {"a merge's first file, copied", ReportHold::kCopy, 0, true},
+      {"a merge's first file, mapped", ReportHold::kMapped, std::size_t{2} << 20, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    ScratchFolder folder;
+    RenamingViews views(c.hold);
+    const std::string scanned = FiringReport("Vega", "Lyra", c.padding);
+    views.replacement = FiringReport("Deneb", "Altair", c.padding);
+    if (c.merge) {
+      std::filesystem::create_directory(folder / "JoinRep");
+      views.SetMergeFolder(folder / "JoinRep/");
+      views.path = folder.Put("JoinRep/a.rep", scanned);
+      views.SetSwitch(Workspace::Switch::kMerge, true);
+      ASSERT_EQ(ProcessChosenReports(views, folder.Path()).outcome, RunOutcome::kWritten);
+    } else {
+      views.path = folder.Put("report.rep", scanned);
+      ASSERT_EQ(ProcessReport(views, folder.Path(), views.path).outcome, RunOutcome::kWritten);
+    }
+    ASSERT_TRUE(views.path.empty()) << "replaced during the run";
+    const std::string log = folder / "tumult1.sqlite";
+    EXPECT_EQ(QueryLog(log, "SELECT shooter || ' on ' || target FROM fire_events"),
+              std::vector<std::string>{"Vega on Lyra"})
+        << "the fire of the bytes scanned";
+    EXPECT_EQ(QueryLog(log, "SELECT sha256 FROM reports"),
+              std::vector<std::string>{Sha256Hex(scanned)})
+        << "their digest, not the replacement's " << Sha256Hex(views.replacement);
+  }
 }
 
 }  // namespace

@@ -166,10 +166,14 @@ for case in "alliances" "alliances Orion --turns 0" "alliances Orion --turns -1"
   cli --app-dir "$app" $case
   expect_rc 2 "$case"
 done
-# An option given twice counts once (a valued one keeps its last value).
-cli --app-dir "$app" news Orion --json --json
-expect_rc 0 "news with --json twice"
-expect_json "news with --json twice: its JSON" ''
+# An option given twice is a usage error, nothing printed on stdout.
+for case in "news Orion --json --json" "news Orion --turn 3 --turn 3" "alliances Orion --turns 2 --turns 3"; do
+  # shellcheck disable=SC2086
+  cli --app-dir "$app" $case
+  expect_rc 2 "$case"
+  expect_message "given twice" "$case"
+  [ ! -s "$work/stdout" ] || fail "$case: stdout holds $(cat "$work/stdout")"
+done
 cli --app-dir "$app" table "$work/reports/orion_t1.rep" --json
 expect_rc 2 "table still takes no options after the command"
 

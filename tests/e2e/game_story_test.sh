@@ -10,17 +10,20 @@ python3 "$(dirname "$0")/game_story.py" "$TUMULT_CLI" "$app" "$game" "$SAMPLES" 
   fail "the story of Sirius"
 
 # A battle log that cannot be read (a folder in its place): the exports that tell the evidence
-# fail with a file error and write nothing; the matrix and the drawings need no log.
+# are written without it and the run says why (a file error); the matrix and the drawings need
+# no log.
 broken="$work/broken"
 mkdir -p "$broken/tumult1.sqlite"
 cp -r "$app/Sirius" "$broken/"
 for format in json html; do
   cli --app-dir "$broken" export "$broken/Sirius/t8(Sirius).txt" "$work/broken.$format"
   expect_rc 3 "export .$format with an unreadable log"
-  grep -qF "Unable to read $broken/tumult1.sqlite: " "$work/stderr" ||
-    fail "the log's message: $(cat "$work/stderr")"
-  expect_no_file "$work/broken.$format" "export .$format with an unreadable log"
+  expect_message "Unable to read $broken/tumult1.sqlite: the log is a folder" "the log's message"
+  expect_file "$work/broken.$format" "export .$format with an unreadable log"
 done
+[ "$(json_value "$work/broken.json" 'len(doc["wars"])')" -gt 0 ] || fail "the export's wars"
+expect_eq "$(json_value "$work/broken.json" 'sum(len(w["sources"]) for w in doc["wars"])')" 0 \
+  "no evidence without the log"
 cli --app-dir "$broken" export "$broken/Sirius/t8(Sirius).txt" "$work/broken.csv"
 expect_rc 0 "export .csv with an unreadable log"
 cli --app-dir "$broken" graph "$broken/Sirius/t8(Sirius).txt" "$work/broken.svg"

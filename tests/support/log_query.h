@@ -3,8 +3,11 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <optional>
 #include <string>
 #include <vector>
+
+#include "core/log/file_identity.h"
 
 namespace tumult {
 
@@ -31,6 +34,21 @@ inline std::vector<std::string> QueryLog(const std::string& path, const std::str
   sqlite3_free(error);
   sqlite3_close(db);
   return rows;
+}
+
+// The SHA-256 the battle log at path keeps for a report file of this whole identity, or nothing
+// (none kept, or a log too old to keep files).
+inline std::optional<std::string> KeptDigest(const std::string& path, const FileIdentity& file) {
+  if (QueryLog(path, "SELECT 1 FROM sqlite_master WHERE name = 'report_files'").empty())
+    return std::nullopt;
+  const std::vector<std::string> rows = QueryLog(
+      path, "SELECT sha256 FROM report_files WHERE device = " + std::to_string(file.device) +
+                " AND inode = " + std::to_string(file.inode) +
+                " AND size = " + std::to_string(file.size) +
+                " AND modified_ns = " + std::to_string(file.modified_ns) +
+                " AND changed_ns = " + std::to_string(file.changed_ns));
+  if (rows.empty()) return std::nullopt;
+  return rows.front();
 }
 
 }  // namespace tumult

@@ -44,6 +44,8 @@ bool Picture(int races, const QString& out) {
   form.resize(races > 8 ? 1000 : 700, races > 8 ? 900 : 620);
   form.show();
   form.Pages().Read(folder, form.WorkingViews().TableView());
+  // The story is read off the window's thread.
+  if (!QTest::qWaitFor([&form] { return form.Pages().HasTable(); }, 60000)) return false;
   auto* tabs = form.findChild<QTabWidget*>(QStringLiteral("TN1"));
   GraphPage* graph = form.Pages().Graph();
   tabs->setCurrentWidget(graph);

@@ -5,6 +5,7 @@
 #include "core/picture/saved_table_picture.h"
 #include "core/program_folder.h"
 #include "lib/cp1251.h"
+#include "lib/file_error.h"
 #include "lib/files.h"
 #include "tests/ui/game_fixture.h"
 #include "ui/graph_page.h"
@@ -24,15 +25,21 @@
 #include <QProcess>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QSignalSpy>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBlock>
+#include <QThreadPool>
 #include <QToolButton>
 
+#include <atomic>
+#include <chrono>
 #include <cmath>
+#include <latch>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 using namespace tumult;
@@ -89,31 +96,71 @@ FireSource VegaOnDeneb() {
 // evidence of Vega on Deneb.
 GameContext SiriusContext(const std::string& app_folder) {
   GameContext context = ReadGameContext(app_folder, "Sirius", 6);
-  context.logged.logged = true;
-  context.logged.fires.push_back({"Vega", "Deneb", VegaOnDeneb()});
+  context.logged = LoggedTurn({{"Vega", "Deneb", VegaOnDeneb()}}, true);
   return context;
 }
+
+// Waits until pages show the story of the table last read (or gave up on it).
+bool StoryArrived(const TablePages& pages) {
+  return QTest::qWaitFor([&pages] { return !pages.Waiting(); }, 20000);
+}
+
+// Every read started has ended off the window's thread, and what it sent has arrived.
+void AllReadsEnded() {
+  QThreadPool::globalInstance()->waitForDone();
+  for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
+}
+
+// A context reader held back until its gate opens (at the latest when the gate goes).
+class Gate {
+ public:
+  ~Gate() { Open(); }
+  void Open() {
+    if (!open_) latch_->count_down();
+    open_ = true;
+  }
+  // reader, run once the gate is open.
+  TablePages::ContextReader Hold(TablePages::ContextReader reader) const {
+    return [latch = latch_, reader](const std::string& app, const std::string& game,
+                                    std::int32_t turn) {
+      latch->wait();
+      return reader(app, game, turn);
+    };
+  }
+
+ private:
+  std::shared_ptr<std::latch> latch_ = std::make_shared<std::latch>(1);
+  bool open_ = false;
+};
 
 // The pages on their own, beside a table view showing the document, as the window holds them.
 class Pages {
  public:
-  explicit Pages(const Home& home) : pages_(new TablePages(&tabs_, view_)) {
+  // Shows the last table of home; waits for its story unless told not to.
+  explicit Pages(const Home& home, TablePages::ContextReader reader = SiriusReader(),
+                 bool wait = true)
+      : pages_(new TablePages(&tabs_, view_)) {
     tabs_.addTab(view_, QStringLiteral("table"));
     view_->setFont(QFont(QStringLiteral("DejaVu Sans Mono"), 8));  // as the window's table view
     tabs_.resize(900, 600);
     tabs_.show();
     document_.LoadFromFile(home.LastTable());
     view_->setPlainText(AsText(document_));
-    pages_->SetContextReader(
-        [](const std::string& app, const std::string& game, std::int32_t turn) {
-          return turn == 6 ? SiriusContext(app) : TableAloneContext(app, game, turn);
-        });
+    pages_->SetContextReader(std::move(reader));
     pages_->Show(home.Folder(), document_);
+    if (wait && !StoryArrived(*pages_)) qFatal("the pages' story did not arrive");
+  }
+  // Turn 6 as SiriusContext tells it, the other turns as their tables alone.
+  static TablePages::ContextReader SiriusReader() {
+    return [](const std::string& app, const std::string& game, std::int32_t turn) {
+      return turn == 6 ? SiriusContext(app) : TableAloneContext(app, game, turn);
+    };
   }
   TablePages& operator*() { return *pages_; }
   TablePages* operator->() { return pages_; }
   QPlainTextEdit* View() { return view_; }
   QTabWidget& Tabs() { return tabs_; }
+  LineList& Document() { return document_; }
 
   static QString AsText(const LineList& document) {
     QStringList lines;
@@ -178,6 +225,7 @@ class TablePagesTest : public QObject {
     const Home home;
     WriteFileWhole(home.Folder() + "tumult1.txt", ReadBack(home.LastTable()));
     TForm1 form({});
+    QTRY_VERIFY(form.Pages().HasTable());
     const GraphPage* graph = form.Pages().Graph();
     // Turn 6 against turn 5: four arrows (none mutual) and Altair's ended fire on Deneb.
     QCOMPARE(graph->DrawnRaces(), 4);
@@ -278,6 +326,7 @@ class TablePagesTest : public QObject {
     LineList document;
     document.LoadFromFile(last);
     pages.Read(folder, document);
+    QVERIFY(StoryArrived(pages));
     const QWidget* viewport = pages.Graph()->findChild<QScrollArea*>()->viewport();
     const GraphCanvas* canvas = pages.Graph()->Canvas();
     QVERIFY(canvas->Scale() < 1);
@@ -346,6 +395,29 @@ class TablePagesTest : public QObject {
     const QImage at_top = viewport->grab(header).toImage();
     scroll->setValue(scroll->maximum());
     QCOMPARE(viewport->grab(header).toImage(), at_top);
+  }
+
+  void HistoryCaptionsAreAsWideAsTheWidestPair() {
+    // Names of every width, Cyrillic among them, and more rows than are measured whole.
+    GameHistory history;
+    history.game = "Orion";
+    history.turns = {1, 2};
+    const std::vector<std::string> names = {
+        "W",   "iii",     "WWWW", "Race12", "\xCE\xF0\xEA\xE8", "\xDF\xF9\xE5\xF0\xFB",
+        "lil", "MMMMMMM", "Zeta"};
+    for (int copy = 0; copy < 3; ++copy)
+      for (const std::string& shooter : names)
+        for (const std::string& target : names)
+          history.pairs.push_back({shooter + std::string(copy, 'i'), target, {{1, 2, 2, true}}});
+    HistoryTimeline timeline;
+    timeline.SetHistory(history);
+    const QFontMetricsF metrics(timeline.font());
+    double widest = 0;
+    for (int row = 0; row < timeline.Rows(); ++row)
+      widest = std::max(widest, metrics.horizontalAdvance(timeline.RowCaption(row)));
+    QVERIFY(timeline.Rows() > 64);
+    QCOMPARE(timeline.TurnLeft(1), widest + 12);
+    QCOMPARE(timeline.RowCaption(1), U(u8"W -> iii"));
   }
 
   void NewsTellsTheTurnByName() {
@@ -461,6 +533,7 @@ class TablePagesTest : public QObject {
     document.LoadFromFile(last);
     view->setPlainText(Pages::AsText(document));
     pages.Read(folder, document);
+    QVERIFY(StoryArrived(pages));
     const int mark = 4 + 6 + 2 * 5 + 1;  // "Race60" is the widest name; column 6's mark
     MovePointer(view->viewport(), CharacterAt(view, kBodyLine, mark));
     QCOMPARE(pages.Hover()->HighlightedColumn(), 5);
@@ -488,6 +561,154 @@ class TablePagesTest : public QObject {
     pages->Show(home.Folder(), difference);
     QVERIFY(pages->Hover()->TargetAt(CharacterAt(pages.View(), 0, 2)).text.isEmpty());
     QCOMPARE(pages->Graph()->DrawnRaces(), 4);  // the picture of the last table stays
+  }
+
+  void PagesWaitForTheStoryThenFillIn() {
+    const Home home;
+    Gate gate;
+    Pages pages(home, gate.Hold(Pages::SiriusReader()), false);
+    QSignalSpy shown(&*pages, &TablePages::StoryShown);
+    const QPoint vega_on_deneb = CharacterAt(pages.View(), kBodyLine + 2, MarkColumn(1));
+    // The table is there at once; its story is on its way, and nothing of an older one shows.
+    QVERIFY(pages->Waiting());
+    QVERIFY(!pages->HasTable());
+    QCOMPARE(pages->News()->Note(), U(u8"Загрузка…"));
+    QCOMPARE(pages->Graph()->DrawnRaces(), 0);
+    QVERIFY(pages->Hover()->TargetAt(vega_on_deneb).text.isEmpty());
+    gate.Open();
+    QVERIFY(shown.wait(20000));
+    QVERIFY(!pages->Waiting());
+    QCOMPARE(pages->Graph()->DrawnRaces(), 4);
+    QCOMPARE(pages->News()->Lines().value(0), U(u8"Sirius: ход 6 после хода 5"));
+    QCOMPARE(pages->History()->Timeline()->Rows(), 5);
+    QVERIFY(pages->Hover()->TargetAt(vega_on_deneb).text.startsWith(U(u8"Vega -> Deneb: W\n")));
+  }
+
+  void AStaleStoryIsNeverShown_data() {
+    QTest::addColumn<bool>("older_ends_first");
+    QTest::newRow("the older story ends while the newer is on its way") << true;
+    QTest::newRow("the older story ends after the newer is shown") << false;
+  }
+
+  void AStaleStoryIsNeverShown() {
+    QFETCH(bool, older_ends_first);
+    const Home home;
+    // The story of turn 6 waits for older, that of turn 5 for newer.
+    Gate older, newer;
+    // The reads may outlive a failed check here: they hold what they use.
+    const auto older_read = std::make_shared<std::atomic<bool>>(false);
+    const auto read = [older_read](const std::string& app, const std::string& game,
+                                   std::int32_t turn) {
+      GameContext context = ReadGameContext(app, game, turn);
+      if (turn == 6) *older_read = true;
+      return context;
+    };
+    const TablePages::ContextReader held_older = older.Hold(read), held_newer = newer.Hold(read);
+    Pages pages(
+        home,
+        [held_older, held_newer](const std::string& app, const std::string& game,
+                                 std::int32_t turn) {
+          return turn == 6 ? held_older(app, game, turn) : held_newer(app, game, turn);
+        },
+        false);
+    QSignalSpy shown(&*pages, &TablePages::StoryShown);
+    // Turn 5 shown in the same table view while turn 6's story is on its way.
+    pages.Document().LoadFromFile(GameFolderPath(home.Folder(), "Sirius") +
+                                  TableFileName("Sirius", 5));
+    pages.View()->setPlainText(Pages::AsText(pages.Document()));
+    pages->Show(home.Folder(), pages.Document());
+    if (older_ends_first) {
+      older.Open();
+      QTRY_VERIFY(*older_read);
+      QTest::qWait(200);  // time enough for its story to arrive
+      QVERIFY(pages->Waiting());
+      QCOMPARE(shown.count(), 0);
+      newer.Open();
+      QVERIFY(shown.wait(20000));
+    } else {
+      newer.Open();
+      QVERIFY(shown.wait(20000));
+      older.Open();
+      AllReadsEnded();
+    }
+    QCOMPARE(shown.count(), 1);
+    QCOMPARE(pages->Picture().turn, 5);
+    QCOMPARE(pages->News()->Lines().value(0), U(u8"Sirius: ход 5 после хода 4"));
+    QCOMPARE(pages->History()->Timeline()->KnownTurns(), std::vector<std::int32_t>({2, 4, 5}));
+  }
+
+  void ADroppedStoryIsNeverShownAndTheNextShowReadsAgain() {
+    const Home home;
+    Gate gate;
+    Pages pages(home, gate.Hold(Pages::SiriusReader()), false);
+    QSignalSpy shown(&*pages, &TablePages::StoryShown);
+    pages->DropPending();  // as a run starts
+    gate.Open();
+    AllReadsEnded();
+    QVERIFY(pages->Waiting());
+    QCOMPARE(shown.count(), 0);
+    // The run left the table view as it was: the table is read again.
+    pages->Show(home.Folder(), pages.Document());
+    QVERIFY(shown.wait(20000));
+    QCOMPARE(pages->Picture().turn, 6);
+  }
+
+  void AFailedReadIsToldAndShowsNoTable() {
+    const Home home;
+    Pages pages(
+        home,
+        [](const std::string&, const std::string&, std::int32_t) -> GameContext {
+          throw FileError("the log cannot be read");
+        },
+        false);
+    QString told;
+    QObject::connect(&*pages, &TablePages::ReadFailed, [&told](const std::exception_ptr& failure) {
+      try {
+        std::rethrow_exception(failure);
+      } catch (const FileError& error) {
+        told = QString::fromUtf8(error.what());
+      }
+    });
+    QTRY_VERIFY(!pages->Waiting());
+    QCOMPARE(told, QStringLiteral("the log cannot be read"));
+    QVERIFY(!pages->HasTable());
+    QCOMPARE(pages->Graph()->DrawnRaces(), 0);
+  }
+
+  void ClosingTheWindowWhileAStoryIsOnItsWayIsSafe() {
+    const Home home;
+    WriteFileWhole(home.Folder() + "tumult1.txt", ReadBack(home.LastTable()));
+    Gate gate;
+    {
+      TForm1 form({});
+      QTRY_VERIFY(form.Pages().HasTable());
+      form.Pages().SetContextReader(gate.Hold(ReadPagesContext));
+      form.Pages().Read(home.Folder(), form.WorkingViews().TableView());
+      QVERIFY(form.Pages().Waiting());
+    }
+    // The story ends for no window.
+    gate.Open();
+    AllReadsEnded();
+  }
+
+  void SaveWaitsForTheStoryOnItsWay() {
+    const Home home;
+    // A read slow enough to be on its way still when the save comes.
+    Pages pages(
+        home,
+        [](const std::string& app, const std::string& game, std::int32_t turn) {
+          std::this_thread::sleep_for(std::chrono::milliseconds(300));
+          return Pages::SiriusReader()(app, game, turn);
+        },
+        false);
+    QVERIFY(pages->Waiting());
+    const std::string path = home.Folder() + "war.json";
+    QVERIFY(pages->SaveAs(path));
+    QVERIFY(!pages->Waiting());
+    const GameContext context = SiriusContext(home.Folder());
+    WarPicture picture;
+    QVERIFY(ReadWarPicture(home.LastTable(), picture, &*context.blocs));
+    QVERIFY(ReadBack(path) == WarOutputBytes(*WarOutputOf(path), picture, ExportExtrasOf(context)));
   }
 
   void SavesWriteWhatTheCommandLineWrites() {
@@ -526,7 +747,7 @@ class TablePagesTest : public QObject {
     WriteFileWhole(table, bytes);
     WriteFileWhole(LastTablePath(folder), bytes);
     TForm1 form({});
-    QVERIFY(form.Pages().HasTable());
+    QTRY_VERIFY(form.Pages().HasTable());
     for (const char* suffix : {".html", ".json"}) {
       const std::string by_window = folder + "window" + suffix;
       const std::string by_cli = folder + "cli" + suffix;
