@@ -16,6 +16,8 @@ table with the previous turn's. The package holds the Qt desktop program
 tumult1 and its command-line companion tumult1-cli for scripts.")
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://${TUMULT_HTTP}/")
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)
+# The packages of the shared libraries the programs link (Qt, ICU, GMime and GLib for the import's
+# mail, ...) are the package's dependencies, found by dpkg-shlibdeps.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # Qt's Russian texts for its dialogs; without them those dialogs speak English.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS qt6-translations-l10n)

@@ -1,7 +1,10 @@
 # What tumult_core links besides tumult_lib, also for the fuzz project: the battle log (SQLite),
 # the reports' digests (Nettle) and the threads that make them, JSON (nlohmann-json), and the
-# loader of the PNG writer (the module of core/CMakeLists.txt, which alone links Cairo and libpng).
+# loader of the PNG writer (the module of core/CMakeLists.txt, which alone links Cairo and libpng),
+# and the mail an import reads (GMime 3, over GLib).
 find_package(Threads REQUIRED)
+find_package(PkgConfig REQUIRED)
+pkg_check_modules(GMIME REQUIRED IMPORTED_TARGET GLOBAL gmime-3.0)
 find_package(nlohmann_json 3 REQUIRED)
 
 # SQLite and Nettle are linked from their static archives. Their shared libraries made every
@@ -21,4 +24,4 @@ set_target_properties(tumult_nettle PROPERTIES
   IMPORTED_LOCATION ${NETTLE_ARCHIVE}
   INTERFACE_INCLUDE_DIRECTORIES ${NETTLE_INCLUDE_DIR})
 set(TUMULT_CORE_DEPENDENCIES tumult_sqlite3 tumult_nettle Threads::Threads
-  nlohmann_json::nlohmann_json ${CMAKE_DL_LIBS})
+  nlohmann_json::nlohmann_json PkgConfig::GMIME ${CMAKE_DL_LIBS})

@@ -28,6 +28,7 @@ declare -A part_uses=(
   [game]="table log"
   [picture]="game table"
   [export]="picture game log table"
+  [import]="run table scan log workspace"
 )
 
 # The part of core/ that a path below core/ (file or include) belongs to; "shared" for core/ itself.

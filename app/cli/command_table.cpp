@@ -31,6 +31,19 @@ std::vector<CommandEntry> MakeCommandTable() {
        false,
        {},
        RunMergeCommand},
+      {"import",
+       {{"PATH...", Completion::kFile}},
+       {json_in_summary},
+       "every report of the PATHs (report files, folders searched to any\n"
+       "depth, mbox files, mail messages, Maildirs), a war table saved\n"
+       "for each game's turn as merge saves it, the turns in order; a turn\n"
+       "whose reports are those its table was imported from is left\n"
+       "unchanged; prints a line a game and the sources passed over and\n"
+       "why; --json: one JSON document instead; an unreadable file gives\n"
+       "status 3, the rest imported",
+       true,
+       {{"no report found"}},
+       RunImportCommand},
       {"diff",
        {{"TABLE", Completion::kFile}},
        {},

@@ -30,6 +30,8 @@ int RunNewsCommand(const CliOptions& options, const std::vector<std::string>& ar
 int RunExplainCommand(const CliOptions& options, const std::vector<std::string>& args);
 int RunGraphCommand(const CliOptions& options, const std::vector<std::string>& args);
 int RunExportCommand(const CliOptions& options, const std::vector<std::string>& args);
+// Reads its own option (--json) among its arguments.
+int RunImportCommand(const CliOptions& options, const std::vector<std::string>& args);
 
 // What runs a command: the options before it, the arguments after it; gives the exit status.
 using CommandFunction = int (*)(const CliOptions&, const std::vector<std::string>&);

@@ -120,7 +120,9 @@ std::string OperandArms() {
     for (std::size_t place = 0; place < command.operands.size(); ++place) {
       const CommandOperand& operand = command.operands[place];
       const std::string action = Action(operand.completion, operand.extensions);
-      if (!action.empty()) places += "        " + std::to_string(place) + ") " + action + " ;;\n";
+      // An operand that repeats ("PATH...") completes at its place and every place after it.
+      const std::string pattern = operand.name.ends_with("...") ? "*" : std::to_string(place);
+      if (!action.empty()) places += "        " + pattern + ") " + action + " ;;\n";
     }
     if (places.empty()) continue;
     text += "    " + command.name + ")\n        case $place in\n" + places +

@@ -17,8 +17,12 @@ constexpr auto kRenewEvery = std::chrono::milliseconds(200);
 
 std::string ProgressText(const RunProgress& progress) {
   std::string text = "tumult1-cli: ";
+  const int found = progress.reports_found.load(std::memory_order_relaxed);
   const int total = progress.reports_total.load(std::memory_order_relaxed);
-  if (total > 0) {
+  if (found > 0) {
+    text += std::to_string(progress.reports_read.load(std::memory_order_relaxed)) + " of " +
+            std::to_string(found) + " reports read, ";
+  } else if (total > 0) {
     text += std::to_string(progress.reports_merged.load(std::memory_order_relaxed)) + " of " +
             std::to_string(total) + " reports merged, ";
   }

@@ -26,6 +26,7 @@ void RunLog::FinishDigests() {
 
 void RunLog::Begin(const std::string& path, LoadedBytes loaded) {
   path_ = path;
+  file_name_.clear();
   digest_.reset();  // stops the hashing of a report left out
   FinishDigests();
   digest_ = std::make_unique<ReportDigest>(std::move(loaded));
@@ -34,6 +35,7 @@ void RunLog::Begin(const std::string& path, LoadedBytes loaded) {
 
 void RunLog::Begin(const std::string& path, std::string sha256, std::optional<FileIdentity> file) {
   path_ = path;
+  file_name_.clear();
   digest_.reset();
   FinishDigests();
   given_sha256_ = std::move(sha256);
@@ -49,7 +51,7 @@ void RunLog::End(Workspace& views) {
   logged.turn = views.Turn();
   ReportHeader header;
   if (ReadReportHeader(report, header)) logged.owner = header.OwnerName;
-  logged.file_name = FileNameOf(path_);
+  logged.file_name = file_name_.empty() ? FileNameOf(path_) : file_name_;
   for (const FireEvidence::Cell& cell : evidence_.Cells()) {
     LoggedFire fire;
     fire.shooter = MatrixRace(table.Get(cell.shooter));

@@ -31,6 +31,9 @@ class RunLog {
   // Begin for a report whose SHA-256 (lower-case hex) the caller worked out already from the
   // bytes it loaded (of a file of that identity, when one is given): no digest is started.
   void Begin(const std::string& path, std::string sha256, std::optional<FileIdentity> file);
+  // The file name the log records for the report begun, in place of its path's (a report from
+  // mail is named "inbox.mbox#3/2").
+  void NameBegun(std::string file_name) { file_name_ = std::move(file_name); }
   // The evidence for the scan of the report begun.
   FireEvidence& Evidence() { return evidence_; }
   // After the scan of the report begun, with it still in the report view and the matrix in the
@@ -43,6 +46,7 @@ class RunLog {
  private:
   std::string app_folder_;
   std::string path_;
+  std::string file_name_;  // empty: the file name of path_
   // The digests still at work, of the reports ended (null when done) before the one begun.
   void FinishDigests();
 

@@ -12,19 +12,24 @@
 
 namespace tumult {
 
-MergeAhead::MergeAhead(Workspace& views)
-    : game_(views.FieldText(Workspace::Field::kGame)),
+MergeAhead::MergeAhead(Workspace& views, const std::vector<MergeEntry>* given)
+    : entries_(given != nullptr ? given : &listed_),
+      game_(views.FieldText(Workspace::Field::kGame)),
       turn_(views.Turn()),
       bombing_(views.SwitchOn(Workspace::Switch::kBombing)),
       hold_(views.ReportHolding()),
       progress_(views.Progress()) {
-  for (const std::string& name : views.MergeNames()) paths_.push_back(views.MergeFolder() + name);
+  if (given == nullptr) {
+    for (const std::string& name : views.MergeNames()) {
+      listed_.push_back({views.MergeFolder() + name, {}, {}, {}});
+    }
+  }
   table_.Assign(views.TableView());
-  reads_.resize(paths_.size());
+  reads_.resize(entries_->size());
   const auto workers = static_cast<std::size_t>(std::max(views.ScanJobs(), 1));
   // A file a worker, and one the run takes: the memory of a merge grows with the workers only.
   window_ = workers;
-  const std::size_t later = paths_.size() > 1 ? paths_.size() - 1 : 0;
+  const std::size_t later = entries_->size() > 1 ? entries_->size() - 1 : 0;
   try {
     for (std::size_t i = 0; i < std::min(workers, later); ++i) {
       workers_.emplace_back([this] { Work(); });
@@ -47,15 +52,17 @@ MergeAhead::~MergeAhead() {
 }
 
 bool MergeAhead::Holds(std::size_t entry, const std::string& path) const {
-  return !workers_.empty() && entry >= 1 && entry < paths_.size() && paths_[entry] == path;
+  return !workers_.empty() && entry >= 1 && entry < entries_->size() &&
+         (*entries_)[entry].path == path;
 }
 
 void MergeAhead::Work() {
   std::unique_lock<std::mutex> lock(mutex_);
   for (;;) {
-    changed_.wait(
-        lock, [this] { return stopping_ || next_ >= paths_.size() || next_ < taken_ + window_; });
-    if (stopping_ || next_ >= paths_.size()) return;
+    changed_.wait(lock, [this] {
+      return stopping_ || next_ >= entries_->size() || next_ < taken_ + window_;
+    });
+    if (stopping_ || next_ >= entries_->size()) return;
     const std::size_t entry = next_++;
     Read read;
     lock.unlock();
@@ -69,8 +76,20 @@ void MergeAhead::Work() {
 
 void MergeAhead::ReadEntry(std::size_t entry, Read& read) const {
   try {
+    const MergeEntry& given = (*entries_)[entry];
+    if (given.bytes) {
+      LoadReportBytes(read.lines, *given.bytes);
+      ReportHeader header;
+      read.accepted = ReadReportHeader(read.lines, header) && header.GameName == game_ &&
+                      header.TurnNumber == turn_;
+      if (read.accepted) {
+        read.fire = ScanLines(read.lines, 0, read.lines.Count(), table_, bombing_, true, progress_);
+        read.sha256 = given.sha256;
+      }
+      return;
+    }
     LoadedBytes loaded;
-    LoadReportFile(read.lines, paths_[entry], NoYield(), hold_, ReadableKinds::kRegularOnly, 1,
+    LoadReportFile(read.lines, given.path, NoYield(), hold_, ReadableKinds::kRegularOnly, 1,
                    [&loaded](LoadedBytes bytes) { loaded = std::move(bytes); });
     ReportHeader header;
     read.accepted = ReadReportHeader(read.lines, header) && header.GameName == game_ &&
@@ -100,15 +119,19 @@ bool MergeAhead::Take(std::size_t entry, Workspace& views, RunLog& log) {
   }
   changed_.notify_all();
   if (read.error) std::rethrow_exception(read.error);
-  log.Begin(paths_[entry], std::move(read.sha256), read.file);  // a file passed over needs none
+  const MergeEntry& given = (*entries_)[entry];
+  log.Begin(given.path, std::move(read.sha256), read.file);  // a file passed over needs none
+  if (given.bytes) log.NameBegun(given.log_name);
   views.ReportView().Assign(read.lines);
   if (read.accepted) MarkScannedFire(views, read.fire, log.Evidence());
   return read.accepted;
 }
 
-std::unique_ptr<MergeAhead> MergeAheadFor(Workspace& views) {
-  if (views.ScanJobs() <= 1 || views.MergeCount() < 2) return nullptr;
-  return std::make_unique<MergeAhead>(views);
+std::unique_ptr<MergeAhead> MergeAheadFor(Workspace& views, const std::vector<MergeEntry>* given) {
+  const std::size_t count =
+      given != nullptr ? given->size() : static_cast<std::size_t>(views.MergeCount());
+  if (views.ScanJobs() <= 1 || count < 2) return nullptr;
+  return std::make_unique<MergeAhead>(views, given);
 }
 
 }  // namespace tumult

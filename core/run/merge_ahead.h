@@ -13,6 +13,7 @@
 
 #include "core/log/file_identity.h"
 #include "core/log/run_log.h"
+#include "core/run/merge_entry.h"
 #include "core/scan/parallel_scan.h"
 #include "core/workspace/report_hold.h"
 #include "core/workspace/workspace.h"
@@ -26,10 +27,10 @@ namespace tumult {
 // bombing switch, merge list and matrix rows stay as they are while the run works.
 class MergeAhead {
  public:
-  // Entries 1 and on of views' merge list, against the game and turn in its header fields and
-  // the rows of its matrix, on as many workers as the views may scan with, each file's digest
-  // worked out by its worker from the bytes it scanned.
-  explicit MergeAhead(Workspace& views);
+  // Entries 1 and on of views' merge list (or of given, when not null: it outlives this), against
+  // the game and turn in its header fields and the rows of its matrix, on as many workers as the
+  // views may scan with, each file's digest worked out by its worker from the bytes it scanned.
+  explicit MergeAhead(Workspace& views, const std::vector<MergeEntry>* given = nullptr);
   // Stops the workers (a file half read is dropped).
   ~MergeAhead();
   MergeAhead(const MergeAhead&) = delete;
@@ -56,7 +57,8 @@ class MergeAhead {
   void Work();
   void ReadEntry(std::size_t entry, Read& read) const;
 
-  std::vector<std::string> paths_;  // by entry; entry 0 (the run's own) is not read here
+  std::vector<MergeEntry> listed_;          // the merge list's files, when no entries are given
+  const std::vector<MergeEntry>* entries_;  // by entry; entry 0 (the run's own) is not read here
   std::string game_;
   std::int32_t turn_;
   LineList table_;
@@ -75,8 +77,9 @@ class MergeAhead {
   std::vector<std::thread> workers_;
 };
 
-// A MergeAhead for a merge run of views from its first file on, or null when the views scan on
-// one thread only or the list holds no later file.
-std::unique_ptr<MergeAhead> MergeAheadFor(Workspace& views);
+// A MergeAhead for a merge run of views (of given, when not null) from its first file on, or null
+// when the views scan on one thread only or the list holds no later file.
+std::unique_ptr<MergeAhead> MergeAheadFor(Workspace& views,
+                                          const std::vector<MergeEntry>* given = nullptr);
 
 }  // namespace tumult

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <exception>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -75,9 +76,21 @@ RunOutcome RefusedOutcome(Workspace& views, RunOutcome no_report, RunResult& res
   return RunOutcome::kTooManyRaces;
 }
 
-RunResult MergeRun(Workspace& views, const std::string& app_folder) {
+// Loads the entry's report given in memory into the report view, beginning it in log with its
+// digest and log name; with all of it when first (LoadReportText), else only its lines.
+bool LoadGivenReport(Workspace& views, RunLog& log, const MergeEntry& entry, bool first) {
+  log.Begin(entry.path, entry.sha256, std::nullopt);
+  log.NameBegun(entry.log_name);
+  if (first) return LoadReportText(views, *entry.bytes);
+  LoadReportBytes(views.ReportView(), *entry.bytes, [&views] { views.Yield(); });
+  return true;
+}
+
+// The merge of views' merge list, or of given when not null.
+RunResult MergeRun(Workspace& views, const std::string& app_folder,
+                   const std::vector<MergeEntry>* given) {
   RunResult result;
-  const int files = views.MergeCount();
+  const int files = given != nullptr ? static_cast<int>(given->size()) : views.MergeCount();
   if (files == 0) {
     result.outcome = RunOutcome::kEmptyMergeFolder;
     result.subject = views.MergeFolder();
@@ -96,19 +109,24 @@ RunResult MergeRun(Workspace& views, const std::string& app_folder) {
   {
     BusyRun busy(views);
     for (int k = 1; k <= files; ++k) {
-      views.SelectMergeEntry(k - 1);
+      const MergeEntry* entry =
+          given != nullptr ? &(*given)[static_cast<std::size_t>(k - 1)] : nullptr;
+      if (entry == nullptr) views.SelectMergeEntry(k - 1);
       // Taken before the yield: a handler run then may read the list anew. A listed file may be
       // replaced meanwhile: only a regular file is read, so a FIFO cannot stop the run.
-      const std::string path = views.SelectedMergePath();
+      const std::string path = entry != nullptr ? entry->path : views.SelectedMergePath();
+      const bool in_memory = entry != nullptr && entry->bytes.has_value();
       views.SetGauge(Workspace::Gauge::kFile, 100 * k / files);
       NoteMergeFile(views.Progress(), k - 1, files);
       views.Yield();
       if (path.empty()) continue;  // the entry left the list meanwhile
       if (k == 1) {
-        started = LoadReport(views, path, ReadableKinds::kRegularOnly, log.DigestOf(path));
+        started = in_memory
+                      ? LoadGivenReport(views, log, *entry, true)
+                      : LoadReport(views, path, ReadableKinds::kRegularOnly, log.DigestOf(path));
         result.subject = path;
         if (!started) result.passed_over.push_back({path, kNoTurnReport});
-        if (started) ahead = MergeAheadFor(views);
+        if (started) ahead = MergeAheadFor(views, given);
       }
       if (!started) continue;
       std::string passed_over_because;
@@ -119,7 +137,11 @@ RunResult MergeRun(Workspace& views, const std::string& app_folder) {
           // The report is in the report view either way: a file passed over is told why.
           if (!scanned) passed_over_because = OtherGameOrTurn(views);
         } else {
-          LoadReportView(views, path, ReadableKinds::kRegularOnly, log.DigestOf(path));
+          if (in_memory) {
+            LoadGivenReport(views, log, *entry, false);
+          } else {
+            LoadReportView(views, path, ReadableKinds::kRegularOnly, log.DigestOf(path));
+          }
           passed_over_because = OtherGameOrTurn(views);
         }
       }
@@ -168,13 +190,18 @@ RunResult ProcessReport(Workspace& views, const std::string& app_folder, const s
   return result;
 }
 
+RunResult MergeReports(Workspace& views, const std::string& app_folder,
+                       const std::vector<MergeEntry>& entries) {
+  return MergeRun(views, app_folder, &entries);
+}
+
 RunResult ProcessChosenReports(Workspace& views, const std::string& app_folder) {
   views.SelectFilter(1);
   views.ShowTablePage();
   views.RereadMergeList();
   views.ShowGauge(Workspace::Gauge::kLineScan, false);
   views.ShowGauge(Workspace::Gauge::kFile, false);
-  if (views.SwitchOn(Workspace::Switch::kMerge)) return MergeRun(views, app_folder);
+  if (views.SwitchOn(Workspace::Switch::kMerge)) return MergeRun(views, app_folder, nullptr);
   if (!views.ShowOpenDialog()) return {};
   return ProcessReport(views, app_folder, views.ChosenFile());
 }

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/run/merge_entry.h"
 #include "core/run/run_result.h"
 #include "core/workspace/workspace.h"
 
@@ -17,6 +18,12 @@ RunResult ProcessReport(Workspace& views, const std::string& app_folder, const s
 // The process button: a report picked in the open dialog, or with the merge switch on every file
 // of the merge folder list of the first file's game and turn merged into one table.
 RunResult ProcessChosenReports(Workspace& views, const std::string& app_folder);
+// The merge switch's run over entries in place of the merge folder: the first entry's header and
+// roster, every later entry of its game and turn marking the matrix (the others passed over), the
+// table saved and the reports recorded as that run does; the merge list is left alone. Throws
+// FileError.
+RunResult MergeReports(Workspace& views, const std::string& app_folder,
+                       const std::vector<MergeEntry>& entries);
 // The command-line run of the first timer tick: args[0] processed, and when args[1] is given the
 // table view saved there whatever the result (its folders created). Disables the merge switch
 // and both command buttons for good.

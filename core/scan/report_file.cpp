@@ -120,6 +120,12 @@ void LoadReportFile(LineList& lines, const std::string& path, const YieldFn& yie
   }
 }
 
+void LoadReportBytes(LineList& lines, std::string bytes, const YieldFn& yield) {
+  if (std::string_view(bytes).starts_with(kUtf8Mark)) bytes.erase(0, kUtf8Mark.size());
+  if (ReadsAsUtf8InSteps(bytes, yield)) ToCp1251InSteps(bytes, yield);
+  lines.SetText(std::move(bytes));
+}
+
 void LoadReportView(Workspace& views, const std::string& path, ReadableKinds kinds,
                     const BytesReadFn& bytes_read) {
   LoadReportFile(

@@ -33,6 +33,9 @@ void LoadReportFile(LineList& lines, const std::string& path, const YieldFn& yie
 void LoadMappedReport(LineList& lines, std::shared_ptr<const FileMapping> mapping,
                       const YieldFn& yield = NoYield(), int threads = 1,
                       const BytesReadFn& bytes_read = {});
+// LoadReportFile for a report whose bytes are given (as a file would hold them): the mark
+// dropped and a text that reads as UTF-8 converted as there.
+void LoadReportBytes(LineList& lines, std::string bytes, const YieldFn& yield = NoYield());
 // LoadReportFile into the report view, yielding to the views, held and split as they ask.
 void LoadReportView(Workspace& views, const std::string& path,
                     ReadableKinds kinds = ReadableKinds::kAny, const BytesReadFn& bytes_read = {});

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "core/log/fire_evidence.h"
 #include "core/scan/line_fire.h"
@@ -76,10 +77,9 @@ class ScanGauge {
 
 }  // namespace
 
-bool LoadReport(Workspace& views, const std::string& path, ReadableKinds kinds,
-                const BytesReadFn& bytes_read) {
+// The part of LoadReport after the report is in the report view.
+static bool TakeLoadedReport(Workspace& views) {
   const YieldFn yield = [&views] { views.Yield(); };
-  LoadReportView(views, path, kinds, bytes_read);
   LineList& report = views.ReportView();
   ReportHeader header;
   if (report.Empty() || !ReadReportHeader(report, header, yield)) return false;
@@ -133,6 +133,17 @@ bool LoadReport(Workspace& views, const std::string& path, ReadableKinds kinds,
   }
   views.Yield();
   return true;
+}
+
+bool LoadReport(Workspace& views, const std::string& path, ReadableKinds kinds,
+                const BytesReadFn& bytes_read) {
+  LoadReportView(views, path, kinds, bytes_read);
+  return TakeLoadedReport(views);
+}
+
+bool LoadReportText(Workspace& views, std::string bytes) {
+  LoadReportBytes(views.ReportView(), std::move(bytes), [&views] { views.Yield(); });
+  return TakeLoadedReport(views);
 }
 
 std::string TooManyRacesMessage(std::size_t races) {

@@ -30,6 +30,8 @@ struct ScannedFire;
 // digest, as LoadReportFile tells it.
 bool LoadReport(Workspace& views, const std::string& path,
                 ReadableKinds kinds = ReadableKinds::kAny, const BytesReadFn& bytes_read = {});
+// LoadReport for a report whose bytes are given as a file would hold them (LoadReportBytes).
+bool LoadReportText(Workspace& views, std::string bytes);
 // Marks in the table view's matrix the battles (and, while the bombing switch is on, the
 // bombings) of the report now in the report view.
 void ScanBattles(Workspace& views);

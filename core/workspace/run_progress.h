@@ -11,6 +11,8 @@ struct RunProgress {
   std::atomic<std::uint64_t> bytes_scanned{0};  // of the reports' lines, line ends included
   std::atomic<int> reports_merged{0};           // merge files dealt with (taken or passed over)
   std::atomic<int> reports_total{0};            // merge files in all; 0 for a single report
+  std::atomic<int> reports_found{0};            // an import: the reports found so far
+  std::atomic<int> reports_read{0};             // an import: those of them merged or unchanged
 
   void Scanned(std::uint64_t bytes) { bytes_scanned.fetch_add(bytes, std::memory_order_relaxed); }
 };

@@ -183,6 +183,9 @@ TEST_F(CommandsTest, UsageErrorsGiveStatusTwoAndTheirMessage) {
       {{"graph", "t.txt", "w.csv"}, "graph writes .svg, .png or .dot files, not w.csv"},
       {{"export", "t.txt", "w.svg"}, "export writes .csv, .json or .html files, not w.svg"},
       {{"export", "t.txt", "w.csv", "--json"}, "unknown option --json"},
+      {{"import"}, "import takes at least one PATH"},
+      {{"import", "--json"}, "import takes at least one PATH"},
+      {{"import", "a.mbox", "--turns", "3"}, "unknown option --turns"},
   };
   for (const auto& c : cases) {
     const Ran ran = Cli(c.args);
@@ -190,6 +193,34 @@ TEST_F(CommandsTest, UsageErrorsGiveStatusTwoAndTheirMessage) {
     EXPECT_EQ(ran.err.substr(0, ran.err.find('\n')), "tumult1-cli: " + c.message);
     EXPECT_EQ(ran.out, "") << c.message;
   }
+}
+
+TEST_F(CommandsTest, ImportSavesEveryTurnsTableAndTellsWhatItPassedOver) {
+  const std::string notes = home_.Put("notes.txt", "Just some notes\r\n");
+  const std::string missing = home_ / "missing.rep";
+  const std::vector<std::string> paths = {kSamples + "turns", kSamples + "merge", notes, missing};
+  const Ran ran = Capture([&] { return RunImportCommand(Options(), paths); });
+  EXPECT_EQ(ran.status, kExitFileError) << "a path could not be read";
+  EXPECT_EQ(ran.err, "tumult1-cli: Unable to read " + missing + ": No such file or directory\n");
+  EXPECT_EQ(ran.out,
+            "Draco: turns 7-8, 2 tables (2 written, 0 unchanged), 2 reports\n"
+            "Cygnus: turns 4-5, 2 tables (2 written, 0 unchanged), 4 reports\n"
+            "passed over: " +
+                notes + ": not a report\n");
+  EXPECT_EQ(Slurp(home_ / "tumult1.txt"), Slurp(home_ / "Cygnus/t5(Cygnus).txt"))
+      << "the last group's table is the last table";
+
+  const Ran again = Capture([&] { return RunImportCommand(Options(), {kSamples + "merge"}); });
+  EXPECT_EQ(again.status, kExitWritten) << again.err;
+  EXPECT_EQ(again.out, "Cygnus: turns 4-5, 2 tables (0 written, 2 unchanged), 4 reports\n");
+
+  const Ran none = Capture([&] { return RunImportCommand(Options(), {notes, "--json"}); });
+  EXPECT_EQ(none.status, kExitNoDocument);
+  EXPECT_EQ(none.err, "tumult1-cli: no report found\n");
+  const nlohmann::json doc = nlohmann::json::parse(none.out);
+  EXPECT_TRUE(doc["games"].empty());
+  EXPECT_EQ(doc["passed_over"][0]["source"], notes);
+  EXPECT_EQ(doc["passed_over"][0]["reason"], "not a report");
 }
 
 TEST_F(CommandsTest, AFileErrorGivesStatusThreeAndNamesTheFile) {

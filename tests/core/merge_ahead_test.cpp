@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/log/sha256.h"
 #include "core/program_folder.h"
 #include "core/run/runs.h"
 #include "core/workspace/headless_workspace.h"
@@ -135,6 +136,55 @@ INSTANTIATE_TEST_SUITE_P(MergeFolders, MergeAheadAgreement, testing::ValuesIn(kM
                          [](const testing::TestParamInfo<MergeCase>& info) {
                            return std::string(info.param.name);
                          });
+
+// MergeOf's run through MergeReports, the list's files in its order, every other one given in
+// memory by its bytes (named as the file, with its digest) and the rest by path.
+Merged MergeOfEntries(const std::vector<std::pair<std::string, std::string>>& files, int jobs) {
+  ScratchFolder program;
+  std::filesystem::create_directory(program / "JoinRep");
+  for (const auto& [name, bytes] : files) program.Put("JoinRep/" + name, bytes);
+  HeadlessWorkspace views(ReportHold::kMapped);
+  views.SetScanJobs(jobs);
+  views.SetMergeFolder(program / "JoinRep/");
+  views.RereadMergeList();
+  std::vector<MergeEntry> entries;
+  for (const std::string& name : views.MergeNames()) {
+    const std::string path = program / ("JoinRep/" + name);
+    if (entries.size() % 2 == 1) {
+      const std::string bytes = Slurp(path);
+      entries.push_back({path, bytes, name, Sha256Hex(bytes)});
+    } else {
+      entries.push_back({path, {}, {}, {}});
+    }
+  }
+  const RunResult result = MergeReports(views, program.Path(), entries);
+  Merged merged{result.outcome,
+                result.Written() ? result.table_path.substr(program.Path().size()) : "",
+                Lines(views.TableView()),
+                Lines(views.ReportView()),
+                {},
+                views.FieldText(Workspace::Field::kGame),
+                views.Turn(),
+                views.GaugeHistory(Workspace::Gauge::kFile)};
+  if (!merged.document.empty()) merged.document.erase(merged.document.begin());
+  if (std::filesystem::exists(BattleLogPath(program.Path()))) {
+    merged.log = LogRows(BattleLogPath(program.Path()));
+  }
+  return merged;
+}
+
+TEST_P(MergeAheadAgreement, ReportsGivenInMemoryMergeAsTheirFilesDo) {
+  const Merged reference = MergeOf(GetParam().files, 1);
+  for (const int jobs : {1, 3}) {
+    const Merged merged = MergeOfEntries(GetParam().files, jobs);
+    EXPECT_EQ(merged.outcome, reference.outcome) << jobs << " jobs, outcome";
+    EXPECT_EQ(merged.table_path, reference.table_path) << jobs << " jobs, table";
+    EXPECT_EQ(merged.document, reference.document) << jobs << " jobs, document";
+    EXPECT_EQ(merged.report, reference.report) << jobs << " jobs, report view";
+    EXPECT_EQ(merged.file_gauge, reference.file_gauge) << jobs << " jobs, file gauge";
+    EXPECT_EQ(merged.log, reference.log) << jobs << " jobs, battle log";
+  }
+}
 
 // Workspace whose merge file doomed vanishes at the run's first yield, before any file is read.
 class VanishingViews : public HeadlessWorkspace {

@@ -51,7 +51,8 @@ expect() {
 }
 
 games=(Orion Ящеры "\$(touch pwned)")
-expect "tumult1-cli " table merge diff explain history graph export alliances news
+expect "tumult1-cli " table merge import diff explain history graph export alliances news
+expect "tumult1-cli i" import
 expect "tumult1-cli e" explain export
 expect "tumult1-cli --" --app-dir --no-bombing --mask --print --jobs --help --version
 expect "tumult1-cli -" --app-dir --no-bombing --mask --print --jobs -h --help --version
@@ -64,6 +65,10 @@ expect "tumult1-cli table report.rep out." out.csv out.html out.png out.svg
 expect "tumult1-cli table report.rep out.svg "
 expect "tumult1-cli merge " sub
 expect "tumult1-cli --mask *.rep merge s" sub
+expect "tumult1-cli import r" report.rep
+expect "tumult1-cli import report.rep s" sub
+expect "tumult1-cli import report.rep sub table.txt r" report.rep
+expect "tumult1-cli import report.rep -" --json
 expect "tumult1-cli diff t" table.txt
 expect "tumult1-cli graph t" table.txt
 expect "tumult1-cli graph table.txt out." out.png out.svg
