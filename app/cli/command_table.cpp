@@ -165,13 +165,13 @@ CommandFunction FindCommand(std::string_view name) {
 }
 
 CommandOptionSpec OptionSpecOf(std::string_view name) {
-  CommandOptionSpec spec;
+  CommandOptionSpec accepted;
   if (const CommandEntry* command = FindCommandEntry(name)) {
     for (const CommandOption& option : command->options) {
-      (option.value.empty() ? spec.flags : spec.valued).insert(option.name);
+      (option.value.empty() ? accepted.flags : accepted.valued).insert(option.name);
     }
   }
-  return spec;
+  return accepted;
 }
 
 }  // namespace tumult
