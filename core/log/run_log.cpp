@@ -1,10 +1,15 @@
 #include "core/log/run_log.h"
 
+#include <chrono>
+#include <condition_variable>
+#include <cstddef>
+#include <mutex>
 #include <string_view>
 
 #include "lib/file_error.h"
 #include "lib/files.h"
 #include "lib/report_header.h"
+#include "lib/worker_thread.h"
 
 namespace tumult {
 
@@ -12,6 +17,22 @@ namespace {
 
 // The race a matrix row stands for, as the roster writes it: the row up to its first "=".
 std::string MatrixRace(std::string_view row) { return std::string(row.substr(0, row.find('='))); }
+
+// A record of fewer rows is made on the caller's thread: at some 2 us a row it takes under 10 ms,
+// less than a window goes between two yields anyway, and a short run is spared a thread's start.
+constexpr std::size_t kRowsRecordedInPlace = 4096;
+// How long a caller waiting for a record made on a thread goes between two yields at most.
+constexpr std::chrono::milliseconds kYieldEvery{5};
+
+// The rows a record of reports writes at most: each report's own, its events and their lines.
+std::size_t RowsOf(const std::vector<LoggedReport>& reports) {
+  std::size_t rows = 0;
+  for (const LoggedReport& report : reports) {
+    rows += 1 + report.fires.size();
+    for (const LoggedFire& fire : report.fires) rows += fire.evidence.size();
+  }
+  return rows;
+}
 
 }  // namespace
 
@@ -73,15 +94,58 @@ void RunLog::End(Workspace& views) {
   reports_.push_back(std::move(logged));
 }
 
-std::string RunLog::Record() {
+std::string RunLog::Record(Workspace& views) {
   if (reports_.empty()) return {};
   FinishDigests();
-  try {
-    RecordReports(app_folder_, reports_, UtcTimestamp());
-  } catch (const FileError& error) {
-    return error.what();
+  const std::string read_at = UtcTimestamp();
+  std::string failed;
+  const auto record = [this, &read_at, &failed] {
+    try {
+      RecordReports(app_folder_, reports_, read_at);
+    } catch (const FileError& error) {
+      failed = error.what();
+    }
+  };
+  // Views that scan on one thread may yield to a user (a window); those that scan on more are
+  // the command line's, whose yields do nothing: a thread there would only cost its start and a
+  // cold cache (some 3 ms of a record of 64,000 events read again).
+  if (views.ScanJobs() > 1 || RowsOf(reports_) < kRowsRecordedInPlace) {
+    record();
+    return failed;
   }
-  return {};
+
+  // The thread reads only what this log holds (reports_, app_folder_, read_at), which nothing a
+  // yield runs can reach; the caller waits for it here, so the table is saved before the record
+  // is made and the run ends after it, as when the record is made in place.
+  std::mutex mutex;
+  std::condition_variable ended;
+  bool done = false;
+  WorkerThread worker;  // joined before what its work refers to goes, however the wait ends
+  const bool started = worker.Start([&] {
+    // Told however the record ends: a failure other than a FileError is rethrown by Join.
+    struct Tell {
+      std::mutex& mutex;
+      std::condition_variable& ended;
+      bool& done;
+      ~Tell() {
+        const std::lock_guard lock(mutex);
+        done = true;
+        ended.notify_one();
+      }
+    } tell{mutex, ended, done};
+    record();
+  });
+  if (!started) {
+    record();
+    return failed;
+  }
+  for (;;) {
+    views.Yield();
+    std::unique_lock lock(mutex);
+    if (ended.wait_for(lock, kYieldEvery, [&done] { return done; })) break;
+  }
+  worker.Join();
+  return failed;
 }
 
 }  // namespace tumult

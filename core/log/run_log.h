@@ -40,8 +40,9 @@ class RunLog {
   // table view: its fire named as the matrix rows are, its evidence lines taken from the view.
   void End(Workspace& views);
   // Records the reports ended in the log. Empty on success, else the message ("Unable to write
-  // to <path>: <reason>"); never throws a FileError.
-  std::string Record();
+  // to <path>: <reason>"); never throws a FileError. A record of many rows for views that scan on
+  // one thread (a window's) is written on a thread of its own while the caller yields to them.
+  std::string Record(Workspace& views);
 
  private:
   std::string app_folder_;

@@ -156,7 +156,7 @@ RunResult MergeRun(Workspace& views, const std::string& app_folder,
     if (started) {
       result.table_path = WriteWarTable(views, app_folder);
       result.outcome = RunOutcome::kWritten;
-      result.log_failed = log.Record();
+      result.log_failed = log.Record(views);
     } else {
       result.outcome = RefusedOutcome(views, RunOutcome::kFirstMergeFileNoReport, result);
     }
@@ -181,7 +181,7 @@ RunResult ProcessReport(Workspace& views, const std::string& app_folder, const s
     log.End(views);
     result.table_path = WriteWarTable(views, app_folder);
     result.outcome = RunOutcome::kWritten;
-    result.log_failed = log.Record();
+    result.log_failed = log.Record(views);
   } else {
     result.subject = path;
     result.outcome = RefusedOutcome(views, RunOutcome::kNotAReport, result);

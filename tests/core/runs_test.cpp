@@ -1,12 +1,15 @@
 #include "core/run/runs.h"
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 #include <sys/stat.h>
 
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -416,6 +419,123 @@ TEST(RunsTest, TheLoggedDigestIsOfTheBytesScannedWhenTheFileIsReplacedMeanwhile)
               std::vector<std::string>{Sha256Hex(scanned)})
         << "their digest, not the replacement's " << Sha256Hex(views.replacement);
   }
+}
+
+// A report of Orion turn 4 in which each of races races fires on every other.
+std::string AllAtWarReport(int races) {
+  std::vector<std::string> names, body;
+  for (int r = 1; r <= races; ++r) names.push_back("Race" + std::to_string(r));
+  for (const std::string& shooter : names)
+    for (const std::string& target : names)
+      if (shooter != target) body.push_back(Battle(shooter, target));
+  ReportShape shape = RacesAndBody(std::move(names), std::move(body));
+  shape.game = "Orion";
+  shape.turn = 4;
+  return ReportBytes(shape);
+}
+
+// Workspace that counts its yields once the run's table is saved, when the record of the battle
+// log is all that is left of the run. At the first it waits until the log holds the report: it
+// can only come to hold it meanwhile if the record is made on another thread.
+class RecordWatchingViews : public HeadlessWorkspace {
+ public:
+  void Yield() override {
+    HeadlessWorkspace::Yield();
+    if (table.empty() || !std::filesystem::exists(table)) return;
+    if (++yields_after_save > 1) return;
+    // A guard against a record that never comes, not a measure of its speed.
+    const auto give_up = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+    while (!(recorded_meanwhile = RecordedYet()) && std::chrono::steady_clock::now() < give_up)
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  bool Recorded() const {
+    return QueryLog(log, "SELECT COUNT(*) FROM reports WHERE turn = 4") ==
+           std::vector<std::string>{"1"};
+  }
+  // Recorded() while the record may be at work: a log locked for a moment (as its write-ahead
+  // file is copied back) is not recorded yet.
+  bool RecordedYet() const {
+    sqlite3* db = nullptr;
+    bool recorded = false;
+    if (sqlite3_open_v2(log.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+      sqlite3_stmt* count = nullptr;
+      if (sqlite3_prepare_v2(db, "SELECT COUNT(*) FROM reports WHERE turn = 4", -1, &count,
+                             nullptr) == SQLITE_OK &&
+          sqlite3_step(count) == SQLITE_ROW)
+        recorded = sqlite3_column_int(count, 0) == 1;
+      sqlite3_finalize(count);
+    }
+    sqlite3_close(db);
+    return recorded;
+  }
+  std::string table, log;
+  long long yields_after_save = 0;
+  bool recorded_meanwhile = false;
+};
+
+TEST(RunsTest, ALargeRecordIsMadeWhileTheRunYields) {
+  const struct {
+    const char* what;
+    int races;
+    bool merge;
+    int scan_jobs;
+    bool on_a_thread;
+  } cases[] = {
+      {"a short record is made in place", 3, false, 1, false},
+      {"4,032 events, each with its line", 64, false, 1, true},
+      {"a merge of them", 64, true, 1, true},
+      {"the command line's views, whose yields do nothing", 64, false, 4, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    ScratchFolder folder;
+    RecordWatchingViews views;
+    views.SetScanJobs(c.scan_jobs);
+    views.log = folder / "tumult1.sqlite";
+    // A log that holds its tables already, for the watch to read while the record is made.
+    const std::string earlier =
+        folder.Put("earlier.rep", ReportBytes(OfGameAndTurn("Orion", 3, {Battle("Vega", "Lyra")})));
+    ASSERT_EQ(ProcessReport(views, folder.Path(), earlier).log_failed, "");
+    views.table = folder / "Orion/t4(Orion).txt";
+    const std::string bytes = AllAtWarReport(c.races);
+    RunResult result;
+    if (c.merge) {
+      std::filesystem::create_directory(folder / "JoinRep");
+      views.SetMergeFolder(folder / "JoinRep/");
+      folder.Put("JoinRep/a.rep", bytes);
+      views.SetSwitch(Workspace::Switch::kMerge, true);
+      result = ProcessChosenReports(views, folder.Path());
+    } else {
+      result = ProcessReport(views, folder.Path(), folder.Put("r.rep", bytes));
+    }
+    ASSERT_EQ(result.outcome, RunOutcome::kWritten);
+    EXPECT_EQ(result.log_failed, "");
+    EXPECT_TRUE(views.Recorded()) << "recorded by the end of the run";
+    const std::size_t events = static_cast<std::size_t>(c.races * (c.races - 1));
+    EXPECT_EQ(QueryLog(views.log,
+                       "SELECT COUNT(*) FROM fire_events e JOIN reports r ON "
+                       "r.id = e.report_id WHERE r.turn = 4"),
+              std::vector<std::string>{std::to_string(events)});
+    if (c.on_a_thread) {
+      EXPECT_GE(views.yields_after_save, 1) << "the run yields while it waits for the record";
+      EXPECT_TRUE(views.recorded_meanwhile) << "the record is made while the run yields";
+    } else {
+      EXPECT_EQ(views.yields_after_save, 0) << "no thread, no wait";
+    }
+  }
+}
+
+TEST(RunsTest, ALargeRecordThatFailsSaysSoAndLeavesTheTable) {
+  Program program;
+  const std::string log = program.folder / "tumult1.sqlite";
+  std::filesystem::create_directory(log);
+  const std::string report = program.folder.Put("r.rep", AllAtWarReport(64));
+  const RunResult result = ProcessReport(program.views, program.folder.Path(), report);
+  EXPECT_TRUE(result.Written());
+  EXPECT_TRUE(program.Wrote("Orion/t4(Orion).txt"));
+  const std::string prefix = "Unable to write to " + log + ": ";
+  EXPECT_EQ(result.log_failed.substr(0, prefix.size()), prefix) << result.log_failed;
+  EXPECT_GT(result.log_failed.size(), prefix.size()) << "no reason given";
 }
 
 }  // namespace
