@@ -1,6 +1,7 @@
 // The window's pages for a 254-race game of nine turns (and a denser one of two): reading the
 // table after a run (the previous turn's table, the story, the picture and its layout, off the
-// window's thread: the figure is the time until the pages show it), then each step as one
+// window's thread: the figure is the time until the pages show it; also of a turn all at war),
+// then each step as one
 // event-loop pass of the window would run it: the graph's first paint (drawn into its cache), a
 // repaint with the pointer moving from race to race, and a repaint of the history timeline. Those
 // figures are how long the window's event loop goes unanswered for that step.
@@ -51,6 +52,19 @@ std::vector<SavedTable> DenseGame() {
     tables.push_back(std::move(table));
   }
   return tables;
+}
+
+// One turn where every race fires on every other (64,262 wars): the most lines a picture has.
+std::vector<SavedTable> AllAtWarGame() {
+  SavedTable table;
+  table.game = "War";
+  table.turn = 9;
+  for (int r = 0; r < kRaces; ++r) {
+    std::string marks(kRaces, 'W');
+    marks[r] = '-';
+    table.rows.push_back({"Race" + std::to_string(r + 1), marks});
+  }
+  return {table};
 }
 
 // A game saved in a scratch program folder, and the window's pages showing its last turn.
@@ -105,6 +119,11 @@ Window& Dense() {
   return window;
 }
 
+Window& AllAtWar() {
+  static Window window(AllAtWarGame());
+  return window;
+}
+
 void ReadTable(benchmark::State& state, Window& window) {
   window.Tabs().setCurrentIndex(0);
   for (auto _ : state) window.Read();
@@ -135,6 +154,8 @@ void BM_ReadTableForPages254(benchmark::State& state) { ReadTable(state, Shown()
 void BM_ReadDenseTableForPages254(benchmark::State& state) { ReadTable(state, Dense()); }
 void BM_GraphFirstPaint254(benchmark::State& state) { FirstPaint(state, Shown()); }
 void BM_GraphFirstPaintDense254(benchmark::State& state) { FirstPaint(state, Dense()); }
+void BM_ReadAllAtWarTableForPages254(benchmark::State& state) { ReadTable(state, AllAtWar()); }
+void BM_GraphFirstPaintAllAtWar254(benchmark::State& state) { FirstPaint(state, AllAtWar()); }
 
 void BM_GraphHoverRepaint254(benchmark::State& state) {
   Window& window = Shown();
@@ -189,6 +210,8 @@ BENCHMARK(BM_ReadDenseTableForPages254)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LayOutDense254)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_GraphFirstPaint254)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_GraphFirstPaintDense254)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadAllAtWarTableForPages254)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GraphFirstPaintAllAtWar254)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_GraphHoverRepaint254)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_HistoryRepaint254)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TableHoverMove254)->Unit(benchmark::kMillisecond);

@@ -1,10 +1,9 @@
 #include "core/export/war_export_json.h"
 
-#include <nlohmann/json.hpp>
-
 #include <set>
 #include <utility>
 
+#include "core/export/json_writer.h"
 #include "core/game/blocs_output.h"
 #include "core/game/war_history_output.h"
 #include "core/log/fire_source_json.h"
@@ -14,67 +13,102 @@ namespace tumult {
 
 namespace {
 
-using Json = nlohmann::ordered_json;
+// The document is written as it is made: a table of every pair at war makes some 50 MB, whose
+// tree of values took more time to build and free than the writing.
 
-Json Names(const std::vector<std::string>& names) {
-  Json list = Json::array();
-  for (const std::string& name : names) list.push_back(Cp1251ToUtf8(name));
-  return list;
+void Names(JsonWriter& json, const std::vector<std::string>& names) {
+  json.BeginArray();
+  for (const std::string& name : names) json.String(Cp1251ToUtf8(name));
+  json.EndArray();
 }
 
-Json HistoryJson(const WarPicture& picture, const GameHistory& history) {
-  std::set<std::pair<std::string, std::string>> pairs;
+void Wars(JsonWriter& json, const WarPicture& picture, const WarExportExtras& extras) {
+  json.BeginArray();
   for (const WarArrow& arrow : picture.arrows) {
-    pairs.emplace(picture.columns[arrow.shooter], picture.columns[arrow.target]);
+    json.BeginObject();
+    json.Key("shooter");
+    json.String(Cp1251ToUtf8(picture.races[arrow.shooter]));
+    json.Key("target");
+    json.String(Cp1251ToUtf8(picture.races[arrow.target]));
+    json.Key("state");
+    json.String(WarStateName(arrow.state));
+    json.Key("mutual");
+    json.Bool(arrow.mutual);
+    json.Key("sources");
+    json.BeginArray();
+    if (extras.sources) {
+      for (const FireSource& source :
+           extras.sources(picture.races[arrow.shooter], picture.races[arrow.target])) {
+        json.Dumped(FireSourceJson(source).dump(2));
+      }
+    }
+    json.EndArray();
+    json.EndObject();
   }
+  json.EndArray();
+}
+
+void Ended(JsonWriter& json, const WarPicture& picture) {
+  json.BeginArray();
   for (const auto& [shooter, target] : picture.ended) {
-    pairs.emplace(picture.columns[shooter], picture.columns[target]);
+    json.BeginObject();
+    json.Key("shooter");
+    json.String(Cp1251ToUtf8(picture.races[shooter]));
+    json.Key("target");
+    json.String(Cp1251ToUtf8(picture.races[target]));
+    json.EndObject();
   }
-  Json list = Json::array();
-  for (const PairHistory& pair : history.pairs) {
-    if (pairs.count({pair.shooter, pair.target})) list.push_back(PairHistoryJson(pair));
+  json.EndArray();
+}
+
+void History(JsonWriter& json, const WarPicture& picture, const GameHistory* history) {
+  json.BeginArray();
+  if (history != nullptr) {
+    std::set<std::pair<std::string, std::string>> pairs;
+    for (const WarArrow& arrow : picture.arrows) {
+      pairs.emplace(picture.columns[arrow.shooter], picture.columns[arrow.target]);
+    }
+    for (const auto& [shooter, target] : picture.ended) {
+      pairs.emplace(picture.columns[shooter], picture.columns[target]);
+    }
+    for (const PairHistory& pair : history->pairs) {
+      if (pairs.count({pair.shooter, pair.target})) json.Dumped(PairHistoryJson(pair).dump(2));
+    }
   }
-  return list;
+  json.EndArray();
 }
 
 }  // namespace
 
 std::string WarExportJson(const WarPicture& picture, const WarExportExtras& extras) {
-  Json wars = Json::array();
-  for (const WarArrow& arrow : picture.arrows) {
-    Json sources = Json::array();
-    if (extras.sources) {
-      for (const FireSource& source :
-           extras.sources(picture.races[arrow.shooter], picture.races[arrow.target])) {
-        sources.push_back(Json(FireSourceJson(source)));
-      }
-    }
-    wars.push_back({{"shooter", Cp1251ToUtf8(picture.races[arrow.shooter])},
-                    {"target", Cp1251ToUtf8(picture.races[arrow.target])},
-                    {"state", WarStateName(arrow.state)},
-                    {"mutual", arrow.mutual},
-                    {"sources", std::move(sources)}});
-  }
-  Json ended = Json::array();
-  for (const auto& [shooter, target] : picture.ended) {
-    ended.push_back({{"shooter", Cp1251ToUtf8(picture.races[shooter])},
-                     {"target", Cp1251ToUtf8(picture.races[target])}});
-  }
-  Json document = {
-      {"schema", 1},
-      {"game", Cp1251ToUtf8(picture.game)},
-      {"turn", picture.turn},
-      {"races", Names(picture.races)},
-      {"wars", std::move(wars)},
-      {"ended", std::move(ended)},
-      {"history", extras.history ? HistoryJson(picture, *extras.history) : Json::array()}};
+  std::string text;
+  JsonWriter json(text);
+  json.BeginObject();
+  json.Key("schema");
+  json.Integer(1);
+  json.Key("game");
+  json.String(Cp1251ToUtf8(picture.game));
+  json.Key("turn");
+  json.Integer(picture.turn);
+  json.Key("races");
+  Names(json, picture.races);
+  json.Key("wars");
+  Wars(json, picture, extras);
+  json.Key("ended");
+  Ended(json, picture);
+  json.Key("history");
+  History(json, picture, extras.history);
   if (extras.blocs != nullptr) {
-    Json blocs = Json::array();
-    for (const Bloc& bloc : extras.blocs->blocs) blocs.push_back(Json(BlocJson(bloc)));
-    document["blocs"] = std::move(blocs);
-    document["truncated"] = extras.blocs->truncated;
+    json.Key("blocs");
+    json.BeginArray();
+    for (const Bloc& bloc : extras.blocs->blocs) json.Dumped(BlocJson(bloc).dump(2));
+    json.EndArray();
+    json.Key("truncated");
+    json.Bool(extras.blocs->truncated);
   }
-  return document.dump(2) + "\n";
+  json.EndObject();
+  text += '\n';
+  return text;
 }
 
 }  // namespace tumult

@@ -1,6 +1,7 @@
 #include "core/picture/war_picture_png_module.h"
 
 #include "core/picture/png_encoding.h"
+#include "lib/worker_thread.h"
 
 #include <cairo.h>
 
@@ -9,6 +10,7 @@
 #include <memory>
 #include <numbers>
 #include <stdexcept>
+#include <thread>
 #include <vector>
 
 namespace tumult {
@@ -17,6 +19,9 @@ namespace {
 
 using Surface = std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)>;
 using Context = std::unique_ptr<cairo_t, decltype(&cairo_destroy)>;
+
+// The lines of a style in one path (see Draw).
+constexpr std::size_t kLinesAStroke = 64;
 
 void SetColour(cairo_t* cr, const std::string& hex) {
   const unsigned long rgb = hex.size() == 7 ? std::stoul(hex.substr(1), nullptr, 16) : 0;
@@ -59,8 +64,10 @@ void Text(cairo_t* cr, const std::string& text, Point at, double angle, TextAlig
 void Draw(cairo_t* cr, const WarLayout& layout) {
   cairo_set_source_rgb(cr, 1, 1, 1);
   cairo_paint(cr);
-  // One path a style, stroked once: a stroke per line would composite each line's whole
-  // bounding box, which for 254 races took most of the time.
+  // A style's lines are stroked kLinesAStroke at a time, then its heads filled at once. One path
+  // of thousands of crossing lines made the scan converter sort their crossings on every row
+  // (a 254-race war of all on all took 12 s), while a stroke a line composites each line's
+  // whole box; a picture of at most that many lines a style is drawn as one path still.
   std::vector<const LineStyle*> styles;
   for (const EdgeShape& edge : layout.edges) {
     const auto same = [&edge](const LineStyle* style) {
@@ -74,13 +81,18 @@ void Draw(cairo_t* cr, const WarLayout& layout) {
       return edge.style.colour == style->colour && edge.style.width == style->width &&
              edge.style.dashed == style->dashed;
     };
+    std::size_t in_path = 0;
     for (const EdgeShape& edge : layout.edges) {
       if (!of_style(edge)) continue;
       cairo_move_to(cr, edge.from.x, edge.from.y);
       cairo_curve_to(cr, edge.control1.x, edge.control1.y, edge.control2.x, edge.control2.y,
                      edge.to.x, edge.to.y);
+      if (++in_path == kLinesAStroke) {
+        Stroke(cr, *style);
+        in_path = 0;
+      }
     }
-    Stroke(cr, *style);
+    if (in_path > 0) Stroke(cr, *style);
     for (const EdgeShape& edge : layout.edges) {
       if (!of_style(edge)) continue;
       for (const Head& head : edge.heads) AddHead(cr, head);
@@ -137,6 +149,30 @@ void Check(cairo_status_t status) {
   }
 }
 
+// The bands the picture is drawn in at once: one a core, each at least 64 rows high.
+int BandsOf(int height) {
+  const int cores = static_cast<int>(std::max(1U, std::thread::hardware_concurrency()));
+  return std::clamp(height / 64, 1, cores);
+}
+
+// Rows top to top + rows of the picture drawn into the image at pixels (RGB24, stride bytes a
+// row), as they are in the whole picture: a band is a surface of its own over those rows, its
+// drawing moved up by top whole pixels.
+void DrawBand(const WarLayout& layout, unsigned char* pixels, int width, int stride, int top,
+              int rows) {
+  const Surface surface(
+      cairo_image_surface_create_for_data(pixels + std::ptrdiff_t{top} * stride, CAIRO_FORMAT_RGB24,
+                                          width, rows, stride),
+      cairo_surface_destroy);
+  Check(cairo_surface_status(surface.get()));
+  const Context cr(cairo_create(surface.get()), cairo_destroy);
+  cairo_set_antialias(cr.get(), CAIRO_ANTIALIAS_GOOD);
+  cairo_translate(cr.get(), 0, -top);
+  Draw(cr.get(), layout);
+  Check(cairo_status(cr.get()));
+  cairo_surface_flush(surface.get());
+}
+
 }  // namespace
 
 void DrawWarPicturePng(const WarLayout& layout, std::string& png) {
@@ -145,14 +181,26 @@ void DrawWarPicturePng(const WarLayout& layout, std::string& png) {
                                  static_cast<int>(std::ceil(layout.height))),
       cairo_surface_destroy);
   Check(cairo_surface_status(surface.get()));
-  const Context cr(cairo_create(surface.get()), cairo_destroy);
-  cairo_set_antialias(cr.get(), CAIRO_ANTIALIAS_GOOD);
-  Draw(cr.get(), layout);
-  Check(cairo_status(cr.get()));
   cairo_surface_flush(surface.get());
-  png = EncodePng(
-      cairo_image_surface_get_data(surface.get()), cairo_image_surface_get_width(surface.get()),
-      cairo_image_surface_get_height(surface.get()), cairo_image_surface_get_stride(surface.get()));
+  unsigned char* const pixels = cairo_image_surface_get_data(surface.get());
+  const int width = cairo_image_surface_get_width(surface.get());
+  const int height = cairo_image_surface_get_height(surface.get());
+  const int stride = cairo_image_surface_get_stride(surface.get());
+  // The scan converter's time goes row by row, so bands of rows drawn at once on the cores take
+  // a fraction of it: each band draws the whole picture, which Cairo cuts to its rows.
+  const int bands = BandsOf(height);
+  const auto band = [&](int i) {
+    const int top = height * i / bands;
+    DrawBand(layout, pixels, width, stride, top, height * (i + 1) / bands - top);
+  };
+  std::vector<WorkerThread> workers(static_cast<std::size_t>(bands - 1));
+  for (int i = 1; i < bands; ++i) {
+    if (!workers[i - 1].Start([&band, i] { band(i); })) band(i);
+  }
+  band(0);
+  for (WorkerThread& worker : workers) worker.Join();
+  cairo_surface_mark_dirty(surface.get());
+  png = EncodePng(pixels, width, height, stride);
 }
 
 }  // namespace tumult

@@ -61,6 +61,25 @@ w.write_table(sys.argv[2] + "/t5(Odd).txt", "Odd", 5, [("A<b&c", "WW-"), ("q\"u,
   "$(dirname "$tables")" "$odd"
 check_all "$odd" "$odd/t5(Odd).txt" -
 
+# A table where all 254 races fire on each other (64,262 wars) is drawn and exported in time far
+# under the limit (each takes well under a second; one path of all lines took Cairo 12-30 s).
+war="$work/war"
+mkdir -p "$war"
+python3 -c 'import sys; sys.path.insert(0, sys.argv[1]); import war_tables as w
+names = ["R%03d" % i for i in range(254)]
+w.write_table(sys.argv[2] + "/t9(War).txt", "War", 9, [(a, ["-" if a == b else "W" for b in names]) for a in names])' \
+  "$(dirname "$tables")" "$war"
+for format in png svg dot json html; do
+  command=graph
+  case $format in json | html) command=export ;; esac
+  rc=0
+  timeout 10 "$TUMULT_CLI" "$command" "$war/t9(War).txt" "$war/out.$format" >"$work/stdout" \
+    2>"$work/stderr" || rc=$?
+  expect_rc 0 "$command .$format of 254 races all at war, within 10 s"
+done
+expect_eq "$(python3 -c 'import json, sys; print(len(json.load(open(sys.argv[1]))["wars"]))' \
+  "$war/out.json")" 64262 "the wars of 254 races all at war"
+
 # Exit statuses.
 table="$work/game8/t9(Orion).txt"
 printf 'no table here\r\n' >"$work/plain.txt"
