@@ -3,7 +3,6 @@
 #include "lib/cp1251.h"
 
 #include <QFile>
-#include <QStringList>
 
 #include <cstddef>
 
@@ -37,16 +36,17 @@ QString GamePart(const ImportedGame& game) {
 
 }  // namespace
 
-QString ImportNoticeText(const ImportSummary& summary, bool cancelled) {
-  QStringList parts;
-  for (const ImportedGame& game : summary.games) parts << GamePart(game);
-  QString text = parts.isEmpty()
-                     ? QString::fromUtf8(u8"Отчетов не найдено")
-                     : QString::fromUtf8(u8"Импортировано: ") + parts.join(QStringLiteral("; "));
+QStringList ImportNoticeLines(const ImportSummary& summary, bool cancelled) {
+  QStringList lines;
+  for (const ImportedGame& game : summary.games) lines << GamePart(game);
+  if (lines.isEmpty())
+    lines << QString::fromUtf8(u8"Отчетов не найдено");
+  else
+    lines.front().prepend(QString::fromUtf8(u8"Импортировано: "));
   if (!summary.passed_over.empty())
-    text += QString::fromUtf8(u8"; пропущено %1").arg(summary.passed_over.size());
-  if (cancelled) text += QString::fromUtf8(u8"; импорт прерван (Esc)");
-  return text;
+    lines << QString::fromUtf8(u8"пропущено %1").arg(summary.passed_over.size());
+  if (cancelled) lines << QString::fromUtf8(u8"импорт прерван (Esc)");
+  return lines;
 }
 
 QString PassedOverList(const ImportSummary& summary) {

@@ -149,12 +149,12 @@ void TForm1::ShowNewestTable(const ImportSummary& summary) {
 }
 
 void TForm1::ShowImportResult(const ImportSummary& summary, bool cancelled) {
+  ShowNotice(ImportNoticeLines(summary, cancelled));
   passed_over_list_ = PassedOverList(summary);
-  const QString text = ImportNoticeText(summary, cancelled);
-  Notice->setText(text);
-  Notice->setToolTip(passed_over_list_.isEmpty() ? text
-                                                 : text + QLatin1Char('\n') + passed_over_list_);
-  DetailsButton->setVisible(!passed_over_list_.isEmpty());
+  if (!passed_over_list_.isEmpty()) {
+    Notice->setToolTip(Notice->toolTip() + QLatin1Char('\n') + passed_over_list_);
+    DetailsButton->show();
+  }
   if (!summary.errors.empty()) {
     QStringList errors;
     for (const std::string& error : summary.errors) errors << QString::fromUtf8(error);

@@ -129,6 +129,18 @@ class WindowImportTest : public QObject {
              QFile::decodeName(QByteArray::fromStdString(home / "nebula_t12.rep")));
   }
 
+  void UnreadablePathIsToldAndTheRestImported() {
+    Home home;
+    const std::string backlog = PutBacklog(home);
+    Window window;
+    Drop(window.Form(), {home / "gone.mbox", backlog});
+    QCOMPARE(window.Messages().size(), 1);
+    QVERIFY2(window.Messages().front().contains(QStringLiteral("gone.mbox")),
+             qPrintable(window.Messages().front()));
+    for (int turn = 1; turn <= 3; ++turn) QVERIFY(FileExists(OrionTable(home, turn)));
+    QCOMPARE(window.Table(), AsShown(ReadFileBytes(OrionTable(home, 3))));
+  }
+
   void EscStopsBetweenGroupsKeepingWhatWasSaved() {
     Home home;
     const std::string backlog = PutBacklog(home);
