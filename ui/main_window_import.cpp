@@ -4,7 +4,6 @@
 #include "core/import/report_sources.h"
 #include "core/import/source_files.h"
 #include "core/table/table_reader.h"
-#include "lib/files.h"
 #include "ui/import_notice.h"
 #include "ui/panel.h"
 
@@ -18,6 +17,7 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QShortcut>
+#include <QTimer>
 #include <QToolButton>
 #include <QUrl>
 
@@ -102,10 +102,13 @@ void TForm1::dropEvent(QDropEvent* event) {
   const std::vector<std::string> paths = LocalPaths(event->mimeData());
   if (command_running_ || paths.empty()) return;
   event->acceptProposedAction();
-  if (paths.size() == 1 && OneReportFile(paths.front()))
-    ProcessRecentReport(paths.front());
-  else
-    ImportPaths(paths);
+  // After the drop is over, so that the program it came from is not held for the import.
+  QTimer::singleShot(0, this, [this, paths] {
+    if (paths.size() == 1 && OneReportFile(paths.front()))
+      ProcessRecentReport(paths.front());
+    else
+      ImportPaths(paths);
+  });
 }
 
 void TForm1::ImportPaths(const std::vector<std::string>& paths) {
