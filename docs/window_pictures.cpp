@@ -1,6 +1,7 @@
 // Takes the README's pictures of the real window on a display (docs/make-screenshot runs it
-// under Xvfb): the window as ./run opens it, a failed comparison with its box, and a merge that
-// passed a file over. The program folder ($TUMULT1_HOME) is prepared beforehand as ./run does.
+// under Xvfb): the window as ./run opens it, a failed comparison with its box, a merge that
+// passed a file over, and an import of the samples folder dropped on the window. The program folder
+// ($TUMULT1_HOME) is prepared beforehand as ./run does.
 //   window_pictures SAMPLES_FOLDER OUT_FOLDER
 
 #include "ui/main_window.h"
@@ -8,15 +9,19 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QDropEvent>
 #include <QFile>
+#include <QLabel>
 #include <QListWidget>
 #include <QMessageBox>
+#include <QMimeData>
 #include <QPixmap>
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
 #include <QToolTip>
+#include <QUrl>
 
 #include <cstdio>
 #include <optional>
@@ -91,6 +96,26 @@ int main(int argc, char* argv[]) {
   });
   poll.start(50);
   Control<QToolButton>(form, "SpeedButton3")->click();
+
+  // The samples folder dropped on the window: every game's turns imported, the newest shown,
+  // and the bottom line's tooltip with what was passed over.
+  QMimeData dropped;
+  dropped.setUrls({QUrl::fromLocalFile(QString::fromLocal8Bit(samples.c_str()))});
+  const QPoint middle = form.rect().center();
+  QDragEnterEvent enter(middle, Qt::CopyAction, &dropped, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(&form, &enter);
+  QDropEvent drop(QPointF(middle), Qt::CopyAction, &dropped, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(&form, &drop);
+  auto* notice = Control<QLabel>(form, "Notice");
+  QTest::qWait(300);
+  // The tip over the table's left part, its lines above the bottom line.
+  QToolTip::showText(form.mapToGlobal(QPoint(8, notice->mapTo(&form, QPoint()).y() - 110)),
+                     notice->toolTip(), notice);
+  QTest::qWait(300);
+  QRect area = form.frameGeometry();
+  for (QWidget* top : QApplication::topLevelWidgets())
+    if (top->inherits("QTipLabel") && top->isVisible()) area = area.united(top->frameGeometry());
+  saved = SaveScreen(area, out + QStringLiteral("screenshot-import.png")) && saved;
 
   return saved ? 0 : 1;
 }

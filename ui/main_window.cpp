@@ -62,6 +62,7 @@ TForm1::TForm1(std::vector<std::string> args, QWidget* parent)
   // While a command runs the merge switch must not change: the run walks the list it shows.
   CheckBox1->installEventFilter(this);
   BuildConveniences();
+  BuildImport();
 
   FormCreate();
 }

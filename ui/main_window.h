@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/import/import_summary.h"
 #include "core/run/runs.h"
 #include "ui/qt_workspace.h"
 
@@ -21,6 +22,7 @@ class QListWidget;
 class QPlainTextEdit;
 class QProgressBar;
 class QSpinBox;
+class QShortcut;
 class QSplitter;
 class QSplitterHandle;
 class QTabWidget;
@@ -61,6 +63,9 @@ class TForm1 : public QMainWindow {
   void showEvent(QShowEvent* event) override;
   void moveEvent(QMoveEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
+  // Files, folders and mail dropped on the window are imported; one report file is run.
+  void dragEnterEvent(QDragEnterEvent* event) override;
+  void dropEvent(QDropEvent* event) override;
 
  private:
   // Makes the controls as designed (main_window_controls.cpp).
@@ -105,6 +110,20 @@ class TForm1 : public QMainWindow {
   void FillRecentMenu();
   void ProcessRecentReport(const std::string& path);
 
+  // The import of a backlog from the window (main_window_import.cpp): the drop, the menu's
+  // entries, the gauge, Esc, the bottom line and its details.
+  void BuildImport();
+  // The process button's menu entries that choose files, or a folder, to import.
+  void AddImportEntries(QMenu* menu);
+  void ChooseAndImport(bool folder);
+  // Imports paths as a command: the file gauge shows the groups done, Esc stops it between
+  // groups; then the newest table is shown and the bottom line tells what was imported.
+  void ImportPaths(const std::vector<std::string>& paths);
+  // The newest table of summary in the table view and its figures in the header fields.
+  void ShowNewestTable(const ImportSummary& summary);
+  // The bottom line and the details button after an import; unreadable sources in a box.
+  void ShowImportResult(const ImportSummary& summary, bool cancelled);
+
   std::vector<std::string> args_;
   std::string app_folder_;
   bool first_tick_ = true;
@@ -145,6 +164,10 @@ class TForm1 : public QMainWindow {
   QToolButton* FolderButton;
   QLabel* Notice;
   QMenu* RecentMenu;
+  QToolButton* DetailsButton;  // the sources the last import passed over, in a box
+  QShortcut* CancelShortcut;   // Esc during an import
+  QString passed_over_list_;
+  bool import_cancel_ = false;
   TableZoom* zoom_;
   bool frame_sized_ = false;
   std::unique_ptr<QtWorkspace> views_;

@@ -160,6 +160,7 @@ void TForm1::ShowRunResult(const RunResult& result, const std::string& report) {
 void TForm1::ShowNotice(const QStringList& lines) {
   Notice->setText(lines.join(QStringLiteral("; ")));
   Notice->setToolTip(lines.join(QLatin1Char('\n')));
+  DetailsButton->hide();
 }
 
 void TForm1::CopyTable() { QApplication::clipboard()->setText(Memo1->toPlainText()); }
@@ -186,6 +187,7 @@ void TForm1::PointDialogAtCurrentTable() {
 
 void TForm1::FillRecentMenu() {
   RecentMenu->clear();
+  AddImportEntries(RecentMenu);
   const QStringList paths = RecentReports::Paths();
   if (paths.isEmpty())
     RecentMenu->addAction(QString::fromUtf8(u8"Нет обработанных отчетов"))->setEnabled(false);

@@ -129,9 +129,26 @@ QProgressBar* QtWorkspace::GaugeBar(Gauge which) const {
   return which == Gauge::kLineScan ? w_.line_gauge : w_.file_gauge;
 }
 
-void QtWorkspace::SetGauge(Gauge which, int progress) { GaugeBar(which)->setValue(progress); }
+void QtWorkspace::SetGauge(Gauge which, int progress) {
+  if (importing_ && which == Gauge::kFile) return;
+  GaugeBar(which)->setValue(progress);
+}
 
-void QtWorkspace::ShowGauge(Gauge which, bool shown) { GaugeBar(which)->setVisible(shown); }
+void QtWorkspace::ShowGauge(Gauge which, bool shown) {
+  if (importing_ && which == Gauge::kFile) return;
+  GaugeBar(which)->setVisible(shown);
+}
+
+void QtWorkspace::ShowImportProgress(int done, int total) {
+  importing_ = true;
+  w_.file_gauge->setValue(total > 0 ? 100 * done / total : 0);
+  w_.file_gauge->setVisible(true);
+}
+
+void QtWorkspace::EndImportProgress() {
+  importing_ = false;
+  w_.file_gauge->setVisible(false);
+}
 
 void QtWorkspace::SetBusy(bool busy) {
   if (busy == busy_) return;

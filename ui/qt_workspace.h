@@ -86,6 +86,10 @@ class QtWorkspace : public Workspace {
 
   // Greys the merge list's entries that a merge passed over, each with its reason as tooltip.
   void MarkPassedOver(const std::vector<PassedOver>& files);
+  // An import's groups done of total on the file gauge, shown from the first call until
+  // EndImportProgress; meanwhile each merge's own progress is kept off that gauge.
+  void ShowImportProgress(int done, int total);
+  void EndImportProgress();
   // Shows every visible widget's list anew where it changed.
   void Refresh();
   // A message already in Unicode, shown like ShowMessage; an error gets the error icon.
@@ -114,6 +118,7 @@ class QtWorkspace : public Workspace {
   LineListModel* races_model_;
   std::uint64_t table_shown_revision_;
   bool busy_ = false;
+  bool importing_ = false;
   int filter_ = 1;
   std::string chosen_file_;
   std::int64_t last_yield_ms_ = -1;  // when the window last handled its events; -1 before

@@ -124,7 +124,7 @@ ImportedTurn WriteGroup(Workspace& views, const std::string& app_folder, const R
 }  // namespace
 
 ImportSummary ImportReports(Workspace& views, const std::string& app_folder,
-                            const std::vector<std::string>& paths) {
+                            const std::vector<std::string>& paths, const ImportControl& control) {
   ImportSummary summary;
   const SourceSearch search = FindSources(paths);
   summary.errors = search.errors;
@@ -144,6 +144,7 @@ ImportSummary ImportReports(Workspace& views, const std::string& app_folder,
 
   RunProgress* progress = views.Progress();
   for (std::size_t g = 0; g < groups.size(); ++g) {
+    if (g > 0 && control.cancelled && control.cancelled()) break;
     const ReportGroup& group = groups[g];
     ImportedTurn turn;
     if (unchanged[g]) {
@@ -154,6 +155,8 @@ ImportSummary ImportReports(Workspace& views, const std::string& app_folder,
       turn = WriteGroup(views, app_folder, group, summary);
       if (turn.table.empty()) continue;
     }
+    if (control.progress)
+      control.progress(static_cast<int>(g + 1), static_cast<int>(groups.size()));
     if (progress != nullptr) {
       progress->reports_read.fetch_add(static_cast<int>(group.reports.size()),
                                        std::memory_order_relaxed);

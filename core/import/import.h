@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "core/import/import_control.h"
 #include "core/import/import_summary.h"
 #include "core/workspace/workspace.h"
 
@@ -22,8 +23,10 @@ namespace tumult {
 // then, is unchanged and writes nothing. When anything is written, the last group is written
 // too, so that the program folder's last table and settings are its. Sources that could not be
 // read are in the summary's errors, the rest imported. Throws FileError when a table, a record
-// or the log cannot be written; what was imported before stays.
+// or the log cannot be written; what was imported before stays. control is told of each group
+// done and may stop the import between groups: the groups not begun are left out of the summary.
 ImportSummary ImportReports(Workspace& views, const std::string& app_folder,
-                            const std::vector<std::string>& paths);
+                            const std::vector<std::string>& paths,
+                            const ImportControl& control = {});
 
 }  // namespace tumult

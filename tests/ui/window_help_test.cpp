@@ -350,9 +350,12 @@ class WindowHelpTest : public QObject {
     emit menu->aboutToShow();
     QStringList shown;
     for (const QAction* action : menu->actions()) shown << action->text();
-    QCOMPARE(shown,
-             (QStringList{QStringLiteral("nebula_t12.rep"), QStringLiteral("draco_t7.rep")}));
-    menu->actions().first()->trigger();
+    // The import's entries first, a separator, then the last reports.
+    QCOMPARE(
+        shown,
+        (QStringList{QString::fromUtf8(u8"Импорт..."), QString::fromUtf8(u8"Импорт папки..."),
+                     QString(), QStringLiteral("nebula_t12.rep"), QStringLiteral("draco_t7.rep")}));
+    menu->actions().at(3)->trigger();
     QVERIFY(QFile::exists(QString::fromStdString(home / "Nebula/t12(Nebula).txt")));
     QCOMPARE(window.Get<QSpinBox>("SETurn")->value(), 12);
   }
