@@ -8,8 +8,9 @@ source "$(dirname "$0")/e2e_lib.sh"
 
 command -v prlimit >/dev/null || { echo "prlimit missing: skipped"; exit 0; }
 # AddressSanitizer reserves its shadow memory at start and cannot run under a limit of address
-# space, so a sanitized build has nothing to show here.
-if ldd "$TUMULT_CLI" | grep -q libasan; then
+# space, so a sanitized build has nothing to show here. (grep reads all of ldd's lines: with
+# pipefail, grep -q could stop ldd with SIGPIPE and fail the test.)
+if ldd "$TUMULT_CLI" | grep libasan >/dev/null; then
   echo "a sanitized build cannot run under an address-space limit: skipped"
   exit 0
 fi
