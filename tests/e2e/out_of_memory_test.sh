@@ -98,7 +98,7 @@ check_command() {
       fail "$what under $kb KB: status $rc: $(head -c 300 "$work/stderr")"
     fi
   done
-  ls "$work/apps" | grep -q '^core' && fail "$what: a core dump"
+  ls "$work/apps" | grep '^core' >/dev/null && fail "$what: a core dump"
   [ "$failed" -gt 0 ] || fail "$what: no limit between $starts and $high KB ran out of memory"
 }
 
