@@ -203,6 +203,28 @@ std::string ReadFileBytes(const std::string& path, struct stat& info, const Yiel
   return bytes;
 }
 
+std::string ReadFileStart(const std::string& path, std::size_t most) {
+  struct stat info {};
+  // Regular files only: one that a FIFO replaced meanwhile is refused, not waited on.
+  const int fd = OpenForReading(path, info, ReadableKinds::kRegularOnly);
+  std::string bytes(most, '\0');
+  std::size_t got = 0;
+  while (got < most) {
+    const ssize_t n = ::read(fd, bytes.data() + got, most - got);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) {
+      const int error = errno;
+      ::close(fd);
+      ThrowReadError(path, error);
+    }
+    if (n == 0) break;
+    got += static_cast<std::size_t>(n);
+  }
+  ::close(fd);
+  bytes.resize(got);
+  return bytes;
+}
+
 bool FileExists(const std::string& path) {
   struct stat info;
   return ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);

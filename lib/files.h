@@ -40,6 +40,9 @@ std::string ReadFileBytes(const std::string& path, const YieldFn& yield = NoYiel
 // ReadFileBytes that gives besides the status of the descriptor it read, as it was opened.
 std::string ReadFileBytes(const std::string& path, struct stat& info, const YieldFn& yield,
                           ReadableKinds kinds);
+// The first bytes of the regular file at path, at most `most` of them (fewer when it is shorter).
+// Throws FileError as OpenForReading does, or when a read fails.
+std::string ReadFileStart(const std::string& path, std::size_t most);
 // True when path names an existing plain file.
 bool FileExists(const std::string& path);
 // The folder part of path, with its trailing "/" (empty when path holds no "/").

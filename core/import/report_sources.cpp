@@ -1,9 +1,5 @@
 #include "core/import/report_sources.h"
 
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cerrno>
 #include <string_view>
 #include <utility>
 
@@ -20,28 +16,6 @@ namespace tumult {
 namespace {
 
 constexpr char kNotAReport[] = "not a report";
-
-// The first bytes of the file at path, at most size of them. Throws FileError.
-std::string ReadFileStart(const std::string& path, std::size_t size) {
-  struct stat info {};
-  const int fd = OpenForReading(path, info, ReadableKinds::kRegularOnly);
-  std::string bytes(size, '\0');
-  std::size_t got = 0;
-  while (got < size) {
-    const ssize_t n = ::read(fd, bytes.data() + got, size - got);
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) {
-      const int error = errno;
-      ::close(fd);
-      ThrowReadError(path, error);
-    }
-    if (n == 0) break;
-    got += static_cast<std::size_t>(n);
-  }
-  ::close(fd);
-  bytes.resize(got);
-  return bytes;
-}
 
 // Whether bytes (as a file would hold them) are a report, with its header; reason says why a
 // report is refused (its roster past a table's races), empty for no report at all.

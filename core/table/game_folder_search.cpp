@@ -1,10 +1,6 @@
 #include "core/table/game_folder_search.h"
 
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <algorithm>
-#include <cerrno>
 #include <charconv>
 #include <filesystem>
 #include <map>
@@ -40,24 +36,9 @@ constexpr std::size_t kHeadBytes = 4096;
 
 // The lines of the first kHeadBytes of the file at path (a line cut off there dropped).
 LineList ReadHead(const std::string& path) {
-  struct stat info {};
   // Listed as a plain file: one that a FIFO replaced meanwhile is refused, not waited on.
-  const int fd = OpenForReading(path, info, ReadableKinds::kRegularOnly);
-  std::string head(kHeadBytes, '\0');
-  std::size_t size = 0;
-  while (size < head.size()) {
-    const ssize_t got = ::read(fd, head.data() + size, head.size() - size);
-    if (got < 0 && errno == EINTR) continue;
-    if (got < 0) {
-      const int error = errno;
-      ::close(fd);
-      ThrowReadError(path, error);
-    }
-    if (got == 0) break;
-    size += static_cast<std::size_t>(got);
-  }
-  ::close(fd);
-  head.resize(size);
+  std::string head = ReadFileStart(path, kHeadBytes);
+  const std::size_t size = head.size();
   if (size == kHeadBytes) {
     const std::size_t last_line_end = head.rfind('\n');
     head.resize(last_line_end == std::string::npos ? 0 : last_line_end);

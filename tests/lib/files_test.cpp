@@ -260,4 +260,28 @@ TEST_F(ForceFoldersTest, PassesOverWhatCannotBeMade) {
   EXPECT_EQ(Entries(scratch_.Path()), std::set<std::string>{"f.txt"});
 }
 
+TEST(ReadFileStartTest, GivesAtMostTheBytesAsked) {
+  ScratchFolder scratch;
+  const std::string path = scratch.Put("head.txt", "0123456789");
+  const struct {
+    const char* what;
+    std::size_t most;
+    std::string start;
+  } cases[] = {
+      {"fewer than the file holds", 4, "0123"},
+      {"exactly the file", 10, "0123456789"},
+      {"more than the file holds", 4096, "0123456789"},
+      {"none", 0, ""},
+  };
+  for (const auto& c : cases) EXPECT_EQ(ReadFileStart(path, c.most), c.start) << c.what;
+}
+
+TEST(ReadFileStartTest, RefusesWhatIsNoRegularFile) {
+  ScratchFolder scratch;
+  const std::string fifo = scratch.Path() + "fifo";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  EXPECT_THROW(ReadFileStart(fifo, 16), FileError) << "a FIFO is refused, not waited on";
+  EXPECT_THROW(ReadFileStart(scratch.Path() + "missing", 16), FileError) << "a missing file";
+}
+
 }  // namespace
