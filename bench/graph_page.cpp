@@ -2,9 +2,10 @@
 // table after a run (the previous turn's table, the story, the picture and its layout, off the
 // window's thread: the figure is the time until the pages show it; also of a turn all at war),
 // then each step as one
-// event-loop pass of the window would run it: the graph's first paint (drawn into its cache), a
-// repaint with the pointer moving from race to race, and a repaint of the history timeline. Those
-// figures are how long the window's event loop goes unanswered for that step.
+// event-loop pass of the window would run it: the graph's first paint (its tiles drawn on worker
+// threads: the figure is the time until they show, the longest pass a counter), a repaint with
+// the pointer moving from race to race, and a repaint of the history timeline. Those figures are
+// how long the window's event loop goes unanswered for that step.
 
 #include <benchmark/benchmark.h>
 
@@ -16,6 +17,7 @@
 #include "ui/table_pages.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
@@ -23,9 +25,12 @@
 #include <QTemporaryDir>
 #include <QTextBlock>
 
+#include <algorithm>
+#include <chrono>
 #include <memory>
 #include <random>
 #include <string>
+#include <thread>
 
 using namespace tumult;
 
@@ -114,6 +119,11 @@ Window& Shown() {
   return window;
 }
 
+Window& Small() {
+  static Window window(GeneratedGame("Orion", 8, {1, 2, 3, 5, 6, 7, 8, 9}));
+  return window;
+}
+
 Window& Dense() {
   static Window window(DenseGame());
   return window;
@@ -129,19 +139,56 @@ void ReadTable(benchmark::State& state, Window& window) {
   for (auto _ : state) window.Read();
 }
 
+// The time until the picture in view is drawn (its tiles are drawn on worker threads), and the
+// longest single pass of the event loop on the way: the first paint, then each pass that takes
+// the tiles as they arrive and paints them.
 void FirstPaint(benchmark::State& state, Window& window) {
   GraphPage* graph = window.Pages().Graph();
   window.Tabs().setCurrentWidget(graph);
   QCoreApplication::processEvents();
   const WarPicture& picture = window.Pages().Picture();
   const WarLayout* layout = graph->Layout();
+  GraphCanvas* canvas = graph->Canvas();
+  double longest = 0;
   for (auto _ : state) {
-    graph->Canvas()->SetPicture(&picture, layout);  // drops the cache
-    graph->Canvas()->repaint();
-    if (!graph->Canvas()->Cached()) state.SkipWithError("not painted");
+    QElapsedTimer pass;
+    pass.start();
+    canvas->SetPicture(&picture, layout);  // drops the cache
+    canvas->repaint();
+    longest = std::max(longest, pass.nsecsElapsed() / 1e6);
+    bool shown = false;
+    while (!shown) {
+      shown = canvas->Complete() && canvas->Cached();  // then one pass more paints the last
+      pass.restart();
+      QCoreApplication::processEvents();
+      longest = std::max(longest, pass.nsecsElapsed() / 1e6);
+      if (!shown) std::this_thread::sleep_for(std::chrono::microseconds(50));
+    }
   }
-  state.counters["pixels"] = graph->Canvas()->width() * graph->Canvas()->height();
+  state.counters["longest_pass_ms"] = longest;
+  state.counters["pixels"] = canvas->width() * canvas->height();
   state.counters["lines"] = graph->DrawnLines();
+}
+
+// A new picture while the tiles of the all-at-war one are being drawn: the pass that stops them
+// and waits for their threads to let go of the old layout.
+void BM_GraphChangeWhileDrawingAllAtWar254(benchmark::State& state) {
+  Window& window = AllAtWar();
+  GraphPage* graph = window.Pages().Graph();
+  window.Tabs().setCurrentWidget(graph);
+  QCoreApplication::processEvents();
+  GraphCanvas* canvas = graph->Canvas();
+  const WarPicture& picture = window.Pages().Picture();
+  const WarLayout* layout = graph->Layout();
+  for (auto _ : state) {
+    state.PauseTiming();
+    canvas->SetPicture(&picture, layout);
+    canvas->repaint();  // asks for the tiles in view
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    state.ResumeTiming();
+    canvas->SetPicture(&picture, layout);
+  }
+  QCoreApplication::processEvents();
 }
 
 // Of reading the table, the layout alone (the rest: the tables read, the blocs inferred).
@@ -154,15 +201,16 @@ void BM_ReadTableForPages254(benchmark::State& state) { ReadTable(state, Shown()
 void BM_ReadDenseTableForPages254(benchmark::State& state) { ReadTable(state, Dense()); }
 void BM_GraphFirstPaint254(benchmark::State& state) { FirstPaint(state, Shown()); }
 void BM_GraphFirstPaintDense254(benchmark::State& state) { FirstPaint(state, Dense()); }
+void BM_GraphFirstPaint8(benchmark::State& state) { FirstPaint(state, Small()); }
 void BM_ReadAllAtWarTableForPages254(benchmark::State& state) { ReadTable(state, AllAtWar()); }
 void BM_GraphFirstPaintAllAtWar254(benchmark::State& state) { FirstPaint(state, AllAtWar()); }
 
-void BM_GraphHoverRepaint254(benchmark::State& state) {
-  Window& window = Shown();
+void HoverRepaint(benchmark::State& state, Window& window) {
   GraphPage* graph = window.Pages().Graph();
   window.Tabs().setCurrentWidget(graph);
   QCoreApplication::processEvents();
   graph->Canvas()->repaint();
+  while (!graph->Canvas()->Complete()) QCoreApplication::processEvents();  // the tiles in view
   int race = 0;
   for (auto _ : state) {
     graph->Canvas()->HighlightRace(race);
@@ -170,6 +218,9 @@ void BM_GraphHoverRepaint254(benchmark::State& state) {
     race = (race + 1) % kRaces;
   }
 }
+
+void BM_GraphHoverRepaint254(benchmark::State& state) { HoverRepaint(state, Shown()); }
+void BM_GraphHoverRepaintAllAtWar254(benchmark::State& state) { HoverRepaint(state, AllAtWar()); }
 
 void BM_HistoryRepaint254(benchmark::State& state) {
   Window& window = Shown();
@@ -208,11 +259,14 @@ void BM_TableHoverMove254(benchmark::State& state) {
 BENCHMARK(BM_ReadTableForPages254)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReadDenseTableForPages254)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LayOutDense254)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_GraphFirstPaint254)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_GraphFirstPaintDense254)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GraphFirstPaint254)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_GraphFirstPaintDense254)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_GraphFirstPaint8)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_ReadAllAtWarTableForPages254)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_GraphFirstPaintAllAtWar254)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GraphFirstPaintAllAtWar254)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_GraphChangeWhileDrawingAllAtWar254)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_GraphHoverRepaint254)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GraphHoverRepaintAllAtWar254)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_HistoryRepaint254)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TableHoverMove254)->Unit(benchmark::kMillisecond);
 

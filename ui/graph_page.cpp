@@ -24,6 +24,25 @@ namespace {
 
 constexpr int kTile = 512;              // pixels a side
 constexpr std::size_t kMostTiles = 64;  // some 64 MiB
+// A picture of at most this many lines draws a tile in a few milliseconds: in the paint itself,
+// at once (a worker thread would take longer to start on it); a larger one on worker threads.
+constexpr std::size_t kLinesDrawnAtOnce = 1000;
+
+// The tile of layout drawn at scale whose top left corner is at corner (canvas pixels), for a
+// screen of ratio device pixels a pixel; stops early (a partial tile) once *stop is true.
+QImage DrawTile(const WarLayout& layout, QPoint corner, double scale, qreal ratio,
+                const std::atomic<bool>* stop) {
+  // Opaque, as a pixmap filled white is.
+  QImage image(QSize(kTile, kTile) * ratio, QImage::Format_RGB32);
+  image.setDevicePixelRatio(ratio);
+  image.fill(Qt::white);
+  QPainter painter(&image);
+  painter.translate(-corner);
+  painter.scale(scale, scale);
+  PaintWarLayout(painter, layout, QRectF(QPointF(corner) / scale, QSizeF(kTile, kTile) / scale),
+                 stop);
+  return image;
+}
 
 // A name's box holds its text; a point inside it names the race as its disc does.
 bool InsideQuad(const Quad& quad, QPointF point) {
@@ -50,12 +69,22 @@ QToolButton* TextButton(QWidget* parent, const char* name, const char8_t* text,
 
 }  // namespace
 
-GraphCanvas::GraphCanvas(QWidget* parent) : QWidget(parent) { setMouseTracking(true); }
+GraphCanvas::GraphCanvas(QWidget* parent)
+    : QWidget(parent), stop_(std::make_shared<std::atomic<bool>>(false)) {
+  setMouseTracking(true);
+}
+
+GraphCanvas::~GraphCanvas() {
+  DropTiles();
+  painters_.waitForDone();
+}
 
 void GraphCanvas::SetPicture(const WarPicture* picture, const WarLayout* layout) {
+  DropTiles();
+  // The old layout may go once this returns; its tiles stop between two lines.
+  painters_.waitForDone();
   picture_ = picture;
   layout_ = layout;
-  tiles_.clear();
   highlighted_ = -1;
   FitSize();
 }
@@ -63,8 +92,17 @@ void GraphCanvas::SetPicture(const WarPicture* picture, const WarLayout* layout)
 void GraphCanvas::SetScale(double scale) {
   if (scale == scale_) return;
   scale_ = scale;
-  tiles_.clear();
+  DropTiles();
   FitSize();
+}
+
+void GraphCanvas::DropTiles() {
+  ++generation_;
+  stop_->store(true);
+  stop_ = std::make_shared<std::atomic<bool>>(false);
+  painters_.clear();  // those not started yet
+  tiles_.clear();
+  asked_.clear();
 }
 
 void GraphCanvas::FitSize() {
@@ -73,6 +111,48 @@ void GraphCanvas::FitSize() {
                  static_cast<int>(std::ceil(layout_->height * scale_)));
   else
     setFixedSize(0, 0);
+  update();
+}
+
+std::vector<GraphCanvas::Tile> GraphCanvas::TilesInView(const QRect& area) const {
+  std::vector<Tile> tiles;
+  if (layout_ == nullptr || area.isEmpty()) return tiles;
+  for (int row = area.top() / kTile; row <= area.bottom() / kTile; ++row)
+    for (int column = area.left() / kTile; column <= area.right() / kTile; ++column)
+      tiles.emplace_back(column, row);
+  return tiles;
+}
+
+bool GraphCanvas::Complete() const {
+  for (const Tile& tile : TilesInView(visibleRegion().boundingRect()))
+    if (!tiles_.contains(tile)) return false;
+  return true;
+}
+
+void GraphCanvas::Ask(Tile tile) {
+  asked_.insert(tile);
+  const qreal ratio = devicePixelRatioF();
+  const QPoint corner(tile.first * kTile, tile.second * kTile);
+  // The drawing works on what it is given: the layout outlives it (SetPicture waits for it).
+  painters_.start([this, tile, ratio, corner, generation = generation_, stop = stop_,
+                   layout = layout_, scale = scale_] {
+    QImage image = DrawTile(*layout, corner, scale, ratio, stop.get());
+    if (stop->load()) return;
+    // Shown on the window's thread; dropped there if the picture or its scale changed since.
+    QMetaObject::invokeMethod(
+        this,
+        [this, generation, tile, image = std::move(image)]() mutable {
+          Arrive(generation, tile, std::move(image));
+        },
+        Qt::QueuedConnection);
+  });
+}
+
+void GraphCanvas::Arrive(std::uint64_t generation, Tile tile, QImage image) {
+  if (generation != generation_) return;
+  asked_.erase(tile);
+  tiles_[tile] = QPixmap::fromImage(std::move(image));
+  // All of the view: "Загрузка…" may lie over tiles drawn before this one.
   update();
 }
 
@@ -104,30 +184,33 @@ int GraphCanvas::HighlightedLines() const {
 
 void GraphCanvas::paintEvent(QPaintEvent* event) {
   if (layout_ == nullptr) return;
-  const QRect area = event->rect();
-  const int first_column = area.left() / kTile, last_column = area.right() / kTile;
-  const int first_row = area.top() / kTile, last_row = area.bottom() / kTile;
   // Enough tiles for a few screens; a long scroll through a huge picture starts them afresh.
   if (tiles_.size() > kMostTiles) tiles_.clear();
   QPainter painter(this);
-  for (int row = first_row; row <= last_row; ++row) {
-    for (int column = first_column; column <= last_column; ++column) {
-      QPixmap& tile = tiles_[{column, row}];
-      const QPoint corner(column * kTile, row * kTile);
-      if (tile.isNull()) {
-        // Drawn once; later paints only copy it.
-        const qreal ratio = devicePixelRatioF();
-        tile = QPixmap(QSize(kTile, kTile) * ratio);
-        tile.setDevicePixelRatio(ratio);
-        tile.fill(Qt::white);
-        QPainter tile_painter(&tile);
-        tile_painter.translate(-corner);
-        tile_painter.scale(scale_, scale_);
-        PaintWarLayout(tile_painter, *layout_,
-                       QRectF(QPointF(corner) / scale_, QSizeF(kTile, kTile) / scale_));
-      }
-      painter.drawPixmap(corner, tile);
+  bool waiting = false;
+  for (const Tile& tile : TilesInView(event->rect())) {
+    const QPoint corner(tile.first * kTile, tile.second * kTile);
+    const auto drawn = tiles_.find(tile);
+    if (drawn != tiles_.end()) {
+      painter.drawPixmap(corner, drawn->second);
+      continue;
     }
+    if (layout_->edges.size() <= kLinesDrawnAtOnce) {
+      // Drawn once; later paints only copy it.
+      QPixmap& drawn_now = tiles_[tile];
+      drawn_now =
+          QPixmap::fromImage(DrawTile(*layout_, corner, scale_, devicePixelRatioF(), nullptr));
+      painter.drawPixmap(corner, drawn_now);
+      continue;
+    }
+    if (!asked_.contains(tile)) Ask(tile);
+    painter.fillRect(QRect(corner, QSize(kTile, kTile)), Qt::white);
+    waiting = true;
+  }
+  if (waiting) {
+    painter.setPen(Qt::gray);
+    painter.drawText(visibleRegion().boundingRect(), Qt::AlignCenter,
+                     QString::fromUtf8(u8"Загрузка…"));
   }
   if (highlighted_ >= 0) {
     painter.scale(scale_, scale_);

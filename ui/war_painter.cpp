@@ -65,7 +65,9 @@ QColor LayoutColour(const std::string& hex) {
   return colour.isValid() ? colour : QColor(Qt::black);
 }
 
-void PaintWarLayout(QPainter& painter, const WarLayout& layout, const QRectF& area) {
+void PaintWarLayout(QPainter& painter, const WarLayout& layout, const QRectF& area,
+                    const std::atomic<bool>* stop) {
+  const auto stopped = [stop] { return stop != nullptr && stop->load(std::memory_order_relaxed); };
   painter.setRenderHint(QPainter::Antialiasing);
   painter.fillRect(area, Qt::white);
   // A little more than the area: wide pens, heads and the glyphs' overhang reach past it.
@@ -75,6 +77,7 @@ void PaintWarLayout(QPainter& painter, const WarLayout& layout, const QRectF& ar
     const QRectF box = QPolygonF({At(edge.from), At(edge.control1), At(edge.control2), At(edge.to)})
                            .boundingRect();
     if (!box.intersects(reach)) continue;
+    if (stopped()) return;
     painter.setPen(PenOf(edge.style));
     painter.setBrush(Qt::NoBrush);
     painter.drawPath(CurveOf(edge));
@@ -90,6 +93,7 @@ void PaintWarLayout(QPainter& painter, const WarLayout& layout, const QRectF& ar
         QPolygonF({At(label.box[0]), At(label.box[1]), At(label.box[2]), At(label.box[3])})
             .boundingRect();
     if (!disc.intersects(reach) && !name.intersects(reach)) continue;
+    if (stopped()) return;
     painter.setPen(QPen(LayoutColour(node.stroke), 1));
     painter.setBrush(LayoutColour(node.fill));
     painter.drawEllipse(At(node.centre), node.radius, node.radius);

@@ -1,0 +1,132 @@
+#include "ui/graph_page.h"
+
+#include "core/game/game_turns.h"
+#include "core/picture/war_layout.h"
+#include "core/picture/war_picture.h"
+#include "ui/war_painter.h"
+
+#include <QApplication>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QTest>
+
+#include <chrono>
+#include <string>
+#include <thread>
+
+using namespace tumult;
+
+namespace {
+
+// A turn of races races where every race fires on every other: more lines than the canvas draws
+// in its paint, so its tiles are drawn on worker threads.
+GameTurn AllAtWar(int races, const std::string& prefix) {
+  GameTurn turn;
+  turn.turn = 3;
+  for (int r = 0; r < races; ++r) {
+    turn.columns.push_back(prefix + std::to_string(r + 1));
+    turn.names.push_back(turn.columns.back());
+    turn.rip.push_back(false);
+  }
+  for (int a = 0; a < races; ++a)
+    for (int b = 0; b < races; ++b)
+      if (a != b) turn.fire.emplace_back(a, b);
+  return turn;
+}
+
+struct Shown {
+  Shown(int races, const std::string& prefix)
+      : picture(BuildWarPicture("War", AllAtWar(races, prefix), nullptr)),
+        layout(LayOutWarPicture(picture)) {}
+  WarPicture picture;
+  WarLayout layout;
+};
+
+// The part area of the canvas as the picture is drawn whole at scale, in one paint.
+QImage DrawnWhole(const WarLayout& layout, double scale, const QRect& area) {
+  QImage image(area.size(), QImage::Format_RGB32);
+  image.fill(Qt::white);
+  QPainter painter(&image);
+  painter.translate(-area.topLeft());
+  painter.scale(scale, scale);
+  PaintWarLayout(painter, layout,
+                 QRectF(QPointF(area.topLeft()) / scale, QSizeF(area.size()) / scale));
+  return image;
+}
+
+// What the canvas shows in view, as the screen would.
+QImage InView(GraphCanvas* canvas) {
+  return canvas->grab(canvas->visibleRegion().boundingRect())
+      .toImage()
+      .convertToFormat(QImage::Format_RGB32);
+}
+
+// Lets the canvas's worker threads end what they were drawing and send it, without taking it.
+void LetTheDrawingEnd() { std::this_thread::sleep_for(std::chrono::milliseconds(300)); }
+
+}  // namespace
+
+class GraphPageTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void ShowsThePictureOnceItsTilesArrive() {
+    const Shown war(50, "Race");
+    QVERIFY(war.layout.edges.size() > 1000);
+    GraphPage page;
+    page.resize(900, 700);
+    page.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&page));
+    page.ShowPicture(&war.picture, &war.layout);
+    GraphCanvas* canvas = page.Canvas();
+    canvas->repaint();
+    // The tiles come through the event loop: none is here before it runs again.
+    QVERIFY(!canvas->Complete());
+    QVERIFY(!canvas->Cached());
+    const NodeShape& node = war.layout.nodes[7];
+    const QPoint centre = (QPointF(node.centre.x, node.centre.y) * canvas->Scale()).toPoint();
+    QCOMPARE(canvas->grab().toImage().pixelColor(centre), QColor(Qt::white));
+    // The pointer names races by the layout meanwhile.
+    QMouseEvent move(QEvent::MouseMove, QPointF(centre), QPointF(canvas->mapToGlobal(centre)),
+                     Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(canvas, &move);
+    QCOMPARE(canvas->HighlightedRace(), 7);
+    canvas->HighlightRace(-1);
+    QTRY_VERIFY_WITH_TIMEOUT(canvas->Complete(), 20000);
+    const QRect view = canvas->visibleRegion().boundingRect();
+    QVERIFY(!view.isEmpty());
+    QCOMPARE(InView(canvas), DrawnWhole(war.layout, canvas->Scale(), view));
+  }
+
+  // A tile drawn for what the canvas showed before is dropped when it arrives: the canvas
+  // shows only the picture it shows now, at its scale now.
+  void DropsTilesDrawnBeforeAChange() {
+    struct Case {
+      const char* what;
+      bool new_picture;  // else a new scale
+    } cases[] = {{"a new layout", true}, {"a new scale", false}};
+    for (const Case& c : cases) {
+      const Shown first(50, "Race"), second(46, "Other");
+      GraphPage page;
+      page.resize(900, 700);
+      page.show();
+      QVERIFY(QTest::qWaitForWindowExposed(&page));
+      page.ShowPicture(&first.picture, &first.layout);
+      GraphCanvas* canvas = page.Canvas();
+      canvas->repaint();
+      LetTheDrawingEnd();
+      const Shown& now = c.new_picture ? second : first;
+      if (c.new_picture)
+        page.ShowPicture(&second.picture, &second.layout);
+      else
+        canvas->SetScale(canvas->Scale() * 0.75);
+      QVERIFY2(!canvas->Cached(), c.what);
+      QTRY_VERIFY_WITH_TIMEOUT(canvas->Complete(), 20000);
+      const QRect view = canvas->visibleRegion().boundingRect();
+      QVERIFY2(InView(canvas) == DrawnWhole(now.layout, canvas->Scale(), view), c.what);
+    }
+  }
+};
+
+QTEST_MAIN(GraphPageTest)
+#include "graph_page_test.moc"
