@@ -7,6 +7,7 @@ set(TUMULT_CORE_PART_SOURCES
   import_summary.cpp
   mail_messages.cpp
   part_text.cpp
+  record_writer.cpp
   report_groups.cpp
   report_sources.cpp
   source_files.cpp)
