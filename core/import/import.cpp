@@ -5,15 +5,14 @@
 #include <utility>
 
 #include "core/import/import_record.h"
+#include "core/import/later_writes.h"
 #include "core/import/ordered_work.h"
-#include "core/import/record_writer.h"
 #include "core/import/report_groups.h"
 #include "core/import/report_sources.h"
 #include "core/import/source_files.h"
 #include "core/log/sha256.h"
 #include "core/program_folder.h"
 #include "core/run/runs.h"
-#include "core/table/table_document.h"
 #include "lib/file_error.h"
 #include "lib/files.h"
 
@@ -97,41 +96,9 @@ std::vector<MergeEntry> EntriesOf(Workspace& views, const ReportGroup& group,
   return entries;
 }
 
-// What an import writes past each group's table and log records, and writes later: the
-// program folder's last table and settings (only the last group's, at the end) and the import
-// records (in group order, on a thread of their own). When the import ends by a failure, what
-// is held is still written, so that the program folder is as after the last table saved.
-class LaterWrites {
- public:
-  LaterWrites() = default;
-  ~LaterWrites() {
-    if (finished_) return;
-    try {
-      copies_.WriteHeld();
-    } catch (const FileError&) {
-      // The failure that ended the import is the one told.
-    }
-  }
-  LaterWrites(const LaterWrites&) = delete;
-  LaterWrites& operator=(const LaterWrites&) = delete;
-
-  RecordWriter& Records() { return records_; }
-  // Writes what is held and waits for the records. Throws FileError.
-  void Finish() {
-    finished_ = true;
-    copies_.WriteHeld();
-    records_.Finish();
-  }
-
- private:
-  ProgramFolderCopiesHeld copies_;
-  RecordWriter records_;
-  bool finished_ = false;
-};
-
 // Merges group into its table and keeps its record; gives the table's turn in the summary.
 ImportedTurn WriteGroup(Workspace& views, const std::string& app_folder, const ReportGroup& group,
-                        ImportSummary& summary, RecordWriter& records) {
+                        ImportSummary& summary, LaterWrites& later) {
   ImportedTurn turn;
   turn.turn = group.turn;
   const std::vector<MergeEntry> entries = EntriesOf(views, group, summary.errors);
@@ -151,7 +118,7 @@ ImportedTurn WriteGroup(Workspace& views, const std::string& app_folder, const R
   record.table_sha256 = Sha256Hex(ReadFileBytes(result.table_path));
   record.bombing = views.SwitchOn(Workspace::Switch::kBombing);
   record.reports = SortedDigests(group);
-  records.Write(result.table_path, std::move(record));
+  later.Written(app_folder, result.table_path, std::move(record));
   return turn;
 }
 
@@ -186,7 +153,7 @@ ImportSummary ImportReports(Workspace& views, const std::string& app_folder,
       turn.table = TablePathOf(app_folder, group);
       for (const FoundReport& report : group.reports) turn.reports.push_back(report.source);
     } else {
-      turn = WriteGroup(views, app_folder, group, summary, later.Records());
+      turn = WriteGroup(views, app_folder, group, summary, later);
       if (turn.table.empty()) continue;
     }
     if (progress != nullptr) {

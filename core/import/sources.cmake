@@ -5,6 +5,7 @@ set(TUMULT_CORE_PART_SOURCES
   import.cpp
   import_record.cpp
   import_summary.cpp
+  later_writes.cpp
   mail_messages.cpp
   part_text.cpp
   record_writer.cpp

@@ -1,5 +1,6 @@
 #include "core/log/run_log.h"
 
+#include <iterator>
 #include <string_view>
 
 #include "lib/file_error.h"
@@ -73,9 +74,27 @@ void RunLog::End(Workspace& views) {
   reports_.push_back(std::move(logged));
 }
 
+namespace {
+
+// The HeldLogReports, if any, that RunLog::Record on this thread adds its reports to.
+thread_local HeldLogReports* held_reports = nullptr;
+
+}  // namespace
+
+HeldLogReports::HeldLogReports() { held_reports = this; }
+
+HeldLogReports::~HeldLogReports() { held_reports = nullptr; }
+
 std::string RunLog::Record() {
   if (reports_.empty()) return {};
   FinishDigests();
+  if (held_reports != nullptr) {
+    std::vector<LoggedReport>& held = held_reports->Reports();
+    held.insert(held.end(), std::make_move_iterator(reports_.begin()),
+                std::make_move_iterator(reports_.end()));
+    reports_.clear();
+    return {};
+  }
   try {
     RecordReports(app_folder_, reports_, UtcTimestamp());
   } catch (const FileError& error) {

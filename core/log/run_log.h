@@ -60,4 +60,21 @@ class RunLog {
   std::vector<std::unique_ptr<ReportDigest>> digests_;
 };
 
+// While one is alive, RunLog::Record on its thread records nothing: it adds the reports it
+// would record here, in order, for a caller that records those of many runs in one transaction
+// (RecordReports). Not nested.
+class HeldLogReports {
+ public:
+  HeldLogReports();
+  ~HeldLogReports();
+  HeldLogReports(const HeldLogReports&) = delete;
+  HeldLogReports& operator=(const HeldLogReports&) = delete;
+
+  // The reports held, the earliest first; the caller takes them as it records them.
+  std::vector<LoggedReport>& Reports() { return reports_; }
+
+ private:
+  std::vector<LoggedReport> reports_;
+};
+
 }  // namespace tumult
