@@ -3,6 +3,8 @@
 
     python3 samples/generate.py                    rewrites the .rep files beside this script
     python3 samples/generate.py --game-history DIR  writes the 14 turns of the game Sirius to DIR
+    python3 samples/generate.py --backlog DIR [--turns N] [--races N] [--owners N] [--report-kb N]
+                                                    writes a long game's backlog to DIR
 
 The reports follow the game's layout (three header lines, a "Status of Players" table, battle and
 bombing lines) and hold decoy lines that carry the battle and bombing words without being battles
@@ -19,6 +21,11 @@ needs to know of it, worked out here from the game's events alone:
     "history": the war history of the processed turns, as `tumult1-cli history Sirius --json`
         gives it: {"game", "turns", "pairs": [{"shooter", "target", "periods": [{"from", "to",
         "turns", "ongoing"}]}]}, pairs sorted by shooter and target in cp1251 byte order.
+The backlog (--backlog, for bench/import_backlog) is the game Andromeda: --turns turns (500),
+each with --owners reports (8) of a --races roster (50), each report about --report-kb KiB (10)
+of fire of its own. DIR receives files/tNNN/ownerK.rep (cp1251) and backlog.mbox, the same
+reports one message each in turn order, as base64 attachments.
+
 In it Achernar joins in turn 4 and sorts first, Ящеры joins in turn 9 (first saved in 11), Mira
 dies in turn 8 (the roster then writes Mira_RIP) and wars start, pause, resume and end.
 """
@@ -317,12 +324,61 @@ def write_game_history(folder):
                                         encoding="utf-8")
 
 
+def backlog_report(turn, owner, races, size):
+    names = [f"Race{k:02d}" if k % 5 else f"Раса{k:02d}" for k in range(races)]
+    rows = [(name, f"{1 + (k * 7 + turn) % 90 / 100:.2f}", 3 + (k + turn) % 40, 5 + (k * turn) % 90)
+            for k, name in enumerate(names)]
+    lines = header(f"Owner{owner}", "Andromeda", turn, "Sun Aug 05 21:14:07 2001", 400, 900, races)
+    lines += roster(rows) + ["          Battles", " "]
+    seed = turn * 131 + owner * 17
+    while sum(len(line) + 2 for line in lines) < size:
+        seed = (seed * 1103515245 + 12345) % 2**31
+        shooter, target = names[seed % races], names[(seed >> 8) % races]
+        if seed % 11 == 0:
+            lines.append(bombing(shooter, target, f"P{seed % 997}", "DAMAGED"))
+        else:
+            lines.append(battle(shooter, "Cruiser", target, "Fighter", "destroyed"))
+    return lines + [" ", "          End of report"]
+
+
+def write_backlog(folder, turns, races, owners, report_kb):
+    import base64
+    folder = Path(folder)
+    with open(folder / "backlog.mbox", "wb") as mbox:
+        for turn in range(1, turns + 1):
+            for owner in range(1, owners + 1):
+                lines = backlog_report(turn, owner, races, report_kb * 1024)
+                write(folder / "files" / f"t{turn:03d}" / f"owner{owner}.rep", lines)
+                data = ("\r\n".join(lines) + "\r\n").encode("cp1251")
+                mbox.write((
+                    "From host@andromeda.example Sun Aug 05 21:14:07 2001\n"
+                    "From: host@andromeda.example\nTo: player@andromeda.example\n"
+                    f"Subject: Andromeda turn {turn}\nMIME-Version: 1.0\n"
+                    'Content-Type: multipart/mixed; boundary="b"\n\n'
+                    '--b\nContent-Type: text/plain; charset="us-ascii"\n\n'
+                    "Your turn report is attached.\n\n"
+                    '--b\nContent-Type: text/plain; charset="windows-1251"\n'
+                    "Content-Transfer-Encoding: base64\n"
+                    f'Content-Disposition: attachment; filename="owner{owner}_t{turn}.rep"\n\n'
+                ).encode("ascii"))
+                mbox.write(base64.encodebytes(data))
+                mbox.write(b"\n--b--\n\n")
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--game-history", metavar="DIR",
                         help="write the reports of the game Sirius and sirius.json to DIR")
+    parser.add_argument("--backlog", metavar="DIR", help="write a long game's backlog to DIR")
+    parser.add_argument("--turns", type=int, default=500)
+    parser.add_argument("--races", type=int, default=50)
+    parser.add_argument("--owners", type=int, default=8)
+    parser.add_argument("--report-kb", type=int, default=10)
     arguments = parser.parse_args()
-    if arguments.game_history:
+    if arguments.backlog:
+        write_backlog(arguments.backlog, arguments.turns, arguments.races, arguments.owners,
+                      arguments.report_kb)
+    elif arguments.game_history:
         write_game_history(arguments.game_history)
     else:
         write_samples()

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "core/import/import_record.h"
+#include "core/import/later_writes.h"
 #include "core/import/ordered_work.h"
 #include "core/import/report_groups.h"
 #include "core/import/report_sources.h"
@@ -97,7 +98,7 @@ std::vector<MergeEntry> EntriesOf(Workspace& views, const ReportGroup& group,
 
 // Merges group into its table and keeps its record; gives the table's turn in the summary.
 ImportedTurn WriteGroup(Workspace& views, const std::string& app_folder, const ReportGroup& group,
-                        ImportSummary& summary) {
+                        ImportSummary& summary, LaterWrites& later) {
   ImportedTurn turn;
   turn.turn = group.turn;
   const std::vector<MergeEntry> entries = EntriesOf(views, group, summary.errors);
@@ -117,7 +118,7 @@ ImportedTurn WriteGroup(Workspace& views, const std::string& app_folder, const R
   record.table_sha256 = Sha256Hex(ReadFileBytes(result.table_path));
   record.bombing = views.SwitchOn(Workspace::Switch::kBombing);
   record.reports = SortedDigests(group);
-  WriteImportRecord(result.table_path, record);
+  later.Written(app_folder, result.table_path, std::move(record));
   return turn;
 }
 
@@ -143,6 +144,7 @@ ImportSummary ImportReports(Workspace& views, const std::string& app_folder,
   }
 
   RunProgress* progress = views.Progress();
+  LaterWrites later;
   for (std::size_t g = 0; g < groups.size(); ++g) {
     if (g > 0 && control.cancelled && control.cancelled()) break;
     const ReportGroup& group = groups[g];
@@ -152,7 +154,7 @@ ImportSummary ImportReports(Workspace& views, const std::string& app_folder,
       turn.table = TablePathOf(app_folder, group);
       for (const FoundReport& report : group.reports) turn.reports.push_back(report.source);
     } else {
-      turn = WriteGroup(views, app_folder, group, summary);
+      turn = WriteGroup(views, app_folder, group, summary, later);
       if (turn.table.empty()) continue;
     }
     if (control.progress)
@@ -166,6 +168,7 @@ ImportSummary ImportReports(Workspace& views, const std::string& app_folder,
     }
     summary.games.back().turns.push_back(std::move(turn));
   }
+  later.Finish();
   return summary;
 }
 

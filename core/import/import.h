@@ -22,9 +22,13 @@ namespace tumult {
 // reports and switch are those its table was last imported from, and whose table is as written
 // then, is unchanged and writes nothing. When anything is written, the last group is written
 // too, so that the program folder's last table and settings are its. Sources that could not be
-// read are in the summary's errors, the rest imported. Throws FileError when a table, a record
-// or the log cannot be written; what was imported before stays. control is told of each group
-// done and may stop the import between groups: the groups not begun are left out of the summary.
+// read are in the summary's errors, the rest imported. The log is given the reports of many
+// groups in one transaction, a group's import record written only once its reports are in the
+// log, and the program folder's last table and settings only once (LaterWrites). control is
+// told of each group done and may stop the import between groups: the groups not begun are left
+// out of the summary. Throws FileError when a table, a record or the log cannot be written; what
+// was imported before stays, and a table whose reports the log did not take is not told
+// unchanged next time.
 ImportSummary ImportReports(Workspace& views, const std::string& app_folder,
                             const std::vector<std::string>& paths,
                             const ImportControl& control = {});

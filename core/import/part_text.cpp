@@ -33,7 +33,9 @@ bool IsBase64(std::string_view encoded) {
       continue;
     }
     if (padding > 0) return false;  // a digit after the padding
-    if (!(std::isalnum(u) != 0 || c == '+' || c == '/')) return false;
+    // The alphabet in ASCII, as the locale's isalnum would not be (and a call a byte is slow).
+    const bool digit = (u >= 'A' && u <= 'Z') || (u >= 'a' && u <= 'z') || (u >= '0' && u <= '9');
+    if (!(digit || c == '+' || c == '/')) return false;
     ++digits;
   }
   return padding <= 2 && (digits + padding) % 4 == 0;

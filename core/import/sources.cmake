@@ -5,8 +5,10 @@ set(TUMULT_CORE_PART_SOURCES
   import.cpp
   import_record.cpp
   import_summary.cpp
+  later_writes.cpp
   mail_messages.cpp
   part_text.cpp
+  record_writer.cpp
   report_groups.cpp
   report_sources.cpp
   source_files.cpp)

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <cstddef>
+#include <iterator>
 #include <mutex>
 #include <string_view>
 
@@ -94,9 +95,27 @@ void RunLog::End(Workspace& views) {
   reports_.push_back(std::move(logged));
 }
 
+namespace {
+
+// The HeldLogReports, if any, that RunLog::Record on this thread adds its reports to.
+thread_local HeldLogReports* held_reports = nullptr;
+
+}  // namespace
+
+HeldLogReports::HeldLogReports() { held_reports = this; }
+
+HeldLogReports::~HeldLogReports() { held_reports = nullptr; }
+
 std::string RunLog::Record(Workspace& views) {
   if (reports_.empty()) return {};
   FinishDigests();
+  if (held_reports != nullptr) {
+    std::vector<LoggedReport>& held = held_reports->Reports();
+    held.insert(held.end(), std::make_move_iterator(reports_.begin()),
+                std::make_move_iterator(reports_.end()));
+    reports_.clear();
+    return {};
+  }
   const std::string read_at = UtcTimestamp();
   std::string failed;
   const auto record = [this, &read_at, &failed] {

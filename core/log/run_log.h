@@ -42,6 +42,7 @@ class RunLog {
   // Records the reports ended in the log. Empty on success, else the message ("Unable to write
   // to <path>: <reason>"); never throws a FileError. A record of many rows for views that scan on
   // one thread (a window's) is written on a thread of its own while the caller yields to them.
+  // While a HeldLogReports lives on the calling thread, the reports go to it instead.
   std::string Record(Workspace& views);
 
  private:
@@ -59,6 +60,23 @@ class RunLog {
   // Per report ended, the digest still at work (null when done): waited for in Record, after
   // the documents are saved, so that a small run does not wait for it, or at the next Begin.
   std::vector<std::unique_ptr<ReportDigest>> digests_;
+};
+
+// While one is alive, RunLog::Record on its thread records nothing: it adds the reports it
+// would record here, in order, for a caller that records those of many runs in one transaction
+// (RecordReports). Not nested.
+class HeldLogReports {
+ public:
+  HeldLogReports();
+  ~HeldLogReports();
+  HeldLogReports(const HeldLogReports&) = delete;
+  HeldLogReports& operator=(const HeldLogReports&) = delete;
+
+  // The reports held, the earliest first; the caller takes them as it records them.
+  std::vector<LoggedReport>& Reports() { return reports_; }
+
+ private:
+  std::vector<LoggedReport> reports_;
 };
 
 }  // namespace tumult

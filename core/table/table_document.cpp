@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "core/build_config.h"
 #include "core/program_folder.h"
@@ -60,7 +62,36 @@ std::string Heading(std::int32_t width, std::size_t columns) {
   return heading;
 }
 
+// Which ProgramFolderCopiesHeld, if any, the WriteWarTable of this thread leaves its copies to.
+thread_local ProgramFolderCopiesHeld* held_copies = nullptr;
+
+// The program folder's last table and settings, as WriteWarTable leaves them.
+void WriteProgramFolderCopies(const ProgramFolderCopiesHeld::Copies& copies) {
+  WriteFileWhole(LastTablePath(copies.app_folder), copies.table_text);
+  // The settings in one write: the same file as a write per key, one rename instead of ten.
+  std::vector<IniValue> values;
+  for (const auto& [key, value] : copies.info) values.push_back({"INFO", key, value});
+  const std::string copyright = Utf8ToCp1251(build_config::kCopyright);
+  const std::string http = Utf8ToCp1251(build_config::kHttp);
+  const std::string email = Utf8ToCp1251(build_config::kEmail);
+  values.push_back({"COMMON", "Version", build_config::kVersionText});
+  values.push_back({"COMMON", "(c)", copyright});
+  values.push_back({"COMMON", "http", http});
+  values.push_back({"COMMON", "e-mail", email});
+  IniWriteValues(SettingsPath(copies.app_folder), values);
+}
+
 }  // namespace
+
+ProgramFolderCopiesHeld::ProgramFolderCopiesHeld() { held_copies = this; }
+
+ProgramFolderCopiesHeld::~ProgramFolderCopiesHeld() { held_copies = nullptr; }
+
+void ProgramFolderCopiesHeld::WriteHeld() {
+  if (!held_) return;
+  WriteProgramFolderCopies(*held_);
+  held_.reset();
+}
 
 std::string WriteWarTable(Workspace& views, const std::string& app_folder) {
   // One reading of the clock, so that the document and the settings tell the same moment.
@@ -105,20 +136,19 @@ std::string WriteWarTable(Workspace& views, const std::string& app_folder) {
   const std::string text = table.Text();
   const std::string table_path =
       SaveInGameFolder(app_folder, game, TableFileName(game, views.Turn()), text);
-  WriteFileWhole(LastTablePath(app_folder), text);
-
-  // The settings in one write: the same file as a write per key, one rename instead of ten.
-  IniWriteValues(SettingsPath(app_folder),
-                 {{"INFO", "Game", game},
-                  {"INFO", "NumTurn", turn},
-                  {"INFO", "Races", races},
-                  {"INFO", "Planets", planets},
-                  {"INFO", "Size", size},
-                  {"INFO", "DateIn", date},
-                  {"COMMON", "Version", build_config::kVersionText},
-                  {"COMMON", "(c)", Utf8ToCp1251(build_config::kCopyright)},
-                  {"COMMON", "http", Utf8ToCp1251(build_config::kHttp)},
-                  {"COMMON", "e-mail", Utf8ToCp1251(build_config::kEmail)}});
+  ProgramFolderCopiesHeld::Copies copies{app_folder,
+                                         text,
+                                         {{"Game", game},
+                                          {"NumTurn", turn},
+                                          {"Races", races},
+                                          {"Planets", planets},
+                                          {"Size", size},
+                                          {"DateIn", date}}};
+  if (held_copies != nullptr) {
+    held_copies->Hold(std::move(copies));
+  } else {
+    WriteProgramFolderCopies(copies);
+  }
   return table_path;
 }
 

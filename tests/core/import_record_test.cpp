@@ -6,7 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "core/import/record_writer.h"
 #include "core/log/sha256.h"
+#include "lib/file_error.h"
 #include "tests/support/scratch_folder.h"
 
 using namespace tumult;
@@ -65,6 +67,36 @@ TEST(ImportRecordTest, IsKeptBesideTheTableAndReadBackAsWritten) {
   EXPECT_EQ(read.table_sha256, "abc");
   EXPECT_FALSE(read.bombing);
   EXPECT_EQ(read.reports, kReports);
+}
+
+TEST(RecordWriterTest, WritesEveryRecordGivenAsWriteImportRecordWould) {
+  ScratchFolder folder;
+  RecordWriter records;
+  for (int turn = 1; turn <= 20; ++turn) {
+    records.Write(folder / ("t" + std::to_string(turn) + "(Orion).txt"),
+                  {"sha" + std::to_string(turn), turn % 2 == 0, kReports});
+  }
+  records.Finish();
+  for (int turn = 1; turn <= 20; ++turn) {
+    const ImportRecord read =
+        ReadImportRecord(folder / ("t" + std::to_string(turn) + "(Orion).txt"));
+    EXPECT_EQ(read.table_sha256, "sha" + std::to_string(turn)) << "turn " << turn;
+    EXPECT_EQ(read.bombing, turn % 2 == 0) << "turn " << turn;
+    EXPECT_EQ(read.reports, kReports) << "turn " << turn;
+  }
+}
+
+TEST(RecordWriterTest, TellsARecordNotWrittenAndWritesNoneAfterIt) {
+  ScratchFolder folder;
+  RecordWriter records;
+  records.Write(folder / "t1(Orion).txt", {"one", true, kReports});
+  records.Write(folder / "missing/t2(Orion).txt", {"two", true, kReports});
+  records.Write(folder / "t3(Orion).txt", {"three", true, kReports});
+  EXPECT_THROW(records.Finish(), FileError);
+  EXPECT_THROW(records.Write(folder / "t4(Orion).txt", {"four", true, kReports}), FileError)
+      << "told again to a later write";
+  EXPECT_EQ(ReadImportRecord(folder / "t1(Orion).txt").table_sha256, "one") << "before it";
+  EXPECT_TRUE(ReadImportRecord(folder / "t3(Orion).txt").table_sha256.empty()) << "after it";
 }
 
 }  // namespace

@@ -251,4 +251,57 @@ TEST(TableDocumentTest, FailedSaveLeavesLaterFilesAlone) {
   EXPECT_FALSE(std::filesystem::exists(folder / "tumult1.ini"));
 }
 
+// The settings file without its DateIn line, which tells when it was written.
+std::string SettingsPastDate(const std::filesystem::path& path) {
+  std::string kept;
+  std::string text = Slurp(path);
+  for (std::size_t begin = 0; begin < text.size();) {
+    std::size_t end = text.find('\n', begin);
+    end = end == std::string::npos ? text.size() : end + 1;
+    if (text.compare(begin, 7, "DateIn=") != 0) kept += text.substr(begin, end - begin);
+    begin = end;
+  }
+  return kept;
+}
+
+TEST(TableDocumentTest, HeldCopiesEndAsTheLastPlainWriteLeavesThem) {
+  ScratchFolder held_folder;
+  ScratchFolder plain_folder;
+  HeadlessWorkspace last;
+  {
+    ProgramFolderCopiesHeld held;
+    HeadlessWorkspace first;
+    FillMatrix(first, "Orion", 3);
+    WriteWarTable(first, held_folder.Path());
+    FillMatrix(last, "Orion", 4);
+    const std::string path = WriteWarTable(last, held_folder.Path());
+    EXPECT_EQ(Slurp(path), last.TableView().Text()) << "the table itself is saved at once";
+    EXPECT_FALSE(std::filesystem::exists(held_folder / "tumult1.txt")) << "last table held";
+    EXPECT_FALSE(std::filesystem::exists(held_folder / "tumult1.ini")) << "settings held";
+    held.WriteHeld();
+  }
+  HeadlessWorkspace plain;
+  FillMatrix(plain, "Orion", 4);
+  WriteWarTable(plain, plain_folder.Path());
+  EXPECT_EQ(Slurp(held_folder / "tumult1.txt"), last.TableView().Text()) << "the last table's";
+  EXPECT_EQ(SettingsPastDate(held_folder / "tumult1.ini"),
+            SettingsPastDate(plain_folder / "tumult1.ini"))
+      << "the settings a plain write of the last table leaves";
+}
+
+TEST(TableDocumentTest, CopiesNotWrittenWhenHeldAreDroppedAndLaterWritesArePlain) {
+  ScratchFolder folder;
+  {
+    ProgramFolderCopiesHeld held;
+    HeadlessWorkspace views;
+    FillMatrix(views, "Orion", 3);
+    WriteWarTable(views, folder.Path());
+  }
+  EXPECT_FALSE(std::filesystem::exists(folder / "tumult1.txt")) << "dropped with the holder";
+  HeadlessWorkspace views;
+  FillMatrix(views, "Orion", 5);
+  WriteWarTable(views, folder.Path());
+  EXPECT_EQ(Slurp(folder / "tumult1.txt"), views.TableView().Text()) << "written, none held";
+}
+
 }  // namespace
