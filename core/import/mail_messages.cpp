@@ -4,8 +4,15 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cerrno>
+#include <cstdint>
 #include <mutex>
+#include <optional>
+#include <string>
+#include <string_view>
 
+#include "lib/file_error.h"
 #include "lib/files.h"
 
 namespace tumult {
@@ -60,11 +67,15 @@ class MailParser {
   MailParser(const MailParser&) = delete;
   MailParser& operator=(const MailParser&) = delete;
 
-  // The next message, or null at the end.
+  // Whether the whole file has been read.
+  bool AtEnd() { return g_mime_parser_eos(parser_) != 0; }
+  // The next message, or null at the end or where no message could be made of what follows.
   GMimeMessage* Next() {
-    if (g_mime_parser_eos(parser_)) return nullptr;
+    if (AtEnd()) return nullptr;
     return g_mime_parser_construct_message(parser_, options_);
   }
+  // How far the parser has read.
+  std::int64_t Position() { return g_mime_parser_tell(parser_); }
   // Where the message read last began, from offset on.
   std::int64_t Begin() const { return g_mime_parser_get_mbox_marker_offset(parser_); }
 
@@ -79,6 +90,39 @@ void ReadParts(GMimeMessage* parsed, MailMessage& message) {
   g_object_unref(parsed);
 }
 
+// Where the next line that starts with "From " begins in the file at path, after offset; none
+// when no such line follows. Throws FileError when the file cannot be read.
+std::optional<std::int64_t> NextFromLine(const std::string& path, std::int64_t offset) {
+  struct stat info {};
+  const int fd = OpenForReading(path, info, ReadableKinds::kRegularOnly);
+  constexpr std::string_view kMarker = "\nFrom ";
+  std::string window;  // the bytes read from window_start on
+  std::int64_t window_start = offset;
+  std::string chunk(64 << 10, '\0');
+  for (std::int64_t at = offset;;) {
+    const ssize_t got = ::pread(fd, chunk.data(), chunk.size(), at);
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0) {
+      const int error = errno;
+      ::close(fd);
+      ThrowReadError(path, error);
+    }
+    if (got == 0) break;
+    window.append(chunk.data(), static_cast<std::size_t>(got));
+    at += got;
+    if (const std::size_t found = window.find(kMarker); found != std::string::npos) {
+      ::close(fd);
+      return window_start + static_cast<std::int64_t>(found) + 1;
+    }
+    // Keep what may begin a marker cut by the chunk's end.
+    const std::size_t keep = std::min(window.size(), kMarker.size() - 1);
+    window_start += static_cast<std::int64_t>(window.size() - keep);
+    window.erase(0, window.size() - keep);
+  }
+  ::close(fd);
+  return std::nullopt;
+}
+
 }  // namespace
 
 void StartMailLibrary() {
@@ -90,14 +134,27 @@ void ReadMailFile(const std::string& path, MailFormat format,
                   const std::function<void(MailMessage&)>& take) {
   StartMailLibrary();
   bool cut_short = false;
-  MailParser parser(path, format, 0, &cut_short);
+  std::optional<MailParser> parser(std::in_place, path, format, 0, &cut_short);
   for (int number = 1;; ++number) {
     cut_short = false;
-    GMimeMessage* parsed = parser.Next();
-    if (parsed == nullptr) return;
+    const std::int64_t before = parser->Position();
+    GMimeMessage* parsed = parser->Next();
     MailMessage message;
     message.number = number;
-    message.offset = format == MailFormat::kMbox ? parser.Begin() : 0;
+    if (parsed == nullptr) {
+      if (parser->AtEnd() || format == MailFormat::kMessage) return;
+      // No message could be made here: in an mbox, a line "From " in a body that nobody escaped
+      // ends its message and begins one that the parser cannot read, nor read past. That one is
+      // told as cut short, and the reading goes on at the next line "From ".
+      message.offset = before;
+      message.cut_short = true;
+      take(message);
+      const std::optional<std::int64_t> next = NextFromLine(path, parser->Position());
+      if (!next) return;
+      parser.emplace(path, format, *next, &cut_short);
+      continue;
+    }
+    message.offset = format == MailFormat::kMbox ? parser->Begin() : 0;
     ReadParts(parsed, message);
     message.cut_short = cut_short;
     take(message);
