@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The inferred blocs and the turn's news of a long, crowded game: 500 known turns of 254 races
 // with 2,000 wars going on at any time, a few of them ending and others beginning each turn.
 // In memory (the inference alone) and from the 500 saved tables on disk (what `alliances`

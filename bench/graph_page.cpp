@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The window's pages for a 254-race game of nine turns (and a denser one of two): reading the
 // table after a run (the previous turn's table, the story, the picture and its layout, off the
 // window's thread: the figure is the time until the pages show it; also of a turn all at war),

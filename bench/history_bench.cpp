@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The war history of a long game: 500 saved tables of 50 races read back and walked.
 
 #include <benchmark/benchmark.h>

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The routines a table run spends its time in, one by one: the word fields, the name lookup,
 // loading a report's lines, the battle scan (on one thread and in parts) and the document.
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // make_report: writes one synthetic turn report for the benchmarks.
 //   make_report [--size-mb F] [--races N] [--battles F] [--bombings F] [--seed N]
 //               [--names-seed N] [--game NAME] [--turn N] [--all-at-war] OUT

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The war picture of a 254-race table, as `graph` and `export` make it: the saved tables read
 // (with the search for the previous turn's beside it), the layout and the file's bytes written
 // whole; once more with what the program folder knows of the game (its two turns and a battle

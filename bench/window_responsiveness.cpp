@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // window_responsiveness: runs the main window offscreen on a report and measures, while it
 // processes the report, how long its event loop goes unanswered, how soon a page switch answers
 // and whether the line gauge moves; then how long the report page takes to show.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // window_story_gap: runs the main window offscreen on three reports whose story is costly (the
 // history, blocs, news, picture and layout the pages show after a run) and measures the longest
 // gap of its event loop, with a timer at 1 ms: from the run's start until the pages show its

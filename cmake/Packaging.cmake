@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # `cpack` in the build folder makes the Debian package of what `cmake --install` puts in place,
 # stripped, with the control fields that Debian's checker (lintian) asks for.
 set(CPACK_GENERATOR DEB)

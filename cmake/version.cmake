@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The release, in this one place: the project version of the build (and of the fuzz build), which
 # the package, its changelog (data/changelog.in) and its software centre's entry carry, and the
 # day it was released (YYYY-MM-DD).

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # What tumult_core links besides tumult_lib, also for the fuzz project: the battle log (SQLite),
 # the reports' digests (Nettle) and the threads that make them, JSON (nlohmann-json), and the
 # loader of the PNG writer (the module of core/CMakeLists.txt, which alone links Cairo and libpng),

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The sources of tumult_core, also compiled by the fuzz project: what all parts share, then each
 # part's own list (its folder's sources.cmake), paths relative to core/.
 set(TUMULT_CORE_PARTS workspace table scan log run game picture export import)

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Takes the README's pictures of the real window on a display (docs/make-screenshot runs it
 // under Xvfb): the window as ./run opens it, a failed comparison with its box, a merge that
 // passed a file over, and an import of the samples folder dropped on the window. The program folder

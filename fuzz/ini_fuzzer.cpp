@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The INI editor on arbitrary file texts: a value written is read back, every other line of the
 // file stays in its place byte for byte, and the other keys keep their values.
 #include "fuzz/fuzz_support.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // LineList on arbitrary bytes: the lines SetText makes, Text() and the file round trip, and the
 // edits checked against a plain vector of strings.
 #include "fuzz/fuzz_support.h"

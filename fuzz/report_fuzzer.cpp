@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Arbitrary bytes as a turn report, through the whole run of one report: the header, the roster,
 // the matrix, the battle scan and the saved document, in a scratch program folder.
 #include "core/game_folder.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The table reader and CompareMarks on two arbitrary documents, as the comparison reads the
 // current and the previous turn's tables; every result is checked against a plain reading of the
 // reader's rules. The input is split at its first NUL byte, or else in half.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // ParseInteger and the word fields on arbitrary texts and sets, each checked against a plain
 // reading of its rules: the word scan, the positions, SetWord then GetWord, and the fills.
 #include "fuzz/fuzz_support.h"

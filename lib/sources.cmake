@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The sources of tumult_lib, also compiled by the fuzz project.
 set(TUMULT_LIB_SOURCES
   app_folder.cpp

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "lib/stale_temp_files.h"
 
 #include "lib/temp_file_name.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "lib/str.h"
 
 #include "lib/case_fold.h"

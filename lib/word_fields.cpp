@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "lib/word_fields.h"
 
 #include "lib/str.h"

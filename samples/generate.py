@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Writes the sample turn reports of this folder: invented games, cp1251 text with CR LF.
 
     python3 samples/generate.py                    rewrites the .rep files beside this script

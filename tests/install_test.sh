@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the build into a DESTDIR and checks what lands there: the programs, the menu entry
 # (valid for desktop-file-validate), the icons and manuals that man can render, the software
 # centre's entry (valid for appstreamcli); then makes the Debian package with cpack and lets

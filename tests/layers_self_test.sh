@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # layers_test.sh itself: it passes a tree that keeps the layers and fails each kind of breach.
 set -euo pipefail
 check=$(dirname "$0")/layers_test.sh

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The layers stay as drawn: lib < core < ui < app. A source file under one of those folders may
 # include a project header of its own layer or a lower one only, and nothing below ui/ includes
 # Qt. Within core/, each part (a folder of its own) may include its own headers, those of the

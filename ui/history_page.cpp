@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "ui/history_page.h"
 
 #include "lib/cp1251.h"

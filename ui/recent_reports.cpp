@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "ui/recent_reports.h"
 
 #include "ui/user_settings.h"

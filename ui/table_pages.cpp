@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "ui/table_pages.h"
 
 #include "core/export/war_export.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "ui/table_zoom.h"
 
 #include "ui/user_settings.h"

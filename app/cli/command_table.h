@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 // tumult1-cli's commands described once: --help, the bash completion and the command-line

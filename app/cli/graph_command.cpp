@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "app/cli/commands.h"
 #include "app/cli/war_file_command.h"
 

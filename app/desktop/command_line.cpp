@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "app/desktop/command_line.h"
 
 #include "core/build_config.h"

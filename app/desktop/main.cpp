@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "app/desktop/command_line.h"
 #include "app/desktop/single_instance.h"
 #include "ui/about.h"

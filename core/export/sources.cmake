@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The exports of a war table: CSV, JSON and HTML, and the choice of form by the file name.
 # It may use: picture, game, log, table, the shared files.
 set(TUMULT_CORE_PART_SOURCES

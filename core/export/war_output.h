@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 // core/export/ owns the exports of a war table: CSV, JSON and HTML, and the choice of form by the

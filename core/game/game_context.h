@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 // core/game/ owns the game's story over its saved tables: turns, war history, blocs, news, the

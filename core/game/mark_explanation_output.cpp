@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "core/game/mark_explanation_output.h"
 
 #include "core/log/fire_source_json.h"

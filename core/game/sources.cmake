@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The game's story over its saved tables: turns, war history, blocs, news, the explanation
 # of a mark, and what the program folder knows of a turn.
 # It may use: table, log, the shared files.

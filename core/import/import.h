@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 // core/import/ owns the import of a backlog: finding the reports in folders, loose files,

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "core/import/source_files.h"
 
 #include <dirent.h>

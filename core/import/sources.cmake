@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The import of a backlog: the sources found in folders and mail, grouped by game and turn, each
 # group merged as the merge run does, the unchanged groups told, the summary.
 # It may use: run, table, scan, log, workspace, the shared files.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 // core/log/ owns the battle log: the SQLite record of every report read, its digest and file

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The battle log: the SQLite record of every report read, its digest and file identity, and
 # the evidence behind every mark.
 # It may use: workspace, the shared files.

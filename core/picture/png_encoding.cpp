@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "core/picture/png_encoding.h"
 
 #include <png.h>

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The war picture: who fires on whom in a turn, its layout, and its SVG, DOT and PNG forms.
 # It may use: game, table, the shared files.
 set(TUMULT_CORE_PART_SOURCES

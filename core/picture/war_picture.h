@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 // core/picture/ owns the war picture: who fires on whom in a turn, its layout, and its SVG, DOT and

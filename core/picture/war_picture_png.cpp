@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "core/picture/war_picture_png_module.h"
 
 #include "core/picture/png_encoding.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "core/run/outcome_text.h"
 
 #include "core/run/turn_difference.h"

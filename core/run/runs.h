@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 // core/run/ owns the runs: one report, the merge of the merge folder, the command-line batch, and

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Reading a report into the war matrix: the keyword scan of its lines, the race index, the
 # parallel scan of a large report.
 # It may use: log, workspace, the shared files.

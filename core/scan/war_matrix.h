@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 // core/scan/ owns reading a report into the war matrix: the keyword scan of its lines, the race

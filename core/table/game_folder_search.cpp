@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "core/table/game_folder_search.h"
 
 #include <algorithm>

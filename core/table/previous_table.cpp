@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "core/table/previous_table.h"
 
 #include <cstdint>

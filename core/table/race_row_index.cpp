@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "core/table/race_row_index.h"
 
 #include "core/table/table_reader.h"

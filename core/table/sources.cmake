@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The war table file: writing the document from the views, saving it in the game folder,
 # reading a saved table back, its column names and the previous turn's table beside it.
 # It may use: workspace, the shared files.

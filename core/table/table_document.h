@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 // core/table/ owns the war table file: writing the document from the views, reading a saved table

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "core/workspace/merge_folder_list.h"
 
 #include "lib/folder_listing.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 // core/workspace/ owns the working views and fields (table view, report view, race list, merge

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "core/run/merge_ahead.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "core/program_folder.h"
 #include "core/workspace/workspace_start.h"
 

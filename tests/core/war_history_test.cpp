@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "core/game/war_history.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "core/picture/war_layout.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # alliances and news end to end: a game of four saved turns (1, 2, 3 and 5) made into tables
 # from generated reports, then the inferred blocs and the news read back as JSON and checked
 # value by value; --against's statuses; usage and file errors.

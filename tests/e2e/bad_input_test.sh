@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Any file a player throws at tumult1-cli ends in a clear word and loses nothing saved before:
 # each case states the input, the exit status and message expected, and what must stay on disk.
 source "$(dirname "$0")/e2e_lib.sh"

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The battle log: a merge of three reports of one turn recorded with their fire and its lines,
 # a report read again replacing its record, a log that cannot be written, and explain.
 source "$(dirname "$0")/e2e_lib.sh"

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The exported page in a real browser: Debian's chromium, headless, renders the HTML export of
 # an 8-race and a 254-race table; the DOM it builds must hold the war table's cells and the
 # graph's war lines as the tables say (tests/e2e/war_tables.py), and the page must log nothing

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The bash completion of tumult1-cli, as the program prints it for the build to install:
 # sourced with bash-completion, asked as bash asks it (COMP_WORDS, COMP_CWORD, COMP_LINE,
 # COMP_POINT, then the function), its answers checked.

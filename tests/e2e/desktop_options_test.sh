@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # tumult1 --help and --version print and end without a window (and without a display).
 source "$(dirname "$0")/e2e_lib.sh"
 [ -n "${TUMULT_GUI:-}" ] || { echo "no desktop program built"; exit 0; }

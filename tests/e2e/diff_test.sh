@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # tumult1-cli diff end to end: two turns of one game made into tables, the later one compared.
 # The reports are made here, so the test does not depend on the sample reports.
 source "$(dirname "$0")/e2e_lib.sh"

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Sourced by every *_test.sh script: a fresh folder removed on exit, ways to run tumult1-cli and
 # keep what it printed, checks that name what failed, the turn reports the tests write, and the
 # queries of JSON, of the battle log and of digests the scripts share. Needs TUMULT_CLI and

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # tumult1-cli's exit status: 0 written, 1 no document, 2 usage, 3 file system.
 source "$(dirname "$0")/e2e_lib.sh"
 

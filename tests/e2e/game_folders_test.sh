@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Games whose names make one folder name (Sky:1 and Sky_1 both give Sky_1) each keep their own
 # tables: the first keeps the folder, the others take numbered ones ("Sky_1 (2)"), and every
 # reading command finds each game's own tables by the game lines in them.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # A game name that would lead out of the program folder, or holds control characters, is mended:
 # everything lands inside --app-dir.
 source "$(dirname "$0")/e2e_lib.sh"

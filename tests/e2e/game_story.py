@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The whole story of the generated game Sirius, told by explain, news, export and graph.
 
     game_story.py CLI APP GAME_DIR SAMPLES WORK

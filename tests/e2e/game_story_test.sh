@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The whole story of the generated game Sirius (samples/generate.py --game-history): its reports
 # made into tables, then explain, news, export (JSON and HTML) and graph checked by
 # tests/e2e/game_story.py against what the generator's rosters, events and report files say.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # tumult1-cli graph and export end to end: two turns of a game written as saved tables (a race
 # joining, one dying, wars beginning and ending), every format written and read back against
 # the tables by tests/e2e/war_tables.py, and the exit statuses.

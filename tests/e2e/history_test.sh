@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # tumult1-cli history end to end over the generated game Sirius (samples/generate.py
 # --game-history): every turn's report but the gap made into a table, then the war history
 # checked against what the generator worked out from the game's events; also the comparison of

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Files and outputs an attacker would choose: odd race names, huge rosters, byte-order marks,
 # stray bytes, outputs that are no regular file, kills during a save. Each case says what it
 # gives now; a hang is caught by a limit of time far above a correct run's.

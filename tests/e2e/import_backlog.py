@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Writes a backlog of the game Orion for the import's end-to-end test.
 
     python3 import_backlog.py SAMPLES DIR

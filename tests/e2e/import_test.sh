@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # import: a generated backlog of twelve turns spread over a folder tree, an mbox, a Maildir and
 # loose files, several owners a turn, made into the tables a merge of each turn's reports gives;
 # a second import changes nothing; bad sources are passed over with their reasons, an unreadable

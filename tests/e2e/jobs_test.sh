@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # tumult1-cli --jobs: tables and merges scanned on several threads give the documents, the battle
 # log and the messages of the one-thread run; bad values are usage errors.
 source "$(dirname "$0")/e2e_lib.sh"

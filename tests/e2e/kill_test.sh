@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # tumult1-cli killed at random moments while it works and saves, and two runs on one folder at
 # once: every table, last table, settings file and battle log is always the old one or the new
 # one, whole.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # How the commands open the battle log: a read-only program folder, a log that cannot be read
 # (the exports still written, without evidence), a log that is a link or another program's
 # database (never written), and runs beside a player's sqlite3 left in a read transaction.

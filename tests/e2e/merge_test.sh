@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # tumult1-cli merge: three players' reports of one turn in one table, another turn left out.
 source "$(dirname "$0")/e2e_lib.sh"
 

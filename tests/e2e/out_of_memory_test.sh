@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Memory running out ends every command with exit status 3 and "out of memory", never with a
 # signal: in the main thread, in the scan's and the merge's worker threads, in the digest's
 # thread, when no thread can be started (each wants its stack) and while the JSON of a large

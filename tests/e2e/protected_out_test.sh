@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # OUT of table, graph and export never replaces what the run reads or what the program folder
 # keeps (the battle log and its companions, the settings, the last table): whatever the path
 # names it by (another spelling, a hard link, a symbolic link), and before it exists, OUT is a

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Every report is hashed anew, by a single run and by a merge: the digest the battle log keeps
 # for a file's identity is never taken for its bytes, which a write through a shared mapping can
 # change with the file's times left as they were. A file read again with other bytes of its turn

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # tumult1-cli table: the table file, the last table, the settings, the copy, --print.
 source "$(dirname "$0")/e2e_lib.sh"
 

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # A report saved again by a modern editor, in UTF-8, gives the same table as the cp1251 original.
 source "$(dirname "$0")/e2e_lib.sh"
 

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Saved war tables for the picture's end-to-end tests, and checks of what the program wrote.
 
   war_tables.py make FOLDER GAME TURN RACES WARS SEED

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "lib/app_folder.h"
 
 #include "tests/support/scoped_env.h"

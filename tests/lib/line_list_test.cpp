@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "lib/line_list.h"
 
 #include "lib/file_error.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "lib/file_mapping.h"
 #include "lib/line_list.h"
 #include "tests/support/scratch_folder.h"

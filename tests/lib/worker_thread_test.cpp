@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "lib/worker_thread.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "ui/main_window.h"
 #include "core/run/turn_difference.h"
 #include "core/scan/war_matrix.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // page_screenshots: pictures the window's pages "Граф" and "История" for generated games of 8
 // and 254 races, as README shows them.
 //   page_screenshots OUT_FOLDER    writes graph-8.png, graph-254.png, history-8.png and

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "core/program_folder.h"
 #include "lib/cp1251.h"
 #include "lib/files.h"
