@@ -42,6 +42,24 @@ struct Merged {
   std::vector<int> file_gauge;
 };
 
+// What the merge run that gave result left in views and in the program folder at app_folder.
+Merged MergedAfter(const RunResult& result, HeadlessWorkspace& views,
+                   const std::string& app_folder) {
+  Merged merged{result.outcome,
+                result.Written() ? result.table_path.substr(app_folder.size()) : "",
+                Lines(views.TableView()),
+                Lines(views.ReportView()),
+                {},
+                views.FieldText(Workspace::Field::kGame),
+                views.Turn(),
+                views.GaugeHistory(Workspace::Gauge::kFile)};
+  if (!merged.document.empty()) merged.document.erase(merged.document.begin());
+  if (std::filesystem::exists(BattleLogPath(app_folder))) {
+    merged.log = LogRows(BattleLogPath(app_folder));
+  }
+  return merged;
+}
+
 Merged MergeOf(const std::vector<std::pair<std::string, std::string>>& files, int jobs) {
   ScratchFolder program;
   std::filesystem::create_directory(program / "JoinRep");
@@ -51,19 +69,7 @@ Merged MergeOf(const std::vector<std::pair<std::string, std::string>>& files, in
   views.SetMergeFolder(program / "JoinRep/");
   views.SetSwitch(Workspace::Switch::kMerge, true);
   const RunResult result = ProcessChosenReports(views, program.Path());
-  Merged merged{result.outcome,
-                result.Written() ? result.table_path.substr(program.Path().size()) : "",
-                Lines(views.TableView()),
-                Lines(views.ReportView()),
-                {},
-                views.FieldText(Workspace::Field::kGame),
-                views.Turn(),
-                views.GaugeHistory(Workspace::Gauge::kFile)};
-  if (!merged.document.empty()) merged.document.erase(merged.document.begin());
-  if (std::filesystem::exists(BattleLogPath(program.Path()))) {
-    merged.log = LogRows(BattleLogPath(program.Path()));
-  }
-  return merged;
+  return MergedAfter(result, views, program.Path());
 }
 
 ReportShape Shape(const std::string& game, int turn, std::vector<std::string> body) {
@@ -160,19 +166,7 @@ Merged MergeOfEntries(const std::vector<std::pair<std::string, std::string>>& fi
     }
   }
   const RunResult result = MergeReports(views, program.Path(), entries);
-  Merged merged{result.outcome,
-                result.Written() ? result.table_path.substr(program.Path().size()) : "",
-                Lines(views.TableView()),
-                Lines(views.ReportView()),
-                {},
-                views.FieldText(Workspace::Field::kGame),
-                views.Turn(),
-                views.GaugeHistory(Workspace::Gauge::kFile)};
-  if (!merged.document.empty()) merged.document.erase(merged.document.begin());
-  if (std::filesystem::exists(BattleLogPath(program.Path()))) {
-    merged.log = LogRows(BattleLogPath(program.Path()));
-  }
-  return merged;
+  return MergedAfter(result, views, program.Path());
 }
 
 TEST_P(MergeAheadAgreement, ReportsGivenInMemoryMergeAsTheirFilesDo) {
