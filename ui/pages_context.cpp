@@ -6,16 +6,6 @@
 
 namespace tumult {
 
-GameContext TableAloneContext(const std::string& app_folder, const std::string& game,
-                              std::int32_t turn) {
-  GameContext context;
-  context.app_folder = app_folder;
-  context.game = game;
-  context.turn = turn;
-  context.history.game = game;
-  return context;
-}
-
 GameContext ReadPagesContext(const std::string& app_folder, const std::string& game,
                              std::int32_t turn) {
   try {

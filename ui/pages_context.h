@@ -9,11 +9,6 @@
 
 namespace tumult {
 
-// The context of game's turn that the table alone gives: no history, blocs, news or evidence,
-// and no report of the turn logged.
-GameContext TableAloneContext(const std::string& app_folder, const std::string& game,
-                              std::int32_t turn);
-
 // The context of game's turn that the window's pages, tooltips and export read: what the program
 // folder and the battle log tell (ReadGameContext; an unreadable log leaves it without evidence),
 // or TableAloneContext when the game's tables cannot be read, so that the pages still show the

@@ -26,12 +26,19 @@ std::vector<FireSource> GameContext::Sources(const std::string& shooter,
   return logged.FireOf(shooter, target).sources;
 }
 
-GameContext ReadGameContext(const std::string& app_folder, const std::string& game,
-                            std::int32_t turn) {
+GameContext TableAloneContext(const std::string& app_folder, const std::string& game,
+                              std::int32_t turn) {
   GameContext context;
   context.app_folder = app_folder;
   context.game = game;
   context.turn = turn;
+  context.history.game = game;
+  return context;
+}
+
+GameContext ReadGameContext(const std::string& app_folder, const std::string& game,
+                            std::int32_t turn) {
+  GameContext context = TableAloneContext(app_folder, game, turn);
   context.turns = ReadGameTurns(app_folder, game);
   std::vector<GameTurn>& known = context.turns.turns;
   known.erase(std::find_if(known.begin(), known.end(),

@@ -46,6 +46,11 @@ struct GameContext {
   std::vector<FireSource> Sources(const std::string& shooter, const std::string& target) const;
 };
 
+// The context of game's turn that the table alone gives: no history, blocs, news or evidence,
+// and no report of the turn logged.
+GameContext TableAloneContext(const std::string& app_folder, const std::string& game,
+                              std::int32_t turn);
+
 // The context of game and turn under app_folder. A game never saved gives empty turns and
 // history. Throws FileError when a folder cannot be listed or a table read; a battle log that
 // cannot be read is told in log_error.
