@@ -60,13 +60,22 @@ Merged MergedAfter(const RunResult& result, HeadlessWorkspace& views,
   return merged;
 }
 
-Merged MergeOf(const std::vector<std::pair<std::string, std::string>>& files, int jobs) {
+// A program folder whose merge folder holds files, and views set to merge it on jobs threads.
+struct MergeFolderOf {
+  MergeFolderOf(const std::vector<std::pair<std::string, std::string>>& files, int jobs) {
+    std::filesystem::create_directory(program / "JoinRep");
+    for (const auto& [name, bytes] : files) program.Put("JoinRep/" + name, bytes);
+    views.SetScanJobs(jobs);
+    views.SetMergeFolder(program / "JoinRep/");
+  }
   ScratchFolder program;
-  std::filesystem::create_directory(program / "JoinRep");
-  for (const auto& [name, bytes] : files) program.Put("JoinRep/" + name, bytes);
-  HeadlessWorkspace views(ReportHold::kMapped);
-  views.SetScanJobs(jobs);
-  views.SetMergeFolder(program / "JoinRep/");
+  HeadlessWorkspace views{ReportHold::kMapped};
+};
+
+Merged MergeOf(const std::vector<std::pair<std::string, std::string>>& files, int jobs) {
+  MergeFolderOf setup(files, jobs);
+  ScratchFolder& program = setup.program;
+  HeadlessWorkspace& views = setup.views;
   views.SetSwitch(Workspace::Switch::kMerge, true);
   const RunResult result = ProcessChosenReports(views, program.Path());
   return MergedAfter(result, views, program.Path());
@@ -148,12 +157,9 @@ INSTANTIATE_TEST_SUITE_P(MergeFolders, MergeAheadAgreement, testing::ValuesIn(kM
 // MergeOf's run through MergeReports, the list's files in its order, every other one given in
 // memory by its bytes (named as the file, with its digest) and the rest by path.
 Merged MergeOfEntries(const std::vector<std::pair<std::string, std::string>>& files, int jobs) {
-  ScratchFolder program;
-  std::filesystem::create_directory(program / "JoinRep");
-  for (const auto& [name, bytes] : files) program.Put("JoinRep/" + name, bytes);
-  HeadlessWorkspace views(ReportHold::kMapped);
-  views.SetScanJobs(jobs);
-  views.SetMergeFolder(program / "JoinRep/");
+  MergeFolderOf setup(files, jobs);
+  ScratchFolder& program = setup.program;
+  HeadlessWorkspace& views = setup.views;
   views.RereadMergeList();
   std::vector<MergeEntry> entries;
   for (const std::string& name : views.MergeNames()) {
