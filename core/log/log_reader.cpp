@@ -2,6 +2,7 @@
 
 #include "core/log/log_reader.h"
 
+#include <algorithm>
 #include <optional>
 #include <utility>
 
@@ -50,6 +51,25 @@ LoggedFireOfPair LoggedTurn::FireOf(std::string_view shooter, std::string_view t
   found.sources.reserve(pair->second.size());
   for (const std::size_t i : pair->second) found.sources.push_back(fires_[i].source);
   return found;
+}
+
+std::optional<std::int64_t> LoggedTurn::FireIntensity(std::string_view shooter,
+                                                      std::string_view target) const {
+  if (!logged_) return std::nullopt;
+  std::int64_t most = 0;
+  const auto pair = by_pair_.find(PairKey(shooter, target));
+  if (pair == by_pair_.end()) return most;
+  // Fires are ordered by report, so one report's lines are neighbours.
+  std::int64_t report_lines = 0;
+  const std::string* report = nullptr;
+  for (const std::size_t i : pair->second) {
+    const FireSource& source = fires_[i].source;
+    if (report == nullptr || source.sha256 != *report) report_lines = 0;
+    report = &source.sha256;
+    if (source.counted) report_lines += source.lines;
+    most = std::max(most, report_lines);
+  }
+  return most;
 }
 
 LoggedTurn ReadLoggedTurn(const std::string& app_folder, std::string_view game, std::int32_t turn) {

@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -41,6 +42,12 @@ class LoggedTurn {
   // name up to its first "="), in the order of Fires; a lookup in the index, whatever the
   // number of fires.
   LoggedFireOfPair FireOf(std::string_view shooter, std::string_view target) const;
+  // The intensity of shooter's fire on target: its report lines (battles, and bombings the
+  // switch counted) in the report of the turn that records the most of them, since the players'
+  // reports of one turn see the same battles. None when no report of the turn is logged; 0 when
+  // one is and none shows the fire.
+  std::optional<std::int64_t> FireIntensity(std::string_view shooter,
+                                            std::string_view target) const;
 
  private:
   std::vector<Fire> fires_;

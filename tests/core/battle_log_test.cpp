@@ -271,6 +271,31 @@ TEST(BattleLogTest, TheIndexedLookupFindsWhatAScanOfEveryFireFinds) {
   EXPECT_EQ(turn.FireOf(lizards, hedgehog).sources.size(), 2u);
 }
 
+// A fire's intensity: its counted lines in the report that records the most, not their sum.
+TEST(BattleLogTest, FireIntensityIsTheLinesOfTheReportThatSeesMost) {
+  const auto fire = [](const char* report, FireKind kind, bool counted, std::int64_t lines) {
+    FireSource source;
+    source.report = report;
+    source.sha256 = report;
+    source.kind = kind;
+    source.counted = counted;
+    source.lines = lines;
+    return LoggedTurn::Fire{"Vega", "Lyra", source};
+  };
+  const LoggedTurn turn(
+      {fire("a.rep", FireKind::kBattle, true, 3),
+       fire("a.rep", FireKind::kBombing, true, 2),
+       fire("b.rep", FireKind::kBattle, true, 4),
+       fire("b.rep", FireKind::kBombing, false, 9),
+       {"Lyra", "Vega", {"c.rep", "c.rep", "", FireKind::kBombing, false, 5, {}}}},
+      true);
+  EXPECT_EQ(turn.FireIntensity("vega", "LYRA"), 5) << "a.rep's 3 + 2 beat b.rep's 4";
+  EXPECT_EQ(turn.FireIntensity("Lyra", "Vega"), 0) << "an uncounted bombing weighs nothing";
+  EXPECT_EQ(turn.FireIntensity("Vega", "Orion"), 0);
+  EXPECT_EQ(LoggedTurn({}, false).FireIntensity("Vega", "Lyra"), std::nullopt)
+      << "a turn without a logged report has no intensity";
+}
+
 TEST(BattleLogTest, AWriterWaitsForAnotherAndBothComplete) {
   ScratchFolder folder;
   RecordReports(folder.Path(), {Report("first.rep", "00")}, kReadAt);
