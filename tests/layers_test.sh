@@ -26,9 +26,10 @@ declare -A part_uses=(
   [log]="workspace"
   [scan]="log workspace"
   [run]="table scan log workspace"
-  [game]="table log"
-  [picture]="game table"
-  [export]="picture game log table"
+  [strength]="log"
+  [game]="table log strength"
+  [picture]="game table strength"
+  [export]="picture game log table strength"
   [import]="run table scan log workspace"
 )
 
