@@ -8,6 +8,7 @@
 
 #include "ui/main_window.h"
 #include "ui/qt_translations.h"
+#include "ui/window_texts.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -54,6 +55,7 @@ int main(int argc, char* argv[]) {
   }
   QApplication app(argc, argv);
   InstallQtRussianTranslations(app);
+  InstallWindowTexts(app);
   const std::string samples = argv[1];
   const QString out = QString::fromLocal8Bit(argv[2]) + QLatin1Char('/');
 

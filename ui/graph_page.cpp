@@ -58,13 +58,13 @@ bool InsideQuad(const Quad& quad, QPointF point) {
   return inside;
 }
 
-QToolButton* TextButton(QWidget* parent, const char* name, const char8_t* text,
-                        const char8_t* hint) {
+QToolButton* TextButton(QWidget* parent, const char* name, const QString& text,
+                        const QString& hint) {
   auto* button = new QToolButton(parent);
   button->setObjectName(QString::fromLatin1(name));
-  button->setText(QString::fromUtf8(text));
-  button->setToolTip(QString::fromUtf8(hint));
-  button->setAccessibleName(QString::fromUtf8(hint));
+  button->setText(text);
+  button->setToolTip(hint);
+  button->setAccessibleName(hint);
   button->setEnabled(false);
   return button;
 }
@@ -211,8 +211,7 @@ void GraphCanvas::paintEvent(QPaintEvent* event) {
   }
   if (waiting) {
     painter.setPen(Qt::gray);
-    painter.drawText(visibleRegion().boundingRect(), Qt::AlignCenter,
-                     QString::fromUtf8(u8"Загрузка…"));
+    painter.drawText(visibleRegion().boundingRect(), Qt::AlignCenter, tr("Загрузка…"));
   }
   if (highlighted_ >= 0) {
     painter.scale(scale_, scale_);
@@ -234,9 +233,10 @@ void GraphCanvas::mouseMoveEvent(QMouseEvent* event) {
   }
   const QString name =
       QString::fromStdString(Cp1251ToUtf8(picture_->races[static_cast<std::size_t>(race)]));
-  QToolTip::showText(
-      event->globalPosition().toPoint(),
-      name + QString::fromUtf8(u8": стреляет по %1, по ней — %2").arg(fires).arg(fired_on), this);
+  QToolTip::showText(event->globalPosition().toPoint(),
+                     tr("раса %1: стреляет по %2, по ней — %3")
+                         .arg(name, QString::number(fires), QString::number(fired_on)),
+                     this);
 }
 
 void GraphCanvas::leaveEvent(QEvent* event) {
@@ -252,12 +252,12 @@ GraphPage::GraphPage(QWidget* parent) : QWidget(parent) {
   auto* bar = new QWidget(this);
   auto* row = new QHBoxLayout(bar);
   row->setContentsMargins(4, 2, 4, 2);
-  save_svg_ = TextButton(bar, "SaveSvg", u8"SVG...", u8"Сохранить граф как SVG");
-  save_png_ = TextButton(bar, "SavePng", u8"PNG...", u8"Сохранить граф как PNG");
-  export_ = TextButton(bar, "Export", u8"Экспорт...",
-                       u8"Сохранить таблицу как веб-страницу, CSV или JSON");
-  fit_ = TextButton(bar, "Fit", u8"Вписать",
-                    u8"Вписать граф в ширину страницы или показать в натуральную величину");
+  save_svg_ = TextButton(bar, "SaveSvg", QStringLiteral("SVG..."), tr("Сохранить граф как SVG"));
+  save_png_ = TextButton(bar, "SavePng", QStringLiteral("PNG..."), tr("Сохранить граф как PNG"));
+  export_ = TextButton(bar, "Export", tr("Экспорт..."),
+                       tr("Сохранить таблицу как веб-страницу, CSV или JSON"));
+  fit_ = TextButton(bar, "Fit", tr("Вписать"),
+                    tr("Вписать граф в ширину страницы или показать в натуральную величину"));
   fit_->setCheckable(true);
   fit_->setChecked(true);
   fit_->setEnabled(true);
@@ -298,17 +298,17 @@ void GraphPage::ShowPicture(const WarPicture* picture, const WarLayout* layout) 
   Fit();
   for (QToolButton* button : {save_svg_, save_png_, export_}) button->setEnabled(layout_);
   if (picture == nullptr) {
-    caption_->setText(QString::fromUtf8(u8"Нет таблицы"));
+    caption_->setText(tr("Нет таблицы"));
     return;
   }
-  caption_->setText(QString::fromUtf8(u8"Рас: %1, линий: %2; наведите указатель на расу")
+  caption_->setText(tr("Рас: %1, линий: %2; наведите указатель на расу")
                         .arg(picture->races.size())
                         .arg(picture->lines.size()));
 }
 
 void GraphPage::ShowWaiting() {
   ShowPicture(nullptr, nullptr);
-  caption_->setText(QString::fromUtf8(u8"Загрузка…"));
+  caption_->setText(tr("Загрузка…"));
 }
 
 void GraphPage::SetFitted(bool fitted) { fit_->setChecked(fitted); }

@@ -162,7 +162,7 @@ void HistoryTimeline::paintEvent(QPaintEvent* event) {
     }
   }
   painter.setPen(palette().color(QPalette::Text));
-  painter.drawText(QPointF(4, body_top - 8), QString::fromUtf8(u8"ход"));
+  painter.drawText(QPointF(4, body_top - 8), tr("ход"));
   painter.setPen(kGrid);
   painter.drawLine(QPointF(0, body_top), QPointF(width(), body_top));
 }
@@ -189,21 +189,19 @@ HistoryPage::HistoryPage(QWidget* parent) : QWidget(parent) {
 void HistoryPage::ShowHistory(const GameHistory& history) {
   timeline_->SetHistory(history);
   if (history.turns.empty()) {
-    caption_->setText(QString::fromUtf8(u8"Нет сохранённых ходов этой игры"));
+    caption_->setText(tr("Нет сохранённых ходов этой игры"));
     return;
   }
-  caption_->setText(
-      QString::fromUtf8(u8"%1: войн %2, известных ходов %3 (%4-%5); ▶ — идёт и сейчас")
-          .arg(FromCp1251(history.game))
-          .arg(history.pairs.size())
-          .arg(history.turns.size())
-          .arg(history.turns.front())
-          .arg(history.turns.back()));
+  caption_->setText(tr("%1: войн %2, известных ходов %3 (%4-%5); ▶ — идёт и сейчас")
+                        .arg(FromCp1251(history.game), QString::number(history.pairs.size()),
+                             QString::number(history.turns.size()),
+                             QString::number(history.turns.front()),
+                             QString::number(history.turns.back())));
 }
 
 void HistoryPage::ShowWaiting() {
   ShowHistory({});
-  caption_->setText(QString::fromUtf8(u8"Загрузка…"));
+  caption_->setText(tr("Загрузка…"));
 }
 
 }  // namespace tumult

@@ -4,6 +4,7 @@
 
 #include "lib/cp1251.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 namespace tumult {
@@ -14,20 +15,15 @@ QString FromCp1251(const std::string& text) { return QString::fromStdString(Cp12
 
 // "1 строка", "3 строки", "11 строк".
 QString LinesText(std::int64_t count) {
-  const std::int64_t tens = count % 100, ones = count % 10;
-  const char8_t* word = u8"строк";
-  if (tens < 11 || tens > 14) {
-    if (ones == 1) word = u8"строка";
-    if (ones >= 2 && ones <= 4) word = u8"строки";
-  }
-  return QString::number(count) + QLatin1Char(' ') + QString::fromUtf8(word);
+  const int n = static_cast<int>(count);
+  return QCoreApplication::translate("HoverTexts", "%n строка", nullptr, n);
 }
 
 QString PeriodsText(const std::vector<WarPeriod>& periods) {
   QStringList parts;
   for (const WarPeriod& period : periods) {
     if (period.ongoing)
-      parts << QString::fromUtf8(u8"с %1").arg(period.from);
+      parts << QCoreApplication::translate("HoverTexts", "с %1").arg(period.from);
     else if (period.from == period.to)
       parts << QString::number(period.from);
     else
@@ -43,19 +39,27 @@ QString MarkToolTip(const std::string& shooter, const std::string& target, char 
   QStringList lines;
   lines << FromCp1251(shooter) + QStringLiteral(" -> ") + FromCp1251(target) +
                QStringLiteral(": ") +
-               (mark == 'W' ? QStringLiteral("W") : QString::fromUtf8(u8"огня нет"));
+               (mark == 'W' ? QStringLiteral("W")
+                            : QCoreApplication::translate("HoverTexts", "огня нет"));
   if (!sources || sources->empty()) {
     if (mark == 'W')
-      lines << QString::fromUtf8(u8"Только из таблицы: отчёт этого хода здесь не читался.");
+      lines << QCoreApplication::translate("HoverTexts",
+                                           "Только из таблицы: отчёт этого хода здесь не читался.");
     return lines.join(QLatin1Char('\n'));
   }
   for (const FireSource& source : *sources) {
-    const QString owner =
-        source.owner.empty() ? QString::fromUtf8(u8"полный отчёт")
-                             : QString::fromUtf8(u8"отчёт игрока %1").arg(FromCp1251(source.owner));
-    QString kind = source.kind == FireKind::kBattle ? QString::fromUtf8(u8"бой")
-                                                    : QString::fromUtf8(u8"бомбардировка");
-    if (!source.counted) kind += QString::fromUtf8(u8" (не засчитана)");
+    const QString owner = source.owner.empty()
+                              ? QCoreApplication::translate("HoverTexts", "полный отчёт")
+                              : QCoreApplication::translate("HoverTexts", "отчёт игрока %1")
+                                    .arg(FromCp1251(source.owner));
+    // Each kind with its own word for "not counted": the two differ in gender.
+    const QString kind =
+        source.kind == FireKind::kBattle
+            ? (source.counted ? QCoreApplication::translate("HoverTexts", "бой")
+                              : QCoreApplication::translate("HoverTexts", "бой (не засчитан)"))
+            : (source.counted
+                   ? QCoreApplication::translate("HoverTexts", "бомбардировка")
+                   : QCoreApplication::translate("HoverTexts", "бомбардировка (не засчитана)"));
     lines << QStringLiteral("%1, %2: %3, %4")
                  .arg(FromCp1251(source.report), owner, kind, LinesText(source.lines));
     if (!source.evidence.empty()) {
@@ -70,7 +74,8 @@ QString RaceHistoryLine(const GameHistory& history, const std::string& race) {
   QStringList fired, fired_on;
   for (const PairHistory& pair : history.pairs) {
     if (pair.shooter == race) {
-      fired << (pair.target == race ? QString::fromUtf8(u8"своим") : FromCp1251(pair.target)) +
+      fired << (pair.target == race ? QCoreApplication::translate("HoverTexts", "своим")
+                                    : FromCp1251(pair.target)) +
                    QStringLiteral(" (") + PeriodsText(pair.periods) + QLatin1Char(')');
     } else if (pair.target == race) {
       fired_on << FromCp1251(pair.shooter) + QStringLiteral(" (") + PeriodsText(pair.periods) +
@@ -78,14 +83,20 @@ QString RaceHistoryLine(const GameHistory& history, const std::string& race) {
     }
   }
   const QString name = FromCp1251(race);
+  // "раса" carries the gender, so that a name of any form needs no ending.
   if (fired.isEmpty() && fired_on.isEmpty())
-    return name + QString::fromUtf8(u8": в известных ходах войн нет");
-  QStringList parts;
-  if (!fired.isEmpty())
-    parts << QString::fromUtf8(u8"стреляла по ") + fired.join(QStringLiteral(", "));
-  if (!fired_on.isEmpty())
-    parts << QString::fromUtf8(u8"по ней: ") + fired_on.join(QStringLiteral(", "));
-  return name + QStringLiteral(": ") + parts.join(QStringLiteral("; "));
+    return QCoreApplication::translate("HoverTexts", "раса %1: в известных ходах войн нет")
+        .arg(name);
+  const QString fired_text = fired.join(QStringLiteral(", "));
+  const QString fired_on_text = fired_on.join(QStringLiteral(", "));
+  if (fired_on.isEmpty())
+    return QCoreApplication::translate("HoverTexts", "раса %1: стреляла по %2")
+        .arg(name, fired_text);
+  if (fired.isEmpty())
+    return QCoreApplication::translate("HoverTexts", "раса %1: по ней стреляли %2")
+        .arg(name, fired_on_text);
+  return QCoreApplication::translate("HoverTexts", "раса %1: стреляла по %2; по ней стреляли %3")
+      .arg(name, fired_text, fired_on_text);
 }
 
 }  // namespace tumult

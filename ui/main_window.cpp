@@ -34,7 +34,7 @@ namespace tumult {
 namespace {
 
 QString OutOfMemoryMessage() {
-  return QStringLiteral(
+  return TForm1::tr(
       "Не хватило памяти: команда остановлена. Что она не успела сохранить, потеряно.");
 }
 

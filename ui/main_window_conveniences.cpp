@@ -59,20 +59,20 @@ void TForm1::BuildConveniences() {
   // Each button says what it does to a screen reader; the designed hints carry the shortcuts.
   const struct {
     QToolButton* button;
-    const char8_t* name;  // also the designed hint, where there is one
+    QString name;  // also the designed hint, where there is one
     bool hint;
     const char* keys;
   } commands[] = {
-      {SpeedButton1, u8"Обработать", true, "Ctrl+O"},
-      {SpeedButton3, u8"Изменения относительно прошлого хода", true, "Ctrl+D"},
-      {SpeedButton2, u8"О программе", false, "F1"},
+      {SpeedButton1, QString::fromUtf8(u8"Обработать"), true, "Ctrl+O"},
+      {SpeedButton3, QString::fromUtf8(u8"Изменения относительно прошлого хода"), true, "Ctrl+D"},
+      {SpeedButton2, tr("О программе"), false, "F1"},
   };
   for (const auto& command : commands) {
     const QKeySequence keys(QString::fromLatin1(command.keys));
-    command.button->setAccessibleName(QString::fromUtf8(command.name));
+    command.button->setAccessibleName(command.name);
     command.button->setAccessibleDescription(keys.toString(QKeySequence::NativeText));
     if (command.hint)
-      command.button->setToolTip(QString::fromUtf8(command.name) + QStringLiteral("  (") +
+      command.button->setToolTip(command.name + QStringLiteral("  (") +
                                  keys.toString(QKeySequence::NativeText) + QLatin1Char(')'));
     QToolButton* button = command.button;
     connect(new QShortcut(keys, this), &QShortcut::activated, button, [button] {
@@ -95,12 +95,12 @@ void TForm1::BuildConveniences() {
       HelperButton(Panel2, "CopyButton",
                    QIcon::fromTheme(QStringLiteral("edit-copy"),
                                     style()->standardIcon(QStyle::SP_FileDialogDetailedView)),
-                   QString::fromUtf8(u8"Копировать таблицу  (Ctrl+C)"));
-  CopyButton->setAccessibleName(QString::fromUtf8(u8"Копировать таблицу"));
+                   tr("Копировать таблицу  (Ctrl+C)"));
+  CopyButton->setAccessibleName(tr("Копировать таблицу"));
   FolderButton = HelperButton(Panel2, "FolderButton",
                               QIcon::fromTheme(QStringLiteral("folder-open"),
                                                style()->standardIcon(QStyle::SP_DirOpenIcon)),
-                              QString::fromUtf8(u8"Открыть папку игры"));
+                              tr("Открыть папку игры"));
   Notice = new QLabel(Panel2);
   Notice->setObjectName(QStringLiteral("Notice"));
   Notice->setStyleSheet(QStringLiteral("QLabel#Notice { color: maroon }"));
@@ -191,8 +191,7 @@ void TForm1::FillRecentMenu() {
   RecentMenu->clear();
   AddImportEntries(RecentMenu);
   const QStringList paths = RecentReports::Paths();
-  if (paths.isEmpty())
-    RecentMenu->addAction(QString::fromUtf8(u8"Нет обработанных отчетов"))->setEnabled(false);
+  if (paths.isEmpty()) RecentMenu->addAction(tr("Нет обработанных отчетов"))->setEnabled(false);
   for (const QString& path : paths) {
     const std::string bytes = QFile::encodeName(path).toStdString();
     QAction* action = RecentMenu->addAction(QFileInfo(path).fileName());

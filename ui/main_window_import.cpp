@@ -53,15 +53,14 @@ void TForm1::BuildImport() {
   setAcceptDrops(true);
   DetailsButton = new QToolButton(Panel2);
   DetailsButton->setObjectName(QStringLiteral("DetailsButton"));
-  DetailsButton->setText(QString::fromUtf8(u8"Подробнее"));
+  DetailsButton->setText(tr("Подробнее"));
   DetailsButton->setAutoRaise(true);
-  DetailsButton->setToolTip(QString::fromUtf8(u8"Что импорт пропустил и почему"));
+  DetailsButton->setToolTip(tr("Что импорт пропустил и почему"));
   DetailsButton->hide();
   auto* bottom = static_cast<QHBoxLayout*>(Panel2->layout());
   bottom->insertWidget(bottom->indexOf(Notice) + 1, DetailsButton, 0, Qt::AlignVCenter);
   connect(DetailsButton, &QToolButton::clicked, this, [this] {
-    views_->ShowMessageText(QString::fromUtf8(u8"Пропущено при импорте:"), false,
-                            passed_over_list_);
+    views_->ShowMessageText(tr("Пропущено при импорте:"), false, passed_over_list_);
   });
   // Esc stops an import between its groups; at other times it is left to the controls.
   CancelShortcut = new QShortcut(QKeySequence(Qt::Key_Escape), this);
@@ -71,10 +70,10 @@ void TForm1::BuildImport() {
 
 void TForm1::AddImportEntries(QMenu* menu) {
   // A file dialog picks files or a folder, never both: an entry for each.
-  QAction* files = menu->addAction(QString::fromUtf8(u8"Импорт..."));
+  QAction* files = menu->addAction(tr("Импорт..."));
   files->setObjectName(QStringLiteral("ImportFiles"));
   connect(files, &QAction::triggered, this, [this] { ChooseAndImport(false); });
-  QAction* folder = menu->addAction(QString::fromUtf8(u8"Импорт папки..."));
+  QAction* folder = menu->addAction(tr("Импорт папки..."));
   folder->setObjectName(QStringLiteral("ImportFolder"));
   connect(folder, &QAction::triggered, this, [this] { ChooseAndImport(true); });
   menu->addSeparator();
@@ -85,12 +84,11 @@ void TForm1::ChooseAndImport(bool folder) {
   const QString start = OD1->directory().absolutePath();
   std::vector<std::string> paths;
   if (folder) {
-    const QString chosen =
-        QFileDialog::getExistingDirectory(this, QString::fromUtf8(u8"Импорт папки"), start);
+    const QString chosen = QFileDialog::getExistingDirectory(this, tr("Импорт папки"), start);
     if (!chosen.isEmpty()) paths.push_back(QFile::encodeName(chosen).toStdString());
   } else {
     const QStringList chosen =
-        QFileDialog::getOpenFileNames(this, QString::fromUtf8(u8"Импорт отчетов и почты"), start);
+        QFileDialog::getOpenFileNames(this, tr("Импорт отчетов и почты"), start);
     for (const QString& path : chosen) paths.push_back(QFile::encodeName(path).toStdString());
   }
   if (!paths.empty()) ImportPaths(paths);

@@ -26,9 +26,9 @@ NewsPage::NewsPage(QWidget* parent) : QWidget(parent) {
 void NewsPage::ShowNews(const std::vector<std::string>& lines) {
   list_->clear();
   for (const std::string& line : lines) list_->addItem(QString::fromStdString(line));
-  note_->setText(QString::fromUtf8(
-      lines.empty() ? u8"Новостей нет: до этого хода не сохранено ни одной таблицы этой игры."
-                    : u8"Блоки выведены из боёв (кто по кому стреляет), это не договоры."));
+  note_->setText(lines.empty()
+                     ? tr("Новостей нет: до этого хода не сохранено ни одной таблицы этой игры.")
+                     : tr("Блоки выведены из боёв (кто по кому стреляет), это не договоры."));
   if (!lines.empty()) {
     QFont heading = list_->item(0)->font();
     heading.setBold(true);
@@ -38,7 +38,7 @@ void NewsPage::ShowNews(const std::vector<std::string>& lines) {
 
 void NewsPage::ShowWaiting() {
   list_->clear();
-  note_->setText(QString::fromUtf8(u8"Загрузка…"));
+  note_->setText(tr("Загрузка…"));
 }
 
 QString NewsPage::Note() const { return note_->text(); }

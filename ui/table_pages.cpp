@@ -58,16 +58,15 @@ TablePages::TablePages(QTabWidget* pages, QPlainTextEdit* table_view)
       history_(new HistoryPage),
       news_(new NewsPage),
       hover_(new TableHover(table_view)) {
-  pages_->addTab(graph_, QString::fromUtf8(u8"Граф"));
-  pages_->addTab(history_, QString::fromUtf8(u8"История"));
-  pages_->addTab(news_, QString::fromUtf8(u8"Новости"));
+  pages_->addTab(graph_, tr("Граф"));
+  pages_->addTab(history_, tr("История"));
+  pages_->addTab(news_, tr("Новости"));
   connect(graph_, &GraphPage::SaveSvgClicked, this,
           [this] { AskAndSave(QStringLiteral("SVG (*.svg)"), QStringLiteral("svg")); });
   connect(graph_, &GraphPage::SavePngClicked, this,
           [this] { AskAndSave(QStringLiteral("PNG (*.png)"), QStringLiteral("png")); });
   connect(graph_, &GraphPage::ExportClicked, this, [this] {
-    AskAndSave(QString::fromUtf8(u8"Веб-страница (*.html);;CSV (*.csv);;JSON (*.json)"),
-               QStringLiteral("html"));
+    AskAndSave(tr("Веб-страница (*.html);;CSV (*.csv);;JSON (*.json)"), QStringLiteral("html"));
   });
 }
 
@@ -237,7 +236,7 @@ void TablePages::AskAndSave(const QString& filter, const QString& default_suffix
   if (save_hook_) {
     chosen = save_hook_(filter);
   } else {
-    QFileDialog dialog(pages_->window(), QString::fromUtf8(u8"Сохранить"), QString(), filter);
+    QFileDialog dialog(pages_->window(), tr("Сохранить"), QString(), filter);
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix(default_suffix);
@@ -252,7 +251,7 @@ void TablePages::AskAndSave(const QString& filter, const QString& default_suffix
   try {
     if (!SaveAs(QFile::encodeName(chosen).toStdString()))
       QMessageBox::warning(pages_->window(), QString(),
-                           QString::fromUtf8(u8"Такой файл здесь не пишется: ") + chosen);
+                           tr("Такой файл здесь не пишется: %1").arg(chosen));
   } catch (const FileError& error) {
     QMessageBox::critical(pages_->window(), QString(), QString::fromUtf8(error.what()));
   }

@@ -6,6 +6,7 @@
 #include "ui/main_window.h"
 #include "ui/pictures.h"
 #include "ui/qt_translations.h"
+#include "ui/window_texts.h"
 
 #include <QApplication>
 #include <QFile>
@@ -24,6 +25,7 @@ int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
   // The window speaks Russian, so Qt's own dialogs and buttons do too (English when missing).
   InstallQtRussianTranslations(app);
+  InstallWindowTexts(app);
   if (!CheckSingleInstance(true)) return 0;
   // No display name: the window system would append it to every caption. The desktop shows the
   // program as "Tumultor" by its desktop entry.

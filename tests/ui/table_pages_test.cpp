@@ -469,11 +469,12 @@ class TablePagesTest : public QObject {
     QTest::newRow("no fire") << kBodyLine << MarkColumn(1) << U(u8"Altair -> Deneb: огня нет");
     QTest::newRow("a race's name")
         << kBodyLine + 2 << 5
-        << U(u8"Vega: стреляла по Deneb (с 2), своим (с 6); по ней: Орки (с 6)");
+        << U(u8"раса Vega: стреляла по Deneb (с 2), своим (с 6); по ней стреляли Орки (с 6)");
     QTest::newRow("a race's ended war")
-        << kBodyLine << 6 << U(u8"Altair: стреляла по Deneb (4-5); по ней: Deneb (2, с 5)");
+        << kBodyLine << 6
+        << U(u8"раса Altair: стреляла по Deneb (4-5); по ней стреляли Deneb (2, с 5)");
     QTest::newRow("a column's digit")
-        << kHeadingLine << MarkColumn(3) << U(u8"Орки: стреляла по Vega (с 6)");
+        << kHeadingLine << MarkColumn(3) << U(u8"раса Орки: стреляла по Vega (с 6)");
     QTest::newRow("the row's number") << kBodyLine << 2 << QString();
   }
 
@@ -497,12 +498,26 @@ class TablePagesTest : public QObject {
     } cases[] = {
         {"one line", "Vega", FireKind::kBattle, true, 1,
          u8"r.rep, отчёт игрока Vega: бой, 1 строка"},
+        {"two lines", "Vega", FireKind::kBattle, true, 2,
+         u8"r.rep, отчёт игрока Vega: бой, 2 строки"},
         {"four lines", "Vega", FireKind::kBattle, true, 4,
          u8"r.rep, отчёт игрока Vega: бой, 4 строки"},
+        {"five lines", "Vega", FireKind::kBattle, true, 5,
+         u8"r.rep, отчёт игрока Vega: бой, 5 строк"},
         {"eleven lines", "Vega", FireKind::kBattle, true, 11,
          u8"r.rep, отчёт игрока Vega: бой, 11 строк"},
+        {"twelve lines", "Vega", FireKind::kBattle, true, 12,
+         u8"r.rep, отчёт игрока Vega: бой, 12 строк"},
+        {"twenty-one lines", "Vega", FireKind::kBattle, true, 21,
+         u8"r.rep, отчёт игрока Vega: бой, 21 строка"},
         {"twenty-two lines", "Vega", FireKind::kBattle, true, 22,
          u8"r.rep, отчёт игрока Vega: бой, 22 строки"},
+        {"twenty-five lines", "Vega", FireKind::kBattle, true, 25,
+         u8"r.rep, отчёт игрока Vega: бой, 25 строк"},
+        {"a hundred and eleven lines", "Vega", FireKind::kBattle, true, 111,
+         u8"r.rep, отчёт игрока Vega: бой, 111 строк"},
+        {"a player's uncounted battle", "Vega", FireKind::kBattle, false, 3,
+         u8"r.rep, отчёт игрока Vega: бой (не засчитан), 3 строки"},
         {"a full report's uncounted bombing", "", FireKind::kBombing, false, 5,
          u8"r.rep, полный отчёт: бомбардировка (не засчитана), 5 строк"},
     };

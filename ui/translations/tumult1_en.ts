@@ -1,0 +1,272 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en" sourcelanguage="ru">
+<context>
+    <name>HoverTexts</name>
+    <message numerus="yes">
+        <source>%n строка</source>
+        <translation>
+            <numerusform>%n line</numerusform>
+            <numerusform>%n lines</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>с %1</source>
+        <translation>since %1</translation>
+    </message>
+    <message>
+        <source>огня нет</source>
+        <translation>no fire</translation>
+    </message>
+    <message>
+        <source>Только из таблицы: отчёт этого хода здесь не читался.</source>
+        <translation>From the table only: no report of this turn was read here.</translation>
+    </message>
+    <message>
+        <source>полный отчёт</source>
+        <translation>full report</translation>
+    </message>
+    <message>
+        <source>отчёт игрока %1</source>
+        <translation>report of player %1</translation>
+    </message>
+    <message>
+        <source>бой</source>
+        <translation>battle</translation>
+    </message>
+    <message>
+        <source>бой (не засчитан)</source>
+        <translation>battle (not counted)</translation>
+    </message>
+    <message>
+        <source>бомбардировка</source>
+        <translation>bombing</translation>
+    </message>
+    <message>
+        <source>бомбардировка (не засчитана)</source>
+        <translation>bombing (not counted)</translation>
+    </message>
+    <message>
+        <source>своим</source>
+        <translation>its own</translation>
+    </message>
+    <message>
+        <source>раса %1: в известных ходах войн нет</source>
+        <translation>%1: no wars in the known turns</translation>
+    </message>
+    <message>
+        <source>раса %1: стреляла по %2</source>
+        <translation>%1: fired on %2</translation>
+    </message>
+    <message>
+        <source>раса %1: по ней стреляли %2</source>
+        <translation>%1: fired on by %2</translation>
+    </message>
+    <message>
+        <source>раса %1: стреляла по %2; по ней стреляли %3</source>
+        <translation>%1: fired on %2; fired on by %3</translation>
+    </message>
+</context>
+<context>
+    <name>ImportNotice</name>
+    <message numerus="yes">
+        <source>%1, ход %2, %n таблица (%3 записано, %4 без изменений)</source>
+        <translation>
+            <numerusform>%1, turn %2, %n table (%3 written, %4 unchanged)</numerusform>
+            <numerusform>%1, turn %2, %n tables (%3 written, %4 unchanged)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1, ходы %2-%3, %n таблица (%4 записано, %5 без изменений)</source>
+        <translation>
+            <numerusform>%1, turns %2-%3, %n table (%4 written, %5 unchanged)</numerusform>
+            <numerusform>%1, turns %2-%3, %n tables (%4 written, %5 unchanged)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Отчетов не найдено</source>
+        <translation>No reports found</translation>
+    </message>
+    <message>
+        <source>Импортировано: %1</source>
+        <translation>Imported: %1</translation>
+    </message>
+    <message>
+        <source>пропущено %1</source>
+        <translation>%1 passed over</translation>
+    </message>
+    <message>
+        <source>импорт прерван (Esc)</source>
+        <translation>import stopped (Esc)</translation>
+    </message>
+</context>
+<context>
+    <name>tumult::GraphCanvas</name>
+    <message>
+        <source>Загрузка…</source>
+        <translation>Loading…</translation>
+    </message>
+    <message>
+        <source>раса %1: стреляет по %2, по ней — %3</source>
+        <translation>%1: fires on %2, fired on by %3</translation>
+    </message>
+</context>
+<context>
+    <name>tumult::GraphPage</name>
+    <message>
+        <source>Сохранить граф как SVG</source>
+        <translation>Save the graph as SVG</translation>
+    </message>
+    <message>
+        <source>Сохранить граф как PNG</source>
+        <translation>Save the graph as PNG</translation>
+    </message>
+    <message>
+        <source>Экспорт...</source>
+        <translation>Export...</translation>
+    </message>
+    <message>
+        <source>Сохранить таблицу как веб-страницу, CSV или JSON</source>
+        <translation>Save the table as a web page, CSV or JSON</translation>
+    </message>
+    <message>
+        <source>Вписать</source>
+        <translation>Fit</translation>
+    </message>
+    <message>
+        <source>Вписать граф в ширину страницы или показать в натуральную величину</source>
+        <translation>Fit the graph to the page width or show it at natural size</translation>
+    </message>
+    <message>
+        <source>Нет таблицы</source>
+        <translation>No table</translation>
+    </message>
+    <message>
+        <source>Рас: %1, линий: %2; наведите указатель на расу</source>
+        <translation>Races: %1, lines: %2; point at a race</translation>
+    </message>
+    <message>
+        <source>Загрузка…</source>
+        <translation>Loading…</translation>
+    </message>
+</context>
+<context>
+    <name>tumult::HistoryPage</name>
+    <message>
+        <source>Нет сохранённых ходов этой игры</source>
+        <translation>No saved turns of this game</translation>
+    </message>
+    <message>
+        <source>%1: войн %2, известных ходов %3 (%4-%5); ▶ — идёт и сейчас</source>
+        <translation>%1: %2 wars, %3 known turns (%4-%5); ▶ still going on</translation>
+    </message>
+    <message>
+        <source>Загрузка…</source>
+        <translation>Loading…</translation>
+    </message>
+</context>
+<context>
+    <name>tumult::HistoryTimeline</name>
+    <message>
+        <source>ход</source>
+        <translation>turn</translation>
+    </message>
+</context>
+<context>
+    <name>tumult::NewsPage</name>
+    <message>
+        <source>Новостей нет: до этого хода не сохранено ни одной таблицы этой игры.</source>
+        <translation>No news: no table of this game was saved before this turn.</translation>
+    </message>
+    <message>
+        <source>Блоки выведены из боёв (кто по кому стреляет), это не договоры.</source>
+        <translation>Blocs are inferred from battles (who fires on whom), not from treaties.</translation>
+    </message>
+    <message>
+        <source>Загрузка…</source>
+        <translation>Loading…</translation>
+    </message>
+</context>
+<context>
+    <name>tumult::TForm1</name>
+    <message>
+        <source>Не хватило памяти: команда остановлена. Что она не успела сохранить, потеряно.</source>
+        <translation>Out of memory: the command stopped. What it had not saved yet is lost.</translation>
+    </message>
+    <message>
+        <source>О программе</source>
+        <translation>About</translation>
+    </message>
+    <message>
+        <source>Копировать таблицу  (Ctrl+C)</source>
+        <translation>Copy the table  (Ctrl+C)</translation>
+    </message>
+    <message>
+        <source>Копировать таблицу</source>
+        <translation>Copy the table</translation>
+    </message>
+    <message>
+        <source>Открыть папку игры</source>
+        <translation>Open the game folder</translation>
+    </message>
+    <message>
+        <source>Нет обработанных отчетов</source>
+        <translation>No processed reports</translation>
+    </message>
+    <message>
+        <source>Подробнее</source>
+        <translation>Details</translation>
+    </message>
+    <message>
+        <source>Что импорт пропустил и почему</source>
+        <translation>What the import passed over, and why</translation>
+    </message>
+    <message>
+        <source>Пропущено при импорте:</source>
+        <translation>Passed over by the import:</translation>
+    </message>
+    <message>
+        <source>Импорт...</source>
+        <translation>Import...</translation>
+    </message>
+    <message>
+        <source>Импорт папки...</source>
+        <translation>Import a folder...</translation>
+    </message>
+    <message>
+        <source>Импорт папки</source>
+        <translation>Import a folder</translation>
+    </message>
+    <message>
+        <source>Импорт отчетов и почты</source>
+        <translation>Import reports and mail</translation>
+    </message>
+</context>
+<context>
+    <name>tumult::TablePages</name>
+    <message>
+        <source>Граф</source>
+        <translation>Graph</translation>
+    </message>
+    <message>
+        <source>История</source>
+        <translation>History</translation>
+    </message>
+    <message>
+        <source>Новости</source>
+        <translation>News</translation>
+    </message>
+    <message>
+        <source>Веб-страница (*.html);;CSV (*.csv);;JSON (*.json)</source>
+        <translation>Web page (*.html);;CSV (*.csv);;JSON (*.json)</translation>
+    </message>
+    <message>
+        <source>Сохранить</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Такой файл здесь не пишется: %1</source>
+        <translation>This kind of file is not written here: %1</translation>
+    </message>
+</context>
+</TS>
