@@ -7,6 +7,7 @@ set(TUMULT_LIB_SOURCES
   date.cpp
   file_mapping.cpp
   files.cpp
+  fill_in.cpp
   folder_listing.cpp
   ini_file.cpp
   line_list.cpp

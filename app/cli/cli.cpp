@@ -20,15 +20,49 @@
 #include "app/cli/standard_output.h"
 #include "app/cli/usage.h"
 #include "core/build_config.h"
+#include "core/messages.h"
 #include "lib/app_folder.h"
 #include "lib/file_error.h"
+#include "lib/fill_in.h"
 
 namespace tumult {
+
+namespace {
+
+// The value of the --lang among the options before the command, or fallback: read first, so
+// that every message, a usage error before --lang's place included, is in its language.
+std::string GivenLanguage(const std::vector<std::string>& args, const std::string& fallback) {
+  for (std::size_t i = 0; i < args.size() && IsOption(args[i]); ++i) {
+    if (args[i] == "--lang") return i + 1 < args.size() ? args[i + 1] : fallback;
+    for (const CommandOption& option : ProgramOptions()) {
+      if (option.name == args[i] && !option.value.empty()) ++i;
+    }
+  }
+  return fallback;
+}
+
+bool KnownLanguage(const std::string& code) {
+  for (const std::string& known : MessageLanguages()) {
+    if (known == code) return true;
+  }
+  return false;
+}
+
+// "en, ru".
+std::string LanguageList() {
+  std::string list;
+  for (const std::string& code : MessageLanguages()) list += (list.empty() ? "" : ", ") + code;
+  return list;
+}
+
+}  // namespace
 
 int RunCli(const std::vector<std::string>& args, CliOptions defaults) {
   // Every text the commands print, their messages and the help shown in one visible form.
   const VisibleControls visible;
   CliOptions options = std::move(defaults);
+  const std::string language = GivenLanguage(args, options.language);
+  SetMessageLanguage(KnownLanguage(language) ? language : options.language);
   std::optional<std::string> app_dir;
   std::set<std::string> given;
   std::size_t i = 0;
@@ -51,13 +85,19 @@ int RunCli(const std::vector<std::string>& args, CliOptions defaults) {
       options.bombing = false;
     } else if (option == "--print") {
       options.print = true;
-    } else if (option == "--app-dir" || option == "--mask" || option == "--jobs") {
+    } else if (option == "--app-dir" || option == "--mask" || option == "--jobs" ||
+               option == "--lang") {
       if (i + 1 >= args.size() || args[i + 1].empty()) return UsageError(option + " needs a value");
       const std::string& value = args[++i];
       if (option == "--app-dir") {
         app_dir = value;
       } else if (option == "--mask") {
         options.mask = value;
+      } else if (option == "--lang") {
+        if (!KnownLanguage(value)) {
+          return UsageError(
+              FillIn(Tr("--lang needs one of {1}, not {2}"), {LanguageList(), value}));
+        }
       } else if (!ParseJobs(value, options.jobs)) {
         return UsageError("--jobs needs a whole number from 1 to " + std::to_string(kMaxJobs) +
                           ", not " + value);

@@ -139,6 +139,11 @@ const std::vector<CommandOption>& ProgramOptions() {
        "cores this process may run on); --jobs 1 scans on one thread,\n"
        "as the window does. A run over a second on a terminal shows\n"
        "its progress on stderr"},
+      {"--lang", "LANG",
+       "the language of the texts and of the pages and pictures written:\n"
+       "en or ru (default: the language LC_ALL, LC_MESSAGES or LANG\n"
+       "names, the first that is set; English for any other)",
+       Completion::kLanguage},
       {"--help", "", "this text", Completion::kNothing, "-h"},
       {"--version", "", "the program's version"},
   };

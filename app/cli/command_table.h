@@ -27,7 +27,7 @@
 namespace tumult {
 
 // What the bash completion offers for an operand or an option's value.
-enum class Completion { kNothing, kFile, kFolder, kGame, kTurn };
+enum class Completion { kNothing, kFile, kFolder, kGame, kTurn, kLanguage };
 
 // An operand as the synopsis names it ("REPORT", "[OUT]").
 struct CommandOperand {

@@ -15,6 +15,9 @@ struct CliOptions {
   std::string mask = "*.*";
   bool print = false;
   int jobs = 0;  // threads a table or merge may scan with; 0: the cores the process may use
+  // The language of the texts (core/messages.h) when --lang names none: the program gives the
+  // environment's (LanguageFromEnvironment); in-process callers get English.
+  std::string language = "en";
   // Set by the program, not by in-process callers: once a document is written the process ends
   // at once (see FinishWritten).
   bool end_process_when_written = false;

@@ -9,10 +9,18 @@
 
 #include "app/cli/command_table.h"
 #include "completion_template.h"
+#include "core/messages.h"
 
 namespace tumult {
 
 namespace {
+
+// The languages there are texts in, between blanks: "en ru".
+std::string LanguageWords() {
+  std::string words;
+  for (const std::string& code : MessageLanguages()) words += (words.empty() ? "" : " ") + code;
+  return words;
+}
 
 // The shell words that offer what completion names, or "" for nothing.
 std::string Action(Completion completion, const std::string& extensions = {}) {
@@ -25,6 +33,8 @@ std::string Action(Completion completion, const std::string& extensions = {}) {
       return R"sh(_tumult1_cli_reply_lines "$(_tumult1_cli_games)")sh";
     case Completion::kTurn:
       return R"sh([[ -n $game ]] && _tumult1_cli_reply_lines "$(_tumult1_cli_turns "$game")")sh";
+    case Completion::kLanguage:
+      return R"sh(_tumult1_cli_reply_lines "$(printf '%s\n' )sh" + LanguageWords() + R"sh()")sh";
     case Completion::kNothing:
       break;
   }

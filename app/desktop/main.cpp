@@ -2,6 +2,7 @@
 
 #include "app/desktop/command_line.h"
 #include "app/desktop/single_instance.h"
+#include "core/messages.h"
 #include "ui/about.h"
 #include "ui/main_window.h"
 #include "ui/pictures.h"
@@ -23,6 +24,10 @@ int main(int argc, char* argv[]) {
   // The application object comes first, since the guard's messages are message boxes; no
   // window of the program exists while they show.
   QApplication app(argc, argv);
+  // The window is Russian, so are the core's texts in it (notices, reasons) and the files its
+  // Экспорт... and SVG.../PNG... write: the bytes of `tumult1-cli --lang ru`. After the
+  // application object, which sets the locale that gettext reads.
+  SetMessageLanguage(kRussian);
   // The window speaks Russian, so Qt's own dialogs and buttons do too (English when missing).
   InstallQtRussianTranslations(app);
   InstallWindowTexts(app);

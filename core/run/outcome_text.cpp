@@ -2,26 +2,24 @@
 
 #include "core/run/outcome_text.h"
 
+#include "core/messages.h"
 #include "core/run/turn_difference.h"
 #include "lib/cp1251.h"
 #include "lib/files.h"
+#include "lib/fill_in.h"
 
 namespace tumult {
-
-namespace {
-
-constexpr char kNoTable[] = ": no war table written";
-
-}  // namespace
 
 std::string NoDocumentText(const RunResult& result) {
   switch (result.outcome) {
     case RunOutcome::kNotAReport:
-      return result.subject + " is no turn report" + kNoTable;
+      return FillIn(Tr("{1} is no turn report: no war table written"), {result.subject});
     case RunOutcome::kEmptyMergeFolder:
-      return result.subject + " holds no file matching " + result.merge_mask + kNoTable;
+      return FillIn(Tr("{1} holds no file matching {2}: no war table written"),
+                    {result.subject, result.merge_mask});
     case RunOutcome::kFirstMergeFileNoReport:
-      return FileNameOf(result.subject) + ", the first file, is no turn report" + kNoTable;
+      return FillIn(Tr("{1}, the first file, is no turn report: no war table written"),
+                    {FileNameOf(result.subject)});
     case RunOutcome::kTooManyRaces:
       return result.subject + ": " + result.reason;
     case RunOutcome::kNoPreviousTable:
@@ -35,7 +33,7 @@ std::string NoDocumentText(const RunResult& result) {
 }
 
 std::string PassedOverText(const PassedOver& file) {
-  return FileNameOf(file.path) + " passed over: " + file.reason;
+  return FillIn(Tr("{1} passed over: {2}"), {FileNameOf(file.path), file.reason});
 }
 
 }  // namespace tumult

@@ -55,12 +55,15 @@ games=(Orion Ящеры "\$(touch pwned)")
 expect "tumult1-cli " table merge import diff explain history graph export alliances news
 expect "tumult1-cli i" import
 expect "tumult1-cli e" explain export
-expect "tumult1-cli --" --app-dir --no-bombing --mask --print --jobs --help --version
-expect "tumult1-cli -" --app-dir --no-bombing --mask --print --jobs -h --help --version
+expect "tumult1-cli --" --app-dir --no-bombing --mask --print --jobs --lang --help --version
+expect "tumult1-cli -" --app-dir --no-bombing --mask --print --jobs --lang -h --help --version
 expect "tumult1-cli --app-dir $files/s" "$files/sub"
 expect "tumult1-cli --mask "
 expect "tumult1-cli --jobs "
 expect "tumult1-cli --no-bombing --jobs 4 m" merge
+expect "tumult1-cli --lang " en ru
+expect "tumult1-cli --lang r" ru
+expect "tumult1-cli --lang ru m" merge
 expect "tumult1-cli table r" report.rep
 expect "tumult1-cli table report.rep out." out.csv out.html out.png out.svg
 expect "tumult1-cli table report.rep out.svg "

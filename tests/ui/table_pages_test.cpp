@@ -4,6 +4,7 @@
 
 #include "core/export/war_export.h"
 #include "core/export/war_output.h"
+#include "core/messages.h"
 #include "core/picture/saved_table_picture.h"
 #include "core/program_folder.h"
 #include "lib/cp1251.h"
@@ -794,7 +795,9 @@ class TablePagesTest : public QObject {
       form.Pages().SetSaveDialogHook(
           [&](const QString&) { return QFile::decodeName(QByteArray::fromStdString(by_window)); });
       form.Pages().Graph()->findChild<QToolButton*>(QStringLiteral("Export"))->click();
-      QCOMPARE(RunCommandLine({QStringLiteral("--app-dir"), app, QStringLiteral("export"),
+      // The window writes what the command line writes in Russian, the window's language.
+      QCOMPARE(RunCommandLine({QStringLiteral("--lang"), QStringLiteral("ru"),
+                               QStringLiteral("--app-dir"), app, QStringLiteral("export"),
                                QFile::decodeName(QByteArray::fromStdString(table)),
                                QFile::decodeName(QByteArray::fromStdString(by_cli))}),
                0);
@@ -836,6 +839,8 @@ class TablePagesTest : public QObject {
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
+  // As the desktop program does: the core's texts of the window and its files in Russian.
+  SetMessageLanguage(kRussian);
   TablePagesTest test;
   return QTest::qExec(&test, argc, argv);
 }
