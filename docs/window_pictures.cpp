@@ -6,6 +6,7 @@
 // ($TUMULT1_HOME) is prepared beforehand as ./run does.
 //   window_pictures SAMPLES_FOLDER OUT_FOLDER
 
+#include "core/messages.h"
 #include "ui/main_window.h"
 #include "ui/qt_translations.h"
 #include "ui/window_texts.h"
@@ -56,6 +57,7 @@ int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
   InstallQtRussianTranslations(app);
   InstallWindowTexts(app);
+  SetMessageLanguage(kRussian);
   const std::string samples = argv[1];
   const QString out = QString::fromLocal8Bit(argv[2]) + QLatin1Char('/');
 

@@ -2,6 +2,8 @@
 
 #include "app/desktop/lock_folder.h"
 
+#include <QCoreApplication>
+
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -18,6 +20,14 @@ std::string Environment(const char* name) {
   return value != nullptr ? value : "";
 }
 
+// A reason shown in the guard's box, in the window's language (text marked with
+// QT_TRANSLATE_NOOP in the context LockFolder); folder put in for %1.
+std::string Reason(const char* text, const std::string& folder = {}) {
+  QString reason = QCoreApplication::translate("LockFolder", text);
+  if (!folder.empty()) reason = reason.arg(QString::fromStdString(folder));
+  return reason.toStdString();
+}
+
 std::string WithSlash(std::string path) {
   if (path.empty() || path.back() != '/') path += '/';
   return path;
@@ -28,9 +38,14 @@ std::string WithSlash(std::string path) {
 std::string WhyNotPrivate(const std::string& folder) {
   struct stat info;
   if (::lstat(folder.c_str(), &info) != 0) return folder + ": " + std::strerror(errno);
-  if (!S_ISDIR(info.st_mode)) return folder + " is no folder";
-  if (info.st_uid != ::geteuid()) return folder + " belongs to another user";
-  if ((info.st_mode & 022) != 0) return folder + " can be written by other users";
+  if (!S_ISDIR(info.st_mode))
+    return Reason(QT_TRANSLATE_NOOP("LockFolder", "%1: это не папка"), folder);
+  if (info.st_uid != ::geteuid())
+    return Reason(QT_TRANSLATE_NOOP("LockFolder", "%1: папка другого пользователя"), folder);
+  if ((info.st_mode & 022) != 0)
+    return Reason(
+        QT_TRANSLATE_NOOP("LockFolder", "%1: в эту папку могут писать другие пользователи"),
+        folder);
   if (::access(folder.c_str(), W_OK | X_OK) != 0) return folder + ": " + std::strerror(errno);
   return std::string();
 }
@@ -47,7 +62,8 @@ LockFolder ChooseLockFolder() {
   if (cache.empty() || cache.front() != '/') {
     const std::string home = Environment("HOME");
     if (home.empty() || home.front() != '/') {
-      return {"", "XDG_RUNTIME_DIR cannot be used, and HOME is not set"};
+      return {"", Reason(QT_TRANSLATE_NOOP("LockFolder",
+                                           "XDG_RUNTIME_DIR не годится, а HOME не задана"))};
     }
     cache = WithSlash(home) + ".cache";
   }

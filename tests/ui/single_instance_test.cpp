@@ -114,7 +114,8 @@ class SingleInstanceTest : public QObject {
     qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime_.path()));
     qputenv("HOME", QFile::encodeName(user_home_.path()));
     QVERIFY(path.isEmpty());
-    QCOMPARE(problem, folder + QStringLiteral(" can be written by other users"));
+    QCOMPARE(problem,
+             folder + QString::fromUtf8(u8": в эту папку могут писать другие пользователи"));
     QVERIFY(!may_run);
     QCOMPARE(LockFailedMessage(problem),
              QString::fromUtf8(u8"Ошибка выделения памяти\n") + problem);

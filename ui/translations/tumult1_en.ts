@@ -101,6 +101,25 @@
     </message>
 </context>
 <context>
+    <name>LockFolder</name>
+    <message>
+        <source>%1: это не папка</source>
+        <translation>%1 is no folder</translation>
+    </message>
+    <message>
+        <source>%1: папка другого пользователя</source>
+        <translation>%1 belongs to another user</translation>
+    </message>
+    <message>
+        <source>%1: в эту папку могут писать другие пользователи</source>
+        <translation>%1 can be written by other users</translation>
+    </message>
+    <message>
+        <source>XDG_RUNTIME_DIR не годится, а HOME не задана</source>
+        <translation>XDG_RUNTIME_DIR cannot be used, and HOME is not set</translation>
+    </message>
+</context>
+<context>
     <name>tumult::GraphCanvas</name>
     <message>
         <source>Загрузка…</source>
