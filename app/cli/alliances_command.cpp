@@ -12,26 +12,30 @@
 #include "core/game/blocs.h"
 #include "core/game/blocs_output.h"
 #include "core/game/game_turns.h"
+#include "core/messages.h"
 #include "lib/cp1251.h"
+#include "lib/fill_in.h"
 
 namespace tumult {
 
 // alliances GAME [--turns K] [--json]: the blocs inferred from the last K known turns.
 int RunAlliancesCommand(const CliOptions& options, const std::vector<std::string>& args) {
   const CommandArgs split = SplitCommandArgs(args, OptionSpecOf("alliances"));
-  if (!split.error.empty()) return UsageError("alliances: " + split.error);
-  if (split.positionals.size() != 1) return UsageError("alliances needs one GAME");
+  if (!split.error.empty()) return UsageError(FillIn(Tr("alliances: {1}"), {split.error}));
+  if (split.positionals.size() != 1) return UsageError(Tr("alliances needs one GAME"));
   std::int32_t window = kDefaultBlocWindow;
   if (const auto turns = split.values.find("--turns"); turns != split.values.end()) {
     if (!ParseDecimal(turns->second, window) || window < 1) {
-      return UsageError("--turns needs a whole number of at least 1, not " + turns->second);
+      return UsageError(
+          FillIn(Tr("--turns needs a whole number of at least 1, not {1}"), {turns->second}));
     }
   }
 
   const std::string game = Utf8ToCp1251(split.positionals[0]);
   const GameTurns known = ReadRecentGameTurns(options.app_folder, game, window);
   if (known.turns.empty()) {
-    PrintError("no saved table of game " + split.positionals[0] + " in " + known.folder);
+    PrintError(
+        FillIn(Tr("no saved table of game {1} in {2}"), {split.positionals[0], known.folder}));
     return kExitNoDocument;
   }
   const BlocReading reading = InferBlocs(known, known.turns.size() - 1, window);

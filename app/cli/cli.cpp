@@ -68,7 +68,7 @@ int RunCli(const std::vector<std::string>& args, CliOptions defaults) {
   std::size_t i = 0;
   for (; i < args.size() && IsOption(args[i]); ++i) {
     const std::string& option = args[i];
-    if (!given.insert(option).second) return UsageError(option + " given twice");
+    if (!given.insert(option).second) return UsageError(FillIn(Tr("{1} given twice"), {option}));
     if (option == "-h" || option == "--help") {
       PrintUsage(std::cout);
       return kExitWritten;
@@ -87,7 +87,8 @@ int RunCli(const std::vector<std::string>& args, CliOptions defaults) {
       options.print = true;
     } else if (option == "--app-dir" || option == "--mask" || option == "--jobs" ||
                option == "--lang") {
-      if (i + 1 >= args.size() || args[i + 1].empty()) return UsageError(option + " needs a value");
+      if (i + 1 >= args.size() || args[i + 1].empty())
+        return UsageError(FillIn(Tr("{1} needs a value"), {option}));
       const std::string& value = args[++i];
       if (option == "--app-dir") {
         app_dir = value;
@@ -99,14 +100,14 @@ int RunCli(const std::vector<std::string>& args, CliOptions defaults) {
               FillIn(Tr("--lang needs one of {1}, not {2}"), {LanguageList(), value}));
         }
       } else if (!ParseJobs(value, options.jobs)) {
-        return UsageError("--jobs needs a whole number from 1 to " + std::to_string(kMaxJobs) +
-                          ", not " + value);
+        return UsageError(FillIn(Tr("--jobs needs a whole number from 1 to {1}, not {2}"),
+                                 {std::to_string(kMaxJobs), value}));
       }
     } else {
-      return UsageError("unknown option " + option);
+      return UsageError(FillIn(Tr("unknown option {1}"), {option}));
     }
   }
-  if (i == args.size()) return UsageError("no command given");
+  if (i == args.size()) return UsageError(Tr("no command given"));
   const std::string& command = args[i];
   const std::vector<std::string> command_args(args.begin() + static_cast<std::ptrdiff_t>(i) + 1,
                                               args.end());
@@ -114,7 +115,8 @@ int RunCli(const std::vector<std::string>& args, CliOptions defaults) {
   if (run == nullptr) {
     // An option after an unknown command is told as such, as after a known one.
     const CommandArgs split = SplitCommandArgs(command_args);
-    return UsageError(split.error.empty() ? "unknown command " + command : split.error);
+    return UsageError(split.error.empty() ? FillIn(Tr("unknown command {1}"), {command})
+                                          : split.error);
   }
 
   try {

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "app/cli/command_args.h"
+#include "core/messages.h"
+#include "lib/fill_in.h"
 
 #include <charconv>
 #include <system_error>
@@ -20,18 +22,20 @@ CommandArgs SplitCommandArgs(const std::vector<std::string>& args, const Command
     } else if (takes_options && arg == "--") {
       options_ended = true;
     } else if (split.Has(arg) || split.values.contains(arg)) {
-      split.error = arg + " given twice";
+      split.error = FillIn(Tr("{1} given twice"), {arg});
       return split;
     } else if (known.flags.contains(arg)) {
       split.flags.insert(arg);
     } else if (known.valued.contains(arg)) {
       if (i + 1 >= args.size() || args[i + 1].empty()) {
-        split.error = arg + " needs a value";
+        split.error = FillIn(Tr("{1} needs a value"), {arg});
         return split;
       }
       split.values[arg] = args[++i];
     } else {
-      split.error = (takes_options ? "unknown option " : "options come before the command: ") + arg;
+      split.error = FillIn(
+          takes_options ? Tr("unknown option {1}") : Tr("options come before the command: {1}"),
+          {arg});
       return split;
     }
   }

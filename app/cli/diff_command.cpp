@@ -5,10 +5,12 @@
 #include "app/cli/headless_start.h"
 #include "app/cli/outcome.h"
 #include "app/cli/usage.h"
+#include "core/messages.h"
 #include "core/run/turn_difference.h"
 #include "core/workspace/headless_workspace.h"
 #include "lib/file_error.h"
 #include "lib/files.h"
+#include "lib/fill_in.h"
 
 #include <filesystem>
 #include <string>
@@ -41,8 +43,8 @@ int RunDiffCommand(const CliOptions& options, const std::vector<std::string>& co
   const CommandArgs split = SplitCommandArgs(command_args);
   if (!split.error.empty()) return UsageError(split.error);
   const std::vector<std::string>& args = split.positionals;
-  if (args.empty()) return UsageError("diff needs a TABLE");
-  if (args.size() > 1) return UsageError("diff takes one TABLE only");
+  if (args.empty()) return UsageError(Tr("diff needs a TABLE"));
+  if (args.size() > 1) return UsageError(Tr("diff takes one TABLE only"));
   // The dialog lets the user choose only a plain file that exists; without this check a missing
   // file would pass for a folder without tables. Like a missing REPORT, it is a file-system error.
   std::error_code error;

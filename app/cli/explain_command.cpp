@@ -11,7 +11,9 @@
 #include "app/cli/usage.h"
 #include "core/game/mark_explanation.h"
 #include "core/game/mark_explanation_output.h"
+#include "core/messages.h"
 #include "lib/cp1251.h"
+#include "lib/fill_in.h"
 
 namespace tumult {
 
@@ -21,15 +23,17 @@ int RunExplainCommand(const CliOptions& options, const std::vector<std::string>&
   if (!split.error.empty()) return UsageError(split.error);
   const std::vector<std::string>& words = split.positionals;
   const bool json = split.Has("--json");
-  if (words.size() != 4) return UsageError("explain needs GAME TURN SHOOTER TARGET");
+  if (words.size() != 4) return UsageError(Tr("explain needs GAME TURN SHOOTER TARGET"));
   std::int32_t turn = 0;
-  if (!ParseDecimal(words[1], turn)) return UsageError("TURN must be a whole number: " + words[1]);
+  if (!ParseDecimal(words[1], turn))
+    return UsageError(FillIn(Tr("TURN must be a whole number: {1}"), {words[1]}));
 
   const MarkExplanation explanation = ExplainMark(options.app_folder, Utf8ToCp1251(words[0]), turn,
                                                   Utf8ToCp1251(words[2]), Utf8ToCp1251(words[3]));
   if (!explanation.HasAnswer()) {
-    PrintError("no fire of " + words[2] + " on " + words[3] + " in turn " + words[1] + " of " +
-               words[0] + ": the mark is not \"W\" and no report read here says so");
+    PrintError(FillIn(Tr("no fire of {1} on {2} in turn {3} of {4}: the mark is not \"W\" and no "
+                         "report read here says so"),
+                      {words[2], words[3], words[1], words[0]}));
     return kExitNoDocument;
   }
   if (json) {

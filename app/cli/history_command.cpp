@@ -12,7 +12,9 @@
 #include "core/game/game_turns.h"
 #include "core/game/war_history.h"
 #include "core/game/war_history_output.h"
+#include "core/messages.h"
 #include "lib/cp1251.h"
+#include "lib/fill_in.h"
 
 namespace tumult {
 
@@ -22,11 +24,11 @@ int RunHistoryCommand(const CliOptions& options, const std::vector<std::string>&
   if (!split.error.empty()) return UsageError(split.error);
   const std::vector<std::string>& games = split.positionals;
   const bool json = split.Has("--json");
-  if (games.size() != 1) return UsageError("history takes one GAME");
+  if (games.size() != 1) return UsageError(Tr("history takes one GAME"));
 
   const GameTurns turns = ReadGameTurns(options.app_folder, Utf8ToCp1251(games[0]));
   if (turns.turns.empty()) {
-    PrintError("no saved table of game " + games[0] + " in " + turns.folder);
+    PrintError(FillIn(Tr("no saved table of game {1} in {2}"), {games[0], turns.folder}));
     return kExitNoDocument;
   }
   const GameHistory history = ComputeHistory(turns);

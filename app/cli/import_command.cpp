@@ -13,7 +13,9 @@
 #include "app/cli/standard_output.h"
 #include "app/cli/usage.h"
 #include "core/import/import.h"
+#include "core/messages.h"
 #include "core/workspace/headless_workspace.h"
+#include "lib/fill_in.h"
 
 namespace tumult {
 
@@ -21,20 +23,25 @@ namespace tumult {
 int RunImportCommand(const CliOptions& options, const std::vector<std::string>& args) {
   const CommandArgs split = SplitCommandArgs(args, OptionSpecOf("import"));
   if (!split.error.empty()) return UsageError(split.error);
-  if (split.positionals.empty()) return UsageError("import takes at least one PATH");
+  if (split.positionals.empty()) return UsageError(Tr("import takes at least one PATH"));
   HeadlessWorkspace views(ReportHold::kMapped);
   StartHeadless(views, options);
   ImportSummary summary;
+  const bool json = split.Has("--json");
   {
+    // The JSON document is for scripts: its reasons are English, whatever the reader's language.
+    const std::string language = MessageLanguage();
+    if (json) SetMessageLanguage(kEnglish);
     const ProgressDisplay progress(views);
     summary = ImportReports(views, options.app_folder, split.positionals);
+    SetMessageLanguage(language);
   }
   for (const std::string& error : summary.errors) PrintError(error);
-  std::cout << (split.Has("--json") ? ImportSummaryJson(summary) : ImportSummaryText(summary));
+  std::cout << (json ? ImportSummaryJson(summary) : ImportSummaryText(summary));
   FlushStandardOutput();
   if (!summary.errors.empty()) return kExitFileError;
   if (summary.games.empty()) {
-    PrintError("no report found");
+    PrintError(Tr("no report found"));
     return kExitNoDocument;
   }
   return kExitWritten;

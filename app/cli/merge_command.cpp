@@ -9,9 +9,11 @@
 #include "app/cli/outcome.h"
 #include "app/cli/progress_display.h"
 #include "app/cli/usage.h"
+#include "core/messages.h"
 #include "core/run/runs.h"
 #include "core/workspace/headless_workspace.h"
 #include "lib/app_folder.h"
+#include "lib/fill_in.h"
 
 namespace tumult {
 
@@ -20,7 +22,7 @@ int RunMergeCommand(const CliOptions& options, const std::vector<std::string>& c
   const CommandArgs split = SplitCommandArgs(command_args);
   if (!split.error.empty()) return UsageError(split.error);
   const std::vector<std::string>& args = split.positionals;
-  if (args.size() > 1) return UsageError("merge takes one FOLDER only");
+  if (args.size() > 1) return UsageError(Tr("merge takes one FOLDER only"));
   HeadlessWorkspace views(ReportHold::kMapped);
   StartHeadless(views, options);
   if (!args.empty()) views.SetMergeFolder(WithTrailingSlash(args[0]));

@@ -14,7 +14,9 @@
 #include "core/game/game_turns.h"
 #include "core/game/turn_news.h"
 #include "core/game/turn_news_output.h"
+#include "core/messages.h"
 #include "lib/cp1251.h"
+#include "lib/fill_in.h"
 
 namespace tumult {
 
@@ -31,17 +33,17 @@ int NothingToTell(const std::string& message) {
 // With --against the status answers as grep's does: 0 when a war on RACE began, else 1.
 int RunNewsCommand(const CliOptions& options, const std::vector<std::string>& args) {
   const CommandArgs split = SplitCommandArgs(args, OptionSpecOf("news"));
-  if (!split.error.empty()) return UsageError("news: " + split.error);
-  if (split.positionals.size() != 1) return UsageError("news needs one GAME");
+  if (!split.error.empty()) return UsageError(FillIn(Tr("news: {1}"), {split.error}));
+  if (split.positionals.size() != 1) return UsageError(Tr("news needs one GAME"));
   std::optional<std::int32_t> turn;
   if (const auto value = split.values.find("--turn"); value != split.values.end()) {
     if (!ParseDecimal(value->second, turn.emplace())) {
-      return UsageError("--turn needs a turn number, not " + value->second);
+      return UsageError(FillIn(Tr("--turn needs a turn number, not {1}"), {value->second}));
     }
   }
   const auto against = split.values.find("--against");
   if (against != split.values.end() && against->second.empty()) {
-    return UsageError("--against needs a RACE");
+    return UsageError(Tr("--against needs a RACE"));
   }
 
   // The turn, the one before it and the windows of blocs ending at each.

@@ -8,6 +8,7 @@
 
 #include "app/cli/finish.h"
 #include "app/cli/output.h"
+#include "core/messages.h"
 #include "core/run/outcome_text.h"
 
 namespace tumult {
@@ -30,10 +31,6 @@ constexpr OutcomeStatus kOutcomes[] = {
     {RunOutcome::kCancelled, kExitNoDocument},
 };
 
-constexpr char kCutShort[] =
-    "a report file was cut short while it was read (or the disk failed): the document may lack "
-    "its end";
-
 }  // namespace
 
 int EndCommand(const CliOptions& options, const RunResult& result, const LineList& document) {
@@ -51,7 +48,9 @@ int EndCommand(const CliOptions& options, const RunResult& result, const LineLis
     // The documents are saved either way; what went wrong beside them is said, as a file error.
     bool file_error = false;
     if (result.report_cut_short) {
-      PrintError(kCutShort);
+      PrintError(
+          Tr("a report file was cut short while it was read (or the disk failed): the document "
+             "may lack its end"));
       file_error = true;
     }
     if (!result.log_failed.empty()) {

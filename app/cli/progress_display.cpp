@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "app/cli/progress_display.h"
+#include "core/messages.h"
+#include "lib/fill_in.h"
 
 #include <unistd.h>
 
@@ -18,18 +20,23 @@ constexpr auto kQuietFor = std::chrono::seconds(1);
 constexpr auto kRenewEvery = std::chrono::milliseconds(200);
 
 std::string ProgressText(const RunProgress& progress) {
-  std::string text = "tumult1-cli: ";
   const int found = progress.reports_found.load(std::memory_order_relaxed);
   const int total = progress.reports_total.load(std::memory_order_relaxed);
+  const std::string mb =
+      std::to_string(progress.bytes_scanned.load(std::memory_order_relaxed) >> 20);
   if (found > 0) {
-    text += std::to_string(progress.reports_read.load(std::memory_order_relaxed)) + " of " +
-            std::to_string(found) + " reports read, ";
-  } else if (total > 0) {
-    text += std::to_string(progress.reports_merged.load(std::memory_order_relaxed)) + " of " +
-            std::to_string(total) + " reports merged, ";
+    return "tumult1-cli: " +
+           FillIn(Tr("{1} of {2} reports read, {3} MB scanned"),
+                  {std::to_string(progress.reports_read.load(std::memory_order_relaxed)),
+                   std::to_string(found), mb});
   }
-  const std::uint64_t mb = progress.bytes_scanned.load(std::memory_order_relaxed) >> 20;
-  return text + std::to_string(mb) + " MB scanned";
+  if (total > 0) {
+    return "tumult1-cli: " +
+           FillIn(Tr("{1} of {2} reports merged, {3} MB scanned"),
+                  {std::to_string(progress.reports_merged.load(std::memory_order_relaxed)),
+                   std::to_string(total), mb});
+  }
+  return "tumult1-cli: " + FillIn(Tr("{1} MB scanned"), {mb});
 }
 
 }  // namespace

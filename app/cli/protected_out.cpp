@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/messages.h"
 #include "core/program_folder.h"
 
 namespace tumult {
@@ -37,12 +38,12 @@ std::string ProtectedOut(const std::string& out, const std::string& app_folder,
                          const std::string& input, const std::string& input_what) {
   std::vector<std::pair<std::string, std::string>> kept;  // what it is, its path
   kept.emplace_back(input_what, input);
-  kept.emplace_back("the battle log", BattleLogPath(app_folder));
+  kept.emplace_back(Tr("the battle log"), BattleLogPath(app_folder));
   for (const std::string_view name : kBattleLogCompanionNames) {
-    kept.emplace_back("the battle log's own file", app_folder + std::string(name));
+    kept.emplace_back(Tr("the battle log's own file"), app_folder + std::string(name));
   }
-  kept.emplace_back("the settings file", SettingsPath(app_folder));
-  kept.emplace_back("the last table", LastTablePath(app_folder));
+  kept.emplace_back(Tr("the settings file"), SettingsPath(app_folder));
+  kept.emplace_back(Tr("the last table"), LastTablePath(app_folder));
   for (const auto& [what, path] : kept) {
     if (SameFile(out, path)) return what + " " + path;
   }

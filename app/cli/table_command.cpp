@@ -10,8 +10,10 @@
 #include "app/cli/progress_display.h"
 #include "app/cli/protected_out.h"
 #include "app/cli/usage.h"
+#include "core/messages.h"
 #include "core/run/runs.h"
 #include "core/workspace/headless_workspace.h"
+#include "lib/fill_in.h"
 
 namespace tumult {
 
@@ -20,12 +22,12 @@ int RunTableCommand(const CliOptions& options, const std::vector<std::string>& c
   const CommandArgs split = SplitCommandArgs(command_args);
   if (!split.error.empty()) return UsageError(split.error);
   const std::vector<std::string>& args = split.positionals;
-  if (args.empty()) return UsageError("table needs a REPORT");
-  if (args.size() > 2) return UsageError("table takes REPORT and OUT only");
+  if (args.empty()) return UsageError(Tr("table needs a REPORT"));
+  if (args.size() > 2) return UsageError(Tr("table takes REPORT and OUT only"));
   if (args.size() == 2) {
-    const std::string kept = ProtectedOut(args[1], options.app_folder, args[0], "the report");
+    const std::string kept = ProtectedOut(args[1], options.app_folder, args[0], Tr("the report"));
     if (!kept.empty())
-      return UsageError("table: OUT " + args[1] + " is " + kept + ": not replaced");
+      return UsageError(FillIn(Tr("table: OUT {1} is {2}: not replaced"), {args[1], kept}));
   }
   HeadlessWorkspace views(ReportHold::kMapped);
   StartHeadless(views, options);

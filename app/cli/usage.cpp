@@ -13,6 +13,7 @@
 
 #include "app/cli/command_table.h"
 #include "app/cli/commands.h"
+#include "core/messages.h"
 #include "core/program_folder.h"
 
 namespace tumult {
@@ -160,7 +161,7 @@ void PrintUsage(std::ostream& out) { out << Synopses() << Details(); }
 
 int UsageError(const std::string& message) {
   std::cerr << "tumult1-cli: " << message << "\n"
-            << Synopses() << "Try 'tumult1-cli --help' for more.\n";
+            << Synopses() << Tr("Try 'tumult1-cli --help' for more.") << "\n";
   return kExitUsage;
 }
 

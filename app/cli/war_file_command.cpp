@@ -10,32 +10,34 @@
 #include "app/cli/usage.h"
 #include "core/export/war_output.h"
 #include "core/game/game_context.h"
+#include "core/messages.h"
 #include "core/picture/saved_table_picture.h"
 #include "lib/files.h"
+#include "lib/fill_in.h"
 
 namespace tumult {
 
 int RunWarFileCommand(const std::string& command, bool drawing, const CliOptions& options,
                       const std::vector<std::string>& args) {
   for (const std::string& arg : args) {
-    if (arg.size() > 1 && arg[0] == '-') return UsageError("unknown option " + arg);
+    if (arg.size() > 1 && arg[0] == '-') return UsageError(FillIn(Tr("unknown option {1}"), {arg}));
   }
-  if (args.size() != 2) return UsageError(command + " needs TABLE and OUT");
+  if (args.size() != 2) return UsageError(FillIn(Tr("{1} needs TABLE and OUT"), {command}));
   const std::string& table = args[0];
   const std::string& out = args[1];
   const std::optional<WarOutput> output = WarOutputOf(out);
   if (!output || IsDrawing(*output) != drawing) {
-    return UsageError(command + " writes " +
-                      (drawing ? ".svg, .png or .dot" : ".csv, .json or .html") + " files, not " +
-                      out);
+    return UsageError(FillIn(drawing ? Tr("{1} writes .svg, .png or .dot files, not {2}")
+                                     : Tr("{1} writes .csv, .json or .html files, not {2}"),
+                             {command, out}));
   }
-  if (const std::string kept = ProtectedOut(out, options.app_folder, table, "the table");
+  if (const std::string kept = ProtectedOut(out, options.app_folder, table, Tr("the table"));
       !kept.empty()) {
-    return UsageError(command + ": OUT " + out + " is " + kept + ": not replaced");
+    return UsageError(FillIn(Tr("{1}: OUT {2} is {3}: not replaced"), {command, out, kept}));
   }
   WarTables tables;
   if (!ReadWarTables(table, tables)) {
-    PrintError(table + " is no war table: nothing written");
+    PrintError(FillIn(Tr("{1} is no war table: nothing written"), {table}));
     return kExitNoDocument;
   }
   const GameTurn* previous = tables.previous ? &*tables.previous : nullptr;
@@ -58,7 +60,7 @@ int RunWarFileCommand(const std::string& command, bool drawing, const CliOptions
   WriteFileWhole(out, bytes);
   std::cout << out << '\n';
   if (!log_error.empty()) {
-    PrintError(log_error + "; " + out + " is written without the log's evidence");
+    PrintError(FillIn(Tr("{1}; {2} is written without the log's evidence"), {log_error, out}));
     return kExitFileError;
   }
   return kExitWritten;

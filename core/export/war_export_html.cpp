@@ -7,9 +7,11 @@
 
 #include "core/game/blocs_output.h"
 #include "core/game/mark_explanation_output.h"
+#include "core/messages.h"
 #include "core/picture/markup_text.h"
 #include "core/picture/war_picture_svg.h"
 #include "lib/cp1251.h"
+#include "lib/fill_in.h"
 
 namespace tumult {
 
@@ -48,10 +50,12 @@ std::vector<std::string> PageNames(const std::vector<std::string>& names) {
 }
 
 void Changes(std::string& html, const WarPicture& picture, const std::vector<std::string>& names) {
-  html += "<h2>Changes since the previous turn</h2>\n";
+  html += std::string("<h2>") + Tr("Changes since the previous turn") + "</h2>\n";
   if (!picture.previous_turn) {
-    html += "<p>No table of turn " + std::to_string(picture.turn - 1) +
-            " beside this one: every war counts as new.</p>\n";
+    html += "<p>" +
+            FillIn(Tr("No table of turn {1} beside this one: every war counts as new."),
+                   {std::to_string(picture.turn - 1)}) +
+            "</p>\n";
     return;
   }
   html += "<ul class=\"changes\">\n";
@@ -61,10 +65,11 @@ void Changes(std::string& html, const WarPicture& picture, const std::vector<std
     any = true;
     const bool ended = line.state == WarState::kEnded;
     html += std::string("<li class=\"") + (ended ? "ended" : "began") + "\">" +
-            Arrow(names[line.shooter], names[line.target], line.mutual) +
-            (ended ? ": ended" : ": began") + "</li>\n";
+            FillIn(ended ? Tr("{1}: ended") : Tr("{1}: began"),
+                   {Arrow(names[line.shooter], names[line.target], line.mutual)}) +
+            "</li>\n";
   }
-  if (!any) html += "<li>nothing began or ended</li>\n";
+  if (!any) html += std::string("<li>") + Tr("nothing began or ended") + "</li>\n";
   html += "</ul>\n";
 }
 
@@ -72,10 +77,10 @@ void Table(std::string& html, const WarPicture& picture, const std::vector<std::
   const std::size_t n = picture.races.size();
   std::vector<const WarArrow*> cells(n * n, nullptr);
   for (const WarArrow& arrow : picture.arrows) cells[arrow.shooter * n + arrow.target] = &arrow;
-  html +=
-      "<h2>War table</h2>\n<p>A \"W\" in a race's row: it fired on the column's race "
-      "(red: new this turn, grey: going on; underlined: both fire on each other).</p>\n"
-      "<div class=\"scroll\"><table class=\"wars\">\n<thead><tr><th></th>";
+  html += std::string("<h2>") + Tr("War table") + "</h2>\n<p>" +
+          Tr("A \"W\" in a race's row: it fired on the column's race (red: new this turn, grey: "
+             "going on; underlined: both fire on each other).") +
+          "</p>\n<div class=\"scroll\"><table class=\"wars\">\n<thead><tr><th></th>";
   for (const std::string& name : names) html += "<th scope=\"col\">" + name + "</th>";
   html += "</tr></thead>\n<tbody>\n";
   for (std::size_t a = 0; a < n; ++a) {
@@ -97,19 +102,18 @@ void Table(std::string& html, const WarPicture& picture, const std::vector<std::
 
 void Evidence(std::string& html, const WarPicture& picture, const std::vector<std::string>& names,
               const WarExportExtras& extras) {
-  html += "<h2>Evidence</h2>\n";
+  html += std::string("<h2>") + Tr("Evidence") + "</h2>\n";
   for (const WarArrow& arrow : picture.arrows) {
     const std::vector<FireSource> sources =
         extras.sources ? extras.sources(picture.races[arrow.shooter], picture.races[arrow.target])
                        : std::vector<FireSource>();
     html += "<details><summary>" + names[arrow.shooter] + " \u2192 " + names[arrow.target] + " (" +
-            WarStateName(arrow.state) + ")</summary>\n";
+            WarStateLabel(arrow.state) + ")</summary>\n";
     // Worded as explain words it.
     if (sources.empty() && !extras.turn_logged) {
-      html += "<p>No report of this turn was read here: the mark comes from the table alone.</p>\n";
+      html += "<p>" + NotLoggedText() + "</p>\n";
     } else if (sources.empty()) {
-      html += "<p>No report of this turn read here has fire of " + names[arrow.shooter] + " on " +
-              names[arrow.target] + ".</p>\n";
+      html += "<p>" + NoFireText(names[arrow.shooter], names[arrow.target]) + "</p>\n";
     }
     for (const FireSource& source : sources) {
       html += "<p>" + EscapeMarkup(FireSourceText(source)) + "</p>\n<pre>";
@@ -123,11 +127,12 @@ void Evidence(std::string& html, const WarPicture& picture, const std::vector<st
 }
 
 std::string PeriodText(const WarPeriod& period) {
-  std::string text = std::to_string(period.from);
-  if (period.to != period.from) text += "-" + std::to_string(period.to);
-  text += " (" + std::to_string(period.turns) + " seen)";
-  if (period.ongoing) text += ", ongoing";
-  return text;
+  std::string span = std::to_string(period.from);
+  if (period.to != period.from) span += "-" + std::to_string(period.to);
+  const auto seen = static_cast<unsigned long>(period.turns);
+  const std::string text =
+      FillIn(TrN("{1} ({2} seen)", "{1} ({2} seen)", seen), {span, std::to_string(period.turns)});
+  return period.ongoing ? FillIn(Tr("{1}, ongoing"), {text}) : text;
 }
 
 void History(std::string& html, const WarPicture& picture, const GameHistory& history) {
@@ -138,23 +143,27 @@ void History(std::string& html, const WarPicture& picture, const GameHistory& hi
   for (const auto& [shooter, target] : picture.ended) {
     pairs[{picture.columns[shooter], picture.columns[target]}] = true;
   }
-  html += "<h2>History</h2>\n<ul class=\"history\">\n";
+  html += std::string("<h2>") + Tr("History") + "</h2>\n<ul class=\"history\">\n";
   for (const PairHistory& pair : history.pairs) {
     if (!pairs.count({pair.shooter, pair.target})) continue;
-    html += "<li>" + EscapeMarkup(Cp1251ToUtf8(pair.shooter)) + " \u2192 " +
-            EscapeMarkup(Cp1251ToUtf8(pair.target)) + ": turns ";
+    std::string periods;
     for (std::size_t i = 0; i < pair.periods.size(); ++i) {
-      html += (i > 0 ? ", " : "") + PeriodText(pair.periods[i]);
+      periods += (i > 0 ? ", " : "") + PeriodText(pair.periods[i]);
     }
-    html += "</li>\n";
+    html += "<li>" +
+            FillIn(Tr("{1} \u2192 {2}: turns {3}"),
+                   {EscapeMarkup(Cp1251ToUtf8(pair.shooter)),
+                    EscapeMarkup(Cp1251ToUtf8(pair.target)), periods}) +
+            "</li>\n";
   }
   html += "</ul>\n";
 }
 
 void Blocs(std::string& html, const BlocReading& reading) {
-  html +=
-      "<h2>Blocs</h2>\n<p>Inferred from the battles, not announced: races that fire on a "
-      "common enemy and never on each other.</p>\n<ul class=\"blocs\">\n";
+  html += std::string("<h2>") + Tr("Blocs") + "</h2>\n<p>" +
+          Tr("Inferred from the battles, not announced: races that fire on a common enemy and "
+             "never on each other.") +
+          "</p>\n<ul class=\"blocs\">\n";
   for (const std::string& line : BlocReadingLines(reading)) {
     html += "<li>" + EscapeMarkup(line) + "</li>\n";
   }
@@ -167,30 +176,38 @@ std::string WarExportHtml(const WarPicture& picture, const WarLayout& layout,
                           const WarExportExtras& extras) {
   const std::vector<std::string> names = PageNames(picture.races);
   const std::string title =
-      EscapeMarkup(Cp1251ToUtf8(picture.game)) + ", turn " + std::to_string(picture.turn);
+      FillIn(Tr("War: {1}, turn {2}"),
+             {EscapeMarkup(Cp1251ToUtf8(picture.game)), std::to_string(picture.turn)});
   std::string html;
   html.reserve(picture.races.size() * picture.races.size() * 12 + 65536);
-  html +=
-      "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n"
-      "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n<title>War: " +
-      title + "</title>\n" + kStyle + "</head>\n<body>\n<h1>War: " + title + "</h1>\n";
-  html += "<p>" + std::to_string(picture.races.size()) + " races, " +
-          std::to_string(picture.arrows.size()) + " marks \"W\"" +
-          (picture.previous_turn ? ", compared with turn " + std::to_string(*picture.previous_turn)
-                                 : std::string()) +
-          ".</p>\n";
+  html += "<!DOCTYPE html>\n<html lang=\"" + MessageLanguage() +
+          "\">\n<head>\n<meta charset=\"utf-8\">\n"
+          "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n<title>" +
+          title + "</title>\n" + kStyle + "</head>\n<body>\n<h1>" + title + "</h1>\n";
+  const auto races = static_cast<unsigned long>(picture.races.size());
+  const auto marks = static_cast<unsigned long>(picture.arrows.size());
+  const std::string race_count =
+      FillIn(TrN("{1} race", "{1} races", races), {std::to_string(races)});
+  const std::string mark_count =
+      FillIn(TrN("{1} mark \"W\"", "{1} marks \"W\"", marks), {std::to_string(marks)});
+  html += "<p>" +
+          (picture.previous_turn
+               ? FillIn(Tr("{1}, {2}, compared with turn {3}."),
+                        {race_count, mark_count, std::to_string(*picture.previous_turn)})
+               : FillIn(Tr("{1}, {2}."), {race_count, mark_count})) +
+          "</p>\n";
   if (!extras.news.empty()) {
     // The first line says which turns the news compares; a sentence a change follows.
-    html +=
-        "<h2>News</h2>\n<p>" + EscapeMarkup(extras.news.front()) + "</p>\n<ul class=\"news\">\n";
+    html += std::string("<h2>") + Tr("News") + "</h2>\n<p>" + EscapeMarkup(extras.news.front()) +
+            "</p>\n<ul class=\"news\">\n";
     for (std::size_t i = 1; i < extras.news.size(); ++i) {
       html += "<li>" + EscapeMarkup(extras.news[i]) + "</li>\n";
     }
     html += "</ul>\n";
   }
   if (extras.blocs != nullptr) Blocs(html, *extras.blocs);
-  html += "<h2>Graph</h2>\n<div class=\"graph scroll\">\n" + WarPictureSvg(picture, layout, false) +
-          "</div>\n";
+  html += std::string("<h2>") + Tr("Graph") + "</h2>\n<div class=\"graph scroll\">\n" +
+          WarPictureSvg(picture, layout, false) + "</div>\n";
   Table(html, picture, names);
   Changes(html, picture, names);
   Evidence(html, picture, names, extras);

@@ -2,7 +2,9 @@
 
 #include "core/game/blocs_output.h"
 
+#include "core/messages.h"
 #include "lib/cp1251.h"
+#include "lib/fill_in.h"
 
 namespace tumult {
 
@@ -36,24 +38,36 @@ nlohmann::json BlocReadingJson(std::string_view game, const BlocReading& reading
 }
 
 std::string WindowText(const std::vector<std::int32_t>& turns) {
-  if (turns.empty()) return "no turns";
-  if (turns.size() == 1) return "turn " + std::to_string(turns.front());
-  return "turns " + std::to_string(turns.front()) + "-" + std::to_string(turns.back());
+  if (turns.empty()) return Tr("no turns");
+  if (turns.size() == 1) return FillIn(Tr("turn {1}"), {std::to_string(turns.front())});
+  return FillIn(Tr("turns {1}-{2}"), {std::to_string(turns.front()), std::to_string(turns.back())});
+}
+
+std::string InferredText(const std::vector<std::int32_t>& turns) {
+  if (turns.empty()) return Tr("inferred from no turns");
+  if (turns.size() == 1)
+    return FillIn(Tr("inferred from turn {1}"), {std::to_string(turns.front())});
+  return FillIn(Tr("inferred from turns {1}-{2}"),
+                {std::to_string(turns.front()), std::to_string(turns.back())});
 }
 
 std::string BlocText(const Bloc& bloc) {
-  return JoinNames(bloc.races, " and ") + " against " + JoinNames(bloc.enemies, " and ");
+  return FillIn(Tr("{1} against {2}"),
+                {JoinNames(bloc.races, Tr(" and ")), JoinNames(bloc.enemies, Tr(" and "))});
 }
 
 std::vector<std::string> BlocReadingLines(const BlocReading& reading) {
-  const std::string inferred = " (inferred from " + WindowText(reading.turns) + ")";
-  if (reading.blocs.empty()) return {"no blocs" + inferred};
+  const std::string inferred = InferredText(reading.turns);
+  if (reading.blocs.empty()) return {FillIn(Tr("no blocs ({1})"), {inferred})};
   std::vector<std::string> lines;
   static_assert(kMaxBlocs == 1000, "the line below counts the blocs kept");
   if (reading.truncated) {
-    lines.push_back("more than 1,000 blocs: the 1,000 largest found are shown" + inferred);
+    lines.push_back(
+        FillIn(Tr("more than 1,000 blocs: the 1,000 largest found are shown ({1})"), {inferred}));
   }
-  for (const Bloc& bloc : reading.blocs) lines.push_back(BlocText(bloc) + inferred);
+  for (const Bloc& bloc : reading.blocs) {
+    lines.push_back(FillIn(Tr("{1} ({2})"), {BlocText(bloc), inferred}));
+  }
   return lines;
 }
 

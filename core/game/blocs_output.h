@@ -27,6 +27,8 @@ nlohmann::json BlocJson(const Bloc& bloc);
 nlohmann::json BlocReadingJson(std::string_view game, const BlocReading& reading);
 // "turns 8-12", or "turn 12" for a window of one turn.
 std::string WindowText(const std::vector<std::int32_t>& turns);
+// "inferred from turns 8-12", or "inferred from turn 12" for a window of one turn.
+std::string InferredText(const std::vector<std::int32_t>& turns);
 // "Vega, Lyra and Zeta against Deneb and Орки".
 std::string BlocText(const Bloc& bloc);
 // One line a bloc, each ending " (inferred from turns 8-12)"; the one line

@@ -3,7 +3,9 @@
 #include "core/game/mark_explanation_output.h"
 
 #include "core/log/fire_source_json.h"
+#include "core/messages.h"
 #include "lib/cp1251.h"
+#include "lib/fill_in.h"
 
 namespace tumult {
 
@@ -24,21 +26,21 @@ std::vector<std::string> ExplanationText(const MarkExplanation& explanation) {
   const std::string target = Cp1251ToUtf8(explanation.target);
   const std::string turn = std::to_string(explanation.turn);
   std::vector<std::string> text;
-  std::string mark_line =
-      Cp1251ToUtf8(explanation.game) + ", turn " + turn + ": " + shooter + " -> " + target + ": ";
+  const std::string game = Cp1251ToUtf8(explanation.game);
   if (!explanation.table_saved) {
-    mark_line += "no saved table " + explanation.table_file;
+    text.push_back(FillIn(Tr("{1}, turn {2}: {3} -> {4}: no saved table {5}"),
+                          {game, turn, shooter, target, explanation.table_file}));
   } else if (explanation.mark.empty()) {
-    mark_line += "no mark in " + explanation.table_file;
+    text.push_back(FillIn(Tr("{1}, turn {2}: {3} -> {4}: no mark in {5}"),
+                          {game, turn, shooter, target, explanation.table_file}));
   } else {
-    mark_line += "\"" + explanation.mark + "\" in " + explanation.table_file;
+    text.push_back(FillIn(Tr("{1}, turn {2}: {3} -> {4}: \"{5}\" in {6}"),
+                          {game, turn, shooter, target, explanation.mark, explanation.table_file}));
   }
-  text.push_back(mark_line);
   if (!explanation.turn_logged) {
-    text.push_back("No report of this turn was read here: the mark comes from the table alone.");
+    text.push_back(NotLoggedText());
   } else if (explanation.sources.empty()) {
-    text.push_back("No report of this turn read here has fire of " + shooter + " on " + target +
-                   ".");
+    text.push_back(NoFireText(shooter, target));
   }
   for (const FireSource& source : explanation.sources) {
     text.push_back(FireSourceText(source));
@@ -50,12 +52,27 @@ std::vector<std::string> ExplanationText(const MarkExplanation& explanation) {
 }
 
 std::string FireSourceText(const FireSource& source) {
-  std::string text = Cp1251ToUtf8(source.report);
-  text += source.owner.empty() ? " (full report)" : " (owner " + Cp1251ToUtf8(source.owner) + ")";
-  text += std::string(", ") + FireKindName(source.kind) + ", " + std::to_string(source.lines) +
-          (source.lines == 1 ? " line" : " lines") +
-          (source.counted ? ", counted" : ", not counted (bombings were off)");
-  return text;
+  const std::string report = Cp1251ToUtf8(source.report);
+  const std::string whose =
+      source.owner.empty() ? FillIn(Tr("{1} (full report)"), {report})
+                           : FillIn(Tr("{1} (owner {2})"), {report, Cp1251ToUtf8(source.owner)});
+  const auto count = static_cast<unsigned long>(source.lines);
+  const std::string lines = FillIn(TrN("{1} line", "{1} lines", count), {std::to_string(count)});
+  const char* pattern =
+      source.kind == FireKind::kBattle
+          ? (source.counted ? Tr("{1}, battle, {2}, counted")
+                            : Tr("{1}, battle, {2}, not counted (bombings were off)"))
+          : (source.counted ? Tr("{1}, bombing, {2}, counted")
+                            : Tr("{1}, bombing, {2}, not counted (bombings were off)"));
+  return FillIn(pattern, {whose, lines});
+}
+
+std::string NotLoggedText() {
+  return Tr("No report of this turn was read here: the mark comes from the table alone.");
+}
+
+std::string NoFireText(const std::string& shooter, const std::string& target) {
+  return FillIn(Tr("No report of this turn read here has fire of {1} on {2}."), {shooter, target});
 }
 
 }  // namespace tumult

@@ -20,5 +20,9 @@ std::vector<std::string> ExplanationText(const MarkExplanation& explanation);
 // One source for a reader, UTF-8, as the explanation writes it above its evidence lines:
 // "vega_t12.rep (owner Vega), battle, 14 lines, counted".
 std::string FireSourceText(const FireSource& source);
+// What stands for the evidence when no report of the turn is logged.
+std::string NotLoggedText();
+// What stands for the evidence when no logged report of the turn has that fire (names UTF-8).
+std::string NoFireText(const std::string& shooter, const std::string& target);
 
 }  // namespace tumult

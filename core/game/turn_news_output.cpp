@@ -2,8 +2,12 @@
 
 #include "core/game/turn_news_output.h"
 
+#include <algorithm>
+
 #include "core/game/blocs_output.h"
+#include "core/messages.h"
 #include "lib/cp1251.h"
+#include "lib/fill_in.h"
 
 namespace tumult {
 
@@ -23,16 +27,26 @@ nlohmann::json BlocsJson(const std::vector<Bloc>& blocs) {
   return list;
 }
 
-// "<shooter> <verb> огонь по <target>"; a race is "она" (раса), hence the feminine verbs.
-std::string WarSentence(const WarChange& war, const std::string& verb) {
-  const std::string target = war.target == war.shooter ? "своим" : Cp1251ToUtf8(war.target);
-  return Cp1251ToUtf8(war.shooter) + " " + verb + " огонь по " + target;
+// A race's name as a sentence of the news holds it. Russian cannot decline a name, so its
+// sentences say "раса <name>", and a name in Cyrillic, which may read as a common word ("Ящеры"),
+// stands in quotes, as Russian writes such names.
+std::string NameInSentence(const std::string& name) {
+  const std::string text = Cp1251ToUtf8(name);
+  const bool cyrillic = std::any_of(name.begin(), name.end(),
+                                    [](char c) { return static_cast<unsigned char>(c) >= 0xC0; });
+  return MessageLanguage() == kRussian && cyrillic ? "\u00AB" + text + "\u00BB" : text;
+}
+
+// pattern for a war between two races, self_pattern for a race firing on itself.
+std::string WarSentence(const WarChange& war, const char* pattern, const char* self_pattern) {
+  if (war.target == war.shooter) return FillIn(self_pattern, {NameInSentence(war.shooter)});
+  return FillIn(pattern, {NameInSentence(war.shooter), NameInSentence(war.target)});
 }
 
 // The blocs are read from the battles, so the sentence says so.
-std::string BlocSentence(const Bloc& bloc, const std::string& what) {
-  return "Судя по боям, " + what + " блок: " + JoinNames(bloc.races, " и ") + " против " +
-         JoinNames(bloc.enemies, " и ");
+std::string BlocSentence(const Bloc& bloc, const char* pattern) {
+  return FillIn(pattern,
+                {JoinNames(bloc.races, Tr(" and ")), JoinNames(bloc.enemies, Tr(" and "))});
 }
 
 }  // namespace
@@ -49,19 +63,34 @@ nlohmann::json TurnNewsJson(const TurnNews& news) {
           {"blocs_broken", BlocsJson(news.blocs_broken)}};
 }
 
-std::string WarBeganSentence(const WarChange& war) { return WarSentence(war, "открыла"); }
+std::string WarBeganSentence(const WarChange& war) {
+  return WarSentence(war, Tr("{1} opened fire on {2}"), Tr("{1} opened fire on its own"));
+}
 
 std::vector<std::string> TurnNewsLines(const TurnNews& news) {
-  std::vector<std::string> lines = {Cp1251ToUtf8(news.game) + ": ход " + std::to_string(news.turn) +
-                                    " после хода " + std::to_string(news.previous)};
+  std::vector<std::string> lines = {
+      FillIn(Tr("{1}: turn {2} after turn {3}"),
+             {Cp1251ToUtf8(news.game), std::to_string(news.turn), std::to_string(news.previous)})};
   for (const WarChange& war : news.began) lines.push_back(WarBeganSentence(war));
-  for (const WarChange& war : news.ended) lines.push_back(WarSentence(war, "прекратила"));
-  for (const std::string& race : news.joined)
-    lines.push_back(Cp1251ToUtf8(race) + " появилась в игре");
-  for (const std::string& race : news.gone) lines.push_back(Cp1251ToUtf8(race) + " выбыла из игры");
-  for (const Bloc& bloc : news.blocs_formed) lines.push_back(BlocSentence(bloc, "сложился"));
-  for (const Bloc& bloc : news.blocs_broken) lines.push_back(BlocSentence(bloc, "распался"));
-  if (lines.size() == 1) lines.push_back("Перемен нет");
+  for (const WarChange& war : news.ended) {
+    lines.push_back(
+        WarSentence(war, Tr("{1} ceased fire on {2}"), Tr("{1} ceased fire on its own")));
+  }
+  for (const std::string& race : news.joined) {
+    lines.push_back(FillIn(Tr("a new race in the game: {1}"), {NameInSentence(race)}));
+  }
+  for (const std::string& race : news.gone) {
+    lines.push_back(FillIn(Tr("{1} left the game"), {NameInSentence(race)}));
+  }
+  for (const Bloc& bloc : news.blocs_formed) {
+    lines.push_back(
+        BlocSentence(bloc, Tr("Judging by the battles, a bloc formed: {1} against {2}")));
+  }
+  for (const Bloc& bloc : news.blocs_broken) {
+    lines.push_back(
+        BlocSentence(bloc, Tr("Judging by the battles, a bloc broke up: {1} against {2}")));
+  }
+  if (lines.size() == 1) lines.push_back(Tr("No changes"));
   return lines;
 }
 

@@ -11,14 +11,16 @@
 
 namespace tumult {
 
-// The turn's news for scripts (JSON) and for people (Russian sentences), names in UTF-8.
+// The turn's news for scripts (JSON) and for people (sentences in the texts' language,
+// core/messages.h), names in UTF-8.
 
 // {"game", "turn", "previous", "began": [{"shooter", "target"}], "ended": [...],
 //  "joined": [names], "gone": [names], "blocs_formed": [BlocJson], "blocs_broken": [...]}.
 nlohmann::json TurnNewsJson(const TurnNews& news);
-// "Vega открыла огонь по Deneb" ("... по своим" for a race firing on itself).
+// "Vega opened fire on Deneb" ("... on its own" for a race firing on itself); in Russian
+// "раса Vega открыла огонь по расе «Ящеры»".
 std::string WarBeganSentence(const WarChange& war);
-// A heading line "<game>: ход N после хода P", then one sentence a change, or "Перемен нет".
+// A heading line "<game>: turn N after turn P", then one sentence a change, or "No changes".
 std::vector<std::string> TurnNewsLines(const TurnNews& news);
 
 }  // namespace tumult

@@ -7,7 +7,9 @@
 #include <string_view>
 #include <utility>
 
+#include "core/messages.h"
 #include "lib/cp1251.h"
+#include "lib/fill_in.h"
 
 namespace tumult {
 
@@ -16,21 +18,23 @@ namespace {
 std::string PeriodText(const WarPeriod& period) {
   std::string text = std::to_string(period.from);
   if (period.to != period.from) {
-    text += "-" + std::to_string(period.to) + " (" + std::to_string(period.turns) + " seen)";
+    const auto seen = static_cast<unsigned long>(period.turns);
+    text = FillIn(TrN("{1}-{2} ({3} seen)", "{1}-{2} ({3} seen)", seen),
+                  {text, std::to_string(period.to), std::to_string(period.turns)});
   }
-  if (period.ongoing) text += " ongoing";
+  if (period.ongoing) text = FillIn(Tr("{1} ongoing"), {text});
   return text;
 }
 
 std::string PairLine(const PairHistory& pair) {
   const bool one_turn = pair.periods.size() == 1 && pair.periods[0].from == pair.periods[0].to;
-  std::string line = Cp1251ToUtf8(pair.shooter) + " -> " + Cp1251ToUtf8(pair.target) +
-                     (one_turn ? ": turn " : ": turns ");
+  std::string periods;
   for (std::size_t i = 0; i < pair.periods.size(); ++i) {
-    if (i > 0) line += ", ";
-    line += PeriodText(pair.periods[i]);
+    if (i > 0) periods += ", ";
+    periods += PeriodText(pair.periods[i]);
   }
-  return line;
+  return FillIn(one_turn ? Tr("{1} -> {2}: turn {3}") : Tr("{1} -> {2}: turns {3}"),
+                {Cp1251ToUtf8(pair.shooter), Cp1251ToUtf8(pair.target), periods});
 }
 
 // The two races of a pair in byte order, whichever of them shoots.
@@ -65,8 +69,9 @@ std::string WarHistoryJson(const GameHistory& history) {
 std::vector<std::string> WarHistoryLines(const GameHistory& history) {
   if (history.pairs.empty()) {
     const std::size_t turns = history.turns.size();
-    return {"No fire in " + std::to_string(turns) +
-            (turns == 1 ? " known turn of " : " known turns of ") + Cp1251ToUtf8(history.game)};
+    return {
+        FillIn(TrN("No fire in {1} known turn of {2}", "No fire in {1} known turns of {2}", turns),
+               {std::to_string(turns), Cp1251ToUtf8(history.game)})};
   }
   // By the two races of a pair, the one that sorts first shooting first: A -> B, then B -> A.
   std::vector<const PairHistory*> order;

@@ -6,15 +6,13 @@
 
 #include <cstddef>
 
+#include "core/messages.h"
 #include "lib/cp1251.h"
+#include "lib/fill_in.h"
 
 namespace tumult {
 
 namespace {
-
-std::string Counted(std::size_t count, const std::string& one, const std::string& more) {
-  return std::to_string(count) + " " + (count == 1 ? one : more);
-}
 
 std::string GameLine(const ImportedGame& game) {
   std::size_t written = 0, reports = 0;
@@ -23,14 +21,18 @@ std::string GameLine(const ImportedGame& game) {
     reports += turn.reports.size();
   }
   const std::size_t tables = game.turns.size();
-  std::string line = Cp1251ToUtf8(game.game) + ": ";
   const std::int32_t first = game.turns.front().turn, last = game.turns.back().turn;
-  line += first == last ? "turn " + std::to_string(first)
-                        : "turns " + std::to_string(first) + "-" + std::to_string(last);
-  line += ", " + Counted(tables, "table", "tables") + " (" + std::to_string(written) +
-          " written, " + std::to_string(tables - written) + " unchanged), " +
-          Counted(reports, "report", "reports");
-  return line;
+  const std::string turns =
+      first == last ? FillIn(Tr("turn {1}"), {std::to_string(first)})
+                    : FillIn(Tr("turns {1}-{2}"), {std::to_string(first), std::to_string(last)});
+  const std::string table_count =
+      FillIn(TrN("{1} table ({2} written, {3} unchanged)",
+                 "{1} tables ({2} written, {3} unchanged)", tables),
+             {std::to_string(tables), std::to_string(written), std::to_string(tables - written)});
+  const std::string report_count =
+      FillIn(TrN("{1} report", "{1} reports", reports), {std::to_string(reports)});
+  return FillIn(Tr("{1}: {2}, {3}, {4}"),
+                {Cp1251ToUtf8(game.game), turns, table_count, report_count});
 }
 
 }  // namespace
@@ -39,7 +41,7 @@ std::string ImportSummaryText(const ImportSummary& summary) {
   std::string text;
   for (const ImportedGame& game : summary.games) text += GameLine(game) + "\n";
   for (const PassedOver& passed : summary.passed_over) {
-    text += "passed over: " + passed.path + ": " + passed.reason + "\n";
+    text += FillIn(Tr("passed over: {1}: {2}"), {passed.path, passed.reason}) + "\n";
   }
   return text;
 }

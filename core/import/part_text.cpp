@@ -8,6 +8,9 @@
 #include <memory>
 #include <string_view>
 
+#include "core/messages.h"
+#include "lib/fill_in.h"
+
 namespace tumult {
 
 namespace {
@@ -72,13 +75,13 @@ PartText DecodedPartText(GMimePart* part) {
     const std::string raw = StreamBytes(encoded);
     g_mime_stream_reset(encoded);
     if (!IsBase64(raw)) {
-      text.failure = "broken base64";
+      text.failure = Tr("broken base64");
       return text;
     }
   }
   const StreamHolder decoded(g_mime_stream_mem_new());
   if (g_mime_data_wrapper_write_to_stream(content, decoded.get()) < 0) {
-    text.failure = "cannot be decoded";
+    text.failure = Tr("cannot be decoded");
     return text;
   }
   std::string bytes = StreamBytes(decoded.get());
@@ -89,13 +92,13 @@ PartText DecodedPartText(GMimePart* part) {
   }
   const iconv_t converter = g_mime_iconv_open("UTF-8", charset);
   if (converter == reinterpret_cast<iconv_t>(-1)) {
-    text.failure = std::string("unknown charset ") + charset;
+    text.failure = FillIn(Tr("unknown charset {1}"), {charset});
     return text;
   }
   char* utf8 = g_mime_iconv_strndup(converter, bytes.data(), bytes.size());
   g_mime_iconv_close(converter);
   if (utf8 == nullptr) {
-    text.failure = std::string("not in charset ") + charset;
+    text.failure = FillIn(Tr("not in charset {1}"), {charset});
     return text;
   }
   text.bytes = utf8;

@@ -6,18 +6,18 @@
 #include <utility>
 
 #include "core/log/sha256.h"
+#include "core/messages.h"
 #include "core/scan/report_file.h"
 #include "core/scan/war_matrix.h"
 #include "lib/file_error.h"
 #include "lib/files.h"
+#include "lib/fill_in.h"
 #include "lib/line_list.h"
 #include "lib/report_header.h"
 
 namespace tumult {
 
 namespace {
-
-constexpr char kNotAReport[] = "not a report";
 
 // Whether bytes (as a file would hold them) are a report, with its header; reason says why a
 // report is refused (its roster past a table's races), empty for no report at all.
@@ -28,8 +28,10 @@ bool IsReport(std::string bytes, ReportHeader& header, std::string& reason) {
   LineList roster;
   ExtractRoster(lines, roster);
   if (roster.Count() <= kMaxRaces) return true;
-  reason = "a roster of " + std::to_string(roster.Count()) + " races, past the " +
-           std::to_string(kMaxRaces) + " a table holds";
+  reason = FillIn(TrN("a roster of {1} race, past the {2} a table holds",
+                      "a roster of {1} races, past the {2} a table holds",
+                      static_cast<unsigned long>(roster.Count())),
+                  {std::to_string(roster.Count()), std::to_string(kMaxRaces)});
   return false;
 }
 
@@ -69,7 +71,7 @@ void AddMessage(const SourceFile& file, MailFormat format, MailMessage& message,
                 SourceReports& found) {
   const std::string name = MessageName(file, message.number);
   if (message.cut_short) {
-    found.passed_over.push_back({name, "the message is cut short"});
+    found.passed_over.push_back({name, Tr("the message is cut short")});
     return;
   }
   std::vector<FoundReport> reports;
@@ -77,7 +79,8 @@ void AddMessage(const SourceFile& file, MailFormat format, MailMessage& message,
   for (std::size_t k = 0; k < message.texts.size(); ++k) {
     PartText& text = message.texts[k];
     if (!text.failure.empty()) {
-      found.passed_over.push_back({name, "part " + std::to_string(k + 1) + ": " + text.failure});
+      found.passed_over.push_back(
+          {name, FillIn(Tr("part {1}: {2}"), {std::to_string(k + 1), text.failure})});
       failed = true;
       continue;
     }
@@ -86,7 +89,8 @@ void AddMessage(const SourceFile& file, MailFormat format, MailMessage& message,
     const std::string sha256 = Sha256Hex(text.bytes);
     if (!IsReport(std::move(text.bytes), header, refused)) {
       if (!refused.empty()) {
-        found.passed_over.push_back({name, "part " + std::to_string(k + 1) + ": " + refused});
+        found.passed_over.push_back(
+            {name, FillIn(Tr("part {1}: {2}"), {std::to_string(k + 1), refused})});
         failed = true;
       }
       continue;
@@ -103,7 +107,7 @@ void AddMessage(const SourceFile& file, MailFormat format, MailMessage& message,
     report.text = static_cast<int>(k);
     reports.push_back(std::move(report));
   }
-  if (reports.empty() && !failed) found.passed_over.push_back({name, "no report"});
+  if (reports.empty() && !failed) found.passed_over.push_back({name, Tr("no report")});
   for (std::size_t r = 0; r < reports.size(); ++r) {
     FoundReport& report = reports[r];
     report.source = name;
@@ -156,7 +160,7 @@ SourceReports ReadSource(const SourceFile& file) {
     } else if (mail) {
       ReadMail(file, MailFormat::kMessage, found);
     } else {
-      found.passed_over.push_back({file.path, kNotAReport});
+      found.passed_over.push_back({file.path, Tr("not a report")});
     }
   } catch (const FileError& error) {
     found = SourceReports();

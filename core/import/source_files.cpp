@@ -9,6 +9,8 @@
 #include <cerrno>
 #include <cstring>
 
+#include "core/messages.h"
+
 namespace tumult {
 
 namespace {
@@ -84,7 +86,7 @@ void AddFolder(const std::string& folder, SourceSearch& found) {
     } else if (S_ISDIR(link.st_mode)) {
       AddFolder(path, found);
     } else if (S_ISLNK(link.st_mode) && IsFolder(path)) {
-      found.files.push_back({path, false, "a link to a folder, not followed"});
+      found.files.push_back({path, false, Tr("a link to a folder, not followed")});
     } else {
       found.files.push_back({path, false, {}});
     }

@@ -8,7 +8,9 @@
 #include <queue>
 #include <utility>
 
+#include "core/messages.h"
 #include "lib/cp1251.h"
+#include "lib/fill_in.h"
 
 namespace tumult {
 
@@ -334,15 +336,15 @@ std::vector<LegendItem> Legend(const WarPicture& picture, double top, double fon
     items.push_back(std::move(item));
   };
   const std::string previous =
-      picture.previous_turn ? "turn " + std::to_string(*picture.previous_turn) : "";
+      picture.previous_turn ? std::to_string(*picture.previous_turn) : std::string();
   line_item(WarState::kNew, 1,
-            picture.previous_turn ? "fires on: new since " + previous
-                                  : "fires on (no table of the previous turn: all new)");
+            picture.previous_turn ? FillIn(Tr("fires on: new since turn {1}"), {previous})
+                                  : Tr("fires on (no table of the previous turn: all new)"));
   if (picture.previous_turn) {
-    line_item(WarState::kOngoing, 1, "fires on: going on since " + previous);
-    line_item(WarState::kEnded, 1, "fired on in " + previous + ", no longer");
+    line_item(WarState::kOngoing, 1, FillIn(Tr("fires on: going on since turn {1}"), {previous}));
+    line_item(WarState::kEnded, 1, FillIn(Tr("fired on in turn {1}, no longer"), {previous}));
   }
-  line_item(WarState::kOngoing, 2, "both fire on each other");
+  line_item(WarState::kOngoing, 2, Tr("both fire on each other"));
   if (!picture.blocs.empty()) {
     LegendItem heading;
     heading.text = BlocsHeading(picture);
@@ -445,14 +447,17 @@ std::string BlocsHeading(const WarPicture& picture) {
   std::string range;
   if (!turns.empty()) range = std::to_string(turns.front());
   if (!turns.empty() && turns.back() != turns.front()) range += "-" + std::to_string(turns.back());
-  return "blocs inferred from turns " + range;
+  return FillIn(Tr("blocs inferred from turns {1}"), {range});
 }
 
 std::string MoreBlocsText(const WarPicture& picture) {
   if (picture.more_blocs == 0 && !picture.blocs_truncated) return "";
-  return std::string("and ") + (picture.blocs_truncated ? "more than " : "") +
-         std::to_string(picture.more_blocs) + " more " +
-         (picture.more_blocs == 1 && !picture.blocs_truncated ? "bloc" : "blocs");
+  const auto more = static_cast<unsigned long>(picture.more_blocs);
+  if (picture.blocs_truncated) {
+    return FillIn(TrN("and more than {1} more blocs", "and more than {1} more blocs", more),
+                  {std::to_string(more)});
+  }
+  return FillIn(TrN("and {1} more bloc", "and {1} more blocs", more), {std::to_string(more)});
 }
 
 WarLayout LayOutWarPicture(const WarPicture& picture) {
@@ -531,7 +536,8 @@ WarLayout LayOutWarPicture(const WarPicture& picture) {
     layout.edges.push_back(EdgeOf(picture, i, circle, layout.nodes, angles));
   }
 
-  layout.title = Cp1251ToUtf8(picture.game) + ", turn " + std::to_string(picture.turn);
+  layout.title =
+      FillIn(Tr("{1}, turn {2}"), {Cp1251ToUtf8(picture.game), std::to_string(picture.turn)});
   layout.title_anchor = {16, 28};
   layout.legend = Legend(picture, title_height + 2 * half_height, font);
   for (const LegendItem& item : layout.legend) {

@@ -7,6 +7,8 @@
 #include <unordered_map>
 #include <utility>
 
+#include "core/messages.h"
+
 namespace tumult {
 
 namespace {
@@ -50,6 +52,18 @@ const char* WarStateName(WarState state) {
       return "ongoing";
     case WarState::kEnded:
       return "ended";
+  }
+  return "";
+}
+
+const char* WarStateLabel(WarState state) {
+  switch (state) {
+    case WarState::kNew:
+      return Tr("new");
+    case WarState::kOngoing:
+      return Tr("ongoing");
+    case WarState::kEnded:
+      return Tr("ended");
   }
   return "";
 }

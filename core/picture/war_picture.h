@@ -21,8 +21,10 @@ namespace tumult {
 
 enum class WarState { kNew, kOngoing, kEnded };
 
-// "new", "ongoing" or "ended".
+// "new", "ongoing" or "ended": the state's code in the files' classes and attributes.
 const char* WarStateName(WarState state);
+// The state as a reader sees it beside a pair, in the texts' language (core/messages.h).
+const char* WarStateLabel(WarState state);
 
 // One "W" of the table.
 struct WarArrow {

@@ -78,7 +78,7 @@ void Wars(SvgText& svg, const WarPicture& picture, const WarLayout& layout) {
         .Attribute("data-mutual", line.mutual ? "true" : "false")
         .Raw("><title>")
         .Text(shooter + (line.mutual ? " \u2194 " : " \u2192 ") + target + " (" +
-              WarStateName(line.state) + ")")
+              WarStateLabel(line.state) + ")")
         .Raw("</title><path");
     svg.Attribute("d", CurvePath(edge));
     StrokeOf(svg, edge.style);

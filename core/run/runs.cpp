@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "core/log/run_log.h"
+#include "core/messages.h"
 #include "core/run/merge_ahead.h"
 #include "core/scan/report_file.h"
 #include "core/scan/war_matrix.h"
@@ -18,6 +19,7 @@
 #include "lib/cp1251.h"
 #include "lib/file_mapping.h"
 #include "lib/files.h"
+#include "lib/fill_in.h"
 #include "lib/report_header.h"
 #include "lib/yield.h"
 
@@ -49,20 +51,19 @@ class BusyRun {
   int exceptions_;
 };
 
-constexpr char kNoTurnReport[] = "no turn report";
-
 // Why the report now in the report view is not of the game and turn in the header fields (the
 // game name compared exactly, letter case included), in UTF-8; empty when it is.
 std::string OtherGameOrTurn(Workspace& views) {
   ReportHeader header;
   if (!ReadReportHeader(views.ReportView(), header, [&views] { views.Yield(); }))
-    return kNoTurnReport;
+    return Tr("no turn report");
   if (header.GameName == views.FieldText(Workspace::Field::kGame) &&
       header.TurnNumber == views.Turn())
     return {};
-  return "game " + Cp1251ToUtf8(header.GameName) + " turn " + std::to_string(header.TurnNumber) +
-         ", not " + Cp1251ToUtf8(views.FieldText(Workspace::Field::kGame)) + " turn " +
-         std::to_string(views.Turn());
+  return FillIn(
+      Tr("game {1} turn {2}, not {3} turn {4}"),
+      {Cp1251ToUtf8(header.GameName), std::to_string(header.TurnNumber),
+       Cp1251ToUtf8(views.FieldText(Workspace::Field::kGame)), std::to_string(views.Turn())});
 }
 
 // Whether a mapped report file lost pages (it shrank, or its disk failed) since the count
@@ -127,7 +128,7 @@ RunResult MergeRun(Workspace& views, const std::string& app_folder,
                       ? LoadGivenReport(views, log, *entry, true)
                       : LoadReport(views, path, ReadableKinds::kRegularOnly, log.DigestOf(path));
         result.subject = path;
-        if (!started) result.passed_over.push_back({path, kNoTurnReport});
+        if (!started) result.passed_over.push_back({path, Tr("no turn report")});
         if (started) ahead = MergeAheadFor(views, given);
       }
       if (!started) continue;

@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/messages.h"
 #include "core/program_folder.h"
 #include "core/run/mark_comparison.h"
 #include "core/table/document_layout.h"
@@ -16,6 +17,7 @@
 #include "lib/char_set.h"
 #include "lib/cp1251.h"
 #include "lib/files.h"
+#include "lib/fill_in.h"
 #include "lib/local_time.h"
 #include "lib/str.h"
 
@@ -127,7 +129,9 @@ std::string TriedNames(const Workspace& views) {
   std::string text;
   for (std::size_t i = 0; i < names.size() && i < kNamed; ++i)
     text += (i > 0 ? ", " : "") + names[i];
-  if (names.size() > kNamed) text += " and " + std::to_string(names.size() - kNamed) + " more";
+  if (names.size() > kNamed) {
+    text = FillIn(Tr("{1} and {2} more"), {text, std::to_string(names.size() - kNamed)});
+  }
   return text;
 }
 
@@ -162,15 +166,16 @@ RunResult CompareChosenTable(Workspace& views, const std::string& app_folder) {
     LineList previous;
     ChosenTable read = ChosenTable::kNoTable;
     if (views.MergeCount() == 0) {
-      result.reason = views.MergeFolder() + " holds no table file (*.txt)";
+      result.reason = FillIn(Tr("{1} holds no table file (*.txt)"), {views.MergeFolder()});
     } else if ((read = ReadChosenTable(views, chosen, current)) != ChosenTable::kRead) {
-      result.reason =
-          FileNameOf(chosen) +
-          (read == ChosenTable::kNoTable ? " is no war table" : " is a war table without rows");
+      result.reason = FillIn(read == ChosenTable::kNoTable ? Tr("{1} is no war table")
+                                                           : Tr("{1} is a war table without rows"),
+                             {FileNameOf(chosen)});
     } else if (!FindPreviousTable(views, current.header, previous)) {
-      result.reason = "no war table of turn " + std::to_string(PreviousTurn(current.header)) +
-                      " of game " + Cp1251ToUtf8(current.header.game) + " in " +
-                      views.MergeFolder() + " (tried " + TriedNames(views) + ")";
+      result.reason =
+          FillIn(Tr("no war table of turn {1} of game {2} in {3} (tried {4})"),
+                 {std::to_string(PreviousTurn(current.header)), Cp1251ToUtf8(current.header.game),
+                  views.MergeFolder(), TriedNames(views)});
     } else {
       BuildDocument(views, current, previous);
       result.table_path = SaveDocument(views, app_folder, current.header);

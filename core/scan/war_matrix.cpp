@@ -9,11 +9,13 @@
 #include <utility>
 
 #include "core/log/fire_evidence.h"
+#include "core/messages.h"
 #include "core/scan/line_fire.h"
 #include "core/scan/matrix_index.h"
 #include "core/scan/matrix_row.h"
 #include "core/scan/parallel_scan.h"
 #include "core/scan/report_file.h"
+#include "lib/fill_in.h"
 #include "lib/report_header.h"
 #include "lib/str.h"
 #include "lib/yield.h"
@@ -149,8 +151,12 @@ bool LoadReportText(Workspace& views, std::string bytes) {
 }
 
 std::string TooManyRacesMessage(std::size_t races) {
-  return "The report lists " + std::to_string(races) + " races; a war table holds at most " +
-         std::to_string(kMaxRaces) + ": no war table written";
+  return FillIn(
+      TrN("The report lists {1} race; a war table holds at most {2}: no war table written",
+          "The report lists {1} races; a war table holds at most {2}: no war table "
+          "written",
+          static_cast<unsigned long>(races)),
+      {std::to_string(races), std::to_string(kMaxRaces)});
 }
 
 namespace {

@@ -88,8 +88,8 @@ TEST(GameContextTest, AKnownTurnWithItsPastBlocsNewsAndEvidence) {
   EXPECT_EQ(Wars(context.news->ended), (Pairs{{"B", "C"}, {"C", "A"}}));
   EXPECT_EQ(context.news->joined, (Names{"D"}));
   ASSERT_FALSE(context.news_lines.empty());
-  EXPECT_EQ(context.news_lines.front(), "Orion: ход 6 после хода 4");
-  EXPECT_EQ(context.news_lines[1], "D открыла огонь по B") << "UTF-8, as news prints it";
+  EXPECT_EQ(context.news_lines.front(), "Orion: turn 6 after turn 4");
+  EXPECT_EQ(context.news_lines[1], "D opened fire on B") << "UTF-8, as news prints it";
 
   const std::vector<FireSource> sources = context.Sources("a", "c");
   ASSERT_EQ(sources.size(), 2u) << "letter case aside";

@@ -10,6 +10,7 @@
 #include "core/game/turn_news_output.h"
 #include "lib/cp1251.h"
 #include "tests/core/game_turn_fixture.h"
+#include "tests/support/message_language_scope.h"
 
 using namespace tumult;
 
@@ -159,7 +160,10 @@ TEST(TurnNewsTest, FindsWarsOnARaceWithoutRegardToCase) {
   EXPECT_TRUE(WarsBeganOn(news, "vega").empty()) << "Vega only fires";
 }
 
+// Russian cannot decline a race's name: each sentence names it "раса <name>", a Cyrillic name
+// in quotes, and needs no ending for the name's gender.
 TEST(TurnNewsOutputTest, OneRussianSentenceAChange) {
+  const MessageLanguageScope russian(kRussian);
   const std::string orcs = Utf8ToCp1251("Орки");
   const GameTurns game = MakeGame({
       {3, {"Deneb", "Lyra", "Vega", "Zeta"}, {{"Zeta", "Lyra"}}},
@@ -170,12 +174,12 @@ TEST(TurnNewsOutputTest, OneRussianSentenceAChange) {
   const TurnNews news = ComputeTurnNews(game, 1);
   EXPECT_EQ(TurnNewsLines(news), (Names{
                                      "Nebula: ход 5 после хода 3",
-                                     "Deneb открыла огонь по своим",
-                                     "Lyra открыла огонь по Deneb",
-                                     "Vega открыла огонь по Deneb",
-                                     "Zeta прекратила огонь по Lyra",
-                                     "Орки появилась в игре",
-                                     "Zeta выбыла из игры",
+                                     "раса Deneb открыла огонь по своим",
+                                     "раса Lyra открыла огонь по расе Deneb",
+                                     "раса Vega открыла огонь по расе Deneb",
+                                     "раса Zeta прекратила огонь по расе Lyra",
+                                     "в игре новая раса: «Орки»",
+                                     "раса Zeta выбыла из игры",
                                      "Судя по боям, сложился блок: Lyra и Vega против Deneb",
                                  }));
   EXPECT_EQ(TurnNewsLines(ComputeTurnNews(MakeGame({{1, {"A"}, {}}, {2, {"A"}, {}}}), 1)),
@@ -190,6 +194,36 @@ TEST(TurnNewsOutputTest, OneRussianSentenceAChange) {
   EXPECT_EQ(json["gone"], nlohmann::json::array({"Zeta"}));
   EXPECT_EQ(json["blocs_formed"][0]["enemies"], nlohmann::json::array({"Deneb"}));
   EXPECT_TRUE(json["blocs_broken"].is_array() && json["blocs_broken"].empty());
+}
+
+TEST(TurnNewsOutputTest, OneEnglishSentenceAChangeAndTheSameJson) {
+  const std::string orcs = Utf8ToCp1251("Орки");
+  const GameTurns game = MakeGame({
+      {3, {"Deneb", "Lyra", "Vega", "Zeta"}, {{"Zeta", "Lyra"}, {"Zeta", "Zeta"}}},
+      {5,
+       {"Deneb", "Lyra", "Vega", orcs},
+       {{"Deneb", "Deneb"}, {orcs, "Deneb"}, {"Vega", "Deneb"}}},
+  });
+  const TurnNews news = ComputeTurnNews(game, 1);
+  EXPECT_EQ(TurnNewsLines(news),
+            (Names{
+                "Nebula: turn 5 after turn 3",
+                "Deneb opened fire on its own",
+                "Vega opened fire on Deneb",
+                "Орки opened fire on Deneb",
+                "Zeta ceased fire on Lyra",
+                "Zeta ceased fire on its own",
+                "a new race in the game: Орки",
+                "Zeta left the game",
+                "Judging by the battles, a bloc formed: Vega and Орки against Deneb",
+            }));
+  EXPECT_EQ(TurnNewsLines(ComputeTurnNews(MakeGame({{1, {"A"}, {}}, {2, {"A"}, {}}}), 1)),
+            (Names{"Nebula: turn 2 after turn 1", "No changes"}));
+  const std::string english = TurnNewsJson(news).dump();
+  const MessageLanguageScope russian(kRussian);
+  EXPECT_EQ(TurnNewsJson(news).dump(), english) << "the JSON is the same in every language";
+  EXPECT_EQ(TurnNewsLines(news)[3], "раса «Орки» открыла огонь по расе Deneb");
+  EXPECT_EQ(TurnNewsLines(news)[5], "раса Zeta прекратила огонь по своим");
 }
 
 }  // namespace

@@ -131,9 +131,10 @@ assert wars("ended") == [("Deneb", "Vega"), ("Lyra", "Орки"), ("Vega", "Ор
 assert doc["joined"] == ["Ящеры"] and doc["gone"] == []
 assert doc["blocs_formed"] == [] and doc["blocs_broken"] == []'
 
-cli --app-dir "$app" news Orion --turn 2
+cli --lang ru --app-dir "$app" news Orion --turn 2
 expect_rc 0 "news as text"
-grep -qxF "Deneb открыла огонь по Vega" "$work/stdout" || fail "news: no sentence of a war begun"
+grep -qxF "раса Deneb открыла огонь по расе Vega" "$work/stdout" ||
+  fail "news: no sentence of a war begun"
 grep -qxF "Судя по боям, сложился блок: Lyra, Vega и Zeta против Deneb и Орки" "$work/stdout" ||
   fail "news: no sentence of the bloc formed"
 
@@ -144,8 +145,9 @@ for case in "0 vega" "0 VEGA --turn 5" "1 Deneb" "0 орки --turn 3" "1 Орк
   cli --app-dir "$app" news Orion --against "$race" $rest
   expect_rc "$expected" "news --against $race $rest"
 done
-cli --app-dir "$app" news Orion --against vega
-expect_eq "$(cat "$work/stdout")" "$(printf 'Lyra открыла огонь по Vega\nЯщеры открыла огонь по Vega')" \
+cli --lang ru --app-dir "$app" news Orion --against vega
+expect_eq "$(cat "$work/stdout")" \
+  "$(printf 'раса Lyra открыла огонь по расе Vega\nраса «Ящеры» открыла огонь по расе Vega')" \
   "news --against: the wars on the race"
 cli --app-dir "$app" news Orion --against deneb
 expect_eq "$(cat "$work/stdout")" "" "news --against without a war: nothing printed"

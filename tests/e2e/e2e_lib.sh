@@ -6,6 +6,10 @@
 set -euo pipefail
 : "${TUMULT_CLI:?the tumult1-cli to test}" "${SAMPLES:?the samples folder}"
 unset TUMULT1_HOME
+# The messages and text answers in English, the texts' own language, whatever the caller's
+# locale: a test of another language names it (language_test.sh).
+unset LC_ALL
+export LC_MESSAGES=C.UTF-8
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT

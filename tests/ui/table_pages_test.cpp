@@ -290,8 +290,9 @@ class TablePagesTest : public QObject {
     QCOMPARE(pages.Picture().previous_turn, std::optional<std::int32_t>(11));
     const QStringList news = pages.News()->Lines();
     QCOMPARE(news.value(0), U(u8"Nebula: ход 12 после хода 11"));
-    QVERIFY2(news.contains(U(u8"Altair открыла огонь по Zeta")), qPrintable(news.join('|')));
-    QVERIFY(!news.contains(U(u8"Vega открыла огонь по Deneb")));
+    QVERIFY2(news.contains(U(u8"раса Altair открыла огонь по расе Zeta")),
+             qPrintable(news.join('|')));
+    QVERIFY(!news.contains(U(u8"раса Vega открыла огонь по расе Deneb")));
     const HistoryTimeline* timeline = pages.History()->Timeline();
     QCOMPARE(timeline->KnownTurns(), std::vector<std::int32_t>({11, 12}));
     QCOMPARE(timeline->Rows(), 8);  // the eight "W" of turn 12, Vega's on Deneb since 11
@@ -451,9 +452,9 @@ class TablePagesTest : public QObject {
     Pages pages(home);
     const QStringList lines = pages->News()->Lines();
     QCOMPARE(lines.value(0), U(u8"Sirius: ход 6 после хода 5"));
-    QVERIFY2(lines.contains(U(u8"Vega открыла огонь по своим")), qPrintable(lines.join('|')));
-    QVERIFY(lines.contains(U(u8"Орки открыла огонь по Vega")));
-    QVERIFY(lines.contains(U(u8"Altair прекратила огонь по Deneb")));
+    QVERIFY2(lines.contains(U(u8"раса Vega открыла огонь по своим")), qPrintable(lines.join('|')));
+    QVERIFY(lines.contains(U(u8"раса «Орки» открыла огонь по расе Vega")));
+    QVERIFY(lines.contains(U(u8"раса Altair прекратила огонь по расе Deneb")));
   }
 
   void MarkTooltipTellsTheEvidence_data() {
@@ -806,8 +807,8 @@ class TablePagesTest : public QObject {
     }
     // The case is the one meant: the turn is logged, and no report of it has that fire.
     QVERIFY(ReadBack(folder + "cli.html")
-                .find("No report of this turn read here has fire of Altair on Deneb.") !=
-            std::string::npos);
+                .find("Ни в одном прочитанном здесь отчёте этого хода нет огня расы Altair по "
+                      "расе Deneb.") != std::string::npos);
   }
 
   void ExportButtonAsksAndWrites() {
