@@ -6,6 +6,7 @@
 //                                  history-254.png there
 // Run under a display (docs/make-page-screenshots starts one with xvfb-run).
 
+#include "core/messages.h"
 #include "lib/files.h"
 #include "tests/ui/game_fixture.h"
 #include "ui/graph_page.h"
@@ -69,6 +70,8 @@ bool Picture(int races, const QString& out) {
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
+  // The core's texts on the pages (the graph's title and legend) as the window shows them.
+  SetMessageLanguage(kRussian);
   if (argc != 2) {
     std::fprintf(stderr, "usage: page_screenshots OUT_FOLDER\n");
     return 2;
