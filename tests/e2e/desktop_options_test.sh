@@ -18,6 +18,14 @@ grep -q "XDG_DATA_HOME" <<<"$help" || fail "--help does not say where the files 
 # Both arguments are optional: the usage line must not make the report look required.
 usage=$(grep '^Usage:' <<<"$help")
 expect_eq "$usage" "Usage: tumult1 [options] [REPORT [COPY]]" "--help usage line"
+# The help speaks the reader's language, as tumult1-cli does; the window stays Russian.
+ru_help=$(LC_MESSAGES=ru_RU.UTF-8 "$TUMULT_GUI" --help)
+expect_eq "$(head -n 1 <<<"$ru_help")" "Использование: tumult1 [параметры] [REPORT [COPY]]" \
+  "--help usage line in Russian"
+grep -q "^  COPY           Файл, в который записать копию таблицы.$" <<<"$ru_help" ||
+  fail "--help in Russian does not tell COPY in Russian"
+expect_eq "$(LANG=ru_RU.UTF-8 LC_MESSAGES= "$TUMULT_GUI" --help)" "$ru_help" "--help by LANG"
+expect_eq "$(LC_ALL=C LANG=ru_RU.UTF-8 "$TUMULT_GUI" --help)" "$help" "--help by LC_ALL over LANG"
 expect_eq "$("$TUMULT_GUI" --version)" "tumult1 1.03   (23.07.2001)" "--version"
 cli_help=$("$TUMULT_CLI" --help)
 grep -q "XDG_DATA_HOME" <<<"$cli_help" || fail "tumult1-cli --help does not say where the files go"

@@ -2,6 +2,25 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="ru">
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>Tumultor: кто с кем воюет, по битвам отчёта хода.
+Файлы пишутся в $TUMULT1_HOME; иначе в папку программы, если в неё можно
+писать; иначе в $XDG_DATA_HOME/tumult1/ (~/.local/share/tumult1/).</source>
+        <translation>Tumultor: who is at war with whom, from the battles of a turn report.
+The files go to $TUMULT1_HOME; else the executable&apos;s folder when it can
+be written; else $XDG_DATA_HOME/tumult1/ (~/.local/share/tumult1/).</translation>
+    </message>
+    <message>
+        <source>Отчёт, который обработать, когда окно откроется.</source>
+        <translation>A report to process once the window is up.</translation>
+    </message>
+    <message>
+        <source>Файл, в который записать копию таблицы.</source>
+        <translation>A file that receives a copy of the table.</translation>
+    </message>
+</context>
+<context>
     <name>HoverTexts</name>
     <message numerus="yes">
         <source>%n строка</source>
