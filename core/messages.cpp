@@ -61,6 +61,12 @@ void SetUpGettext(std::string_view code) {
   textdomain(kDomain);
 }
 
+const char* LookUp(const char* text) { return dgettext(kDomain, text); }
+
+const char* LookUpCounted(const char* singular, const char* plural, unsigned long count) {
+  return dngettext(kDomain, singular, plural, count);
+}
+
 }  // namespace
 
 const std::vector<std::string>& MessageLanguages() {
@@ -89,21 +95,16 @@ void SetMessageLanguage(std::string_view code) {
   for (const std::string& known : MessageLanguages()) {
     if (known == code) language = known;
   }
-  if (language != kEnglish) SetUpGettext(language);
+  // English is the texts' own language: no catalogue, whatever the environment says.
+  if (language == kEnglish) {
+    SetTextLookup(nullptr, nullptr);
+  } else {
+    SetUpGettext(language);
+    SetTextLookup(LookUp, LookUpCounted);
+  }
   ChosenLanguage() = language;
 }
 
 const std::string& MessageLanguage() { return ChosenLanguage(); }
-
-const char* Tr(const char* text) {
-  // English is the texts' own language: no catalogue, whatever the environment says.
-  if (ChosenLanguage() == kEnglish) return text;
-  return dgettext(kDomain, text);
-}
-
-const char* TrN(const char* singular, const char* plural, unsigned long count) {
-  if (ChosenLanguage() == kEnglish) return count == 1 ? singular : plural;
-  return dngettext(kDomain, singular, plural, count);
-}
 
 }  // namespace tumult

@@ -6,12 +6,14 @@
 #include <string_view>
 #include <vector>
 
+#include "lib/translate.h"
+
 namespace tumult {
 
 // The program's own texts in the reader's language: the texts are written in English in the
-// code, marked by Tr and TrN, and looked up in the GNU gettext catalogue of the chosen language
-// (po/<code>.po, compiled into <catalogue folder>/<code>/LC_MESSAGES/tumult1.mo). English needs
-// no catalogue. Every text is UTF-8.
+// code, marked by Tr and TrN (lib/translate.h), and looked up in the GNU gettext catalogue of
+// the chosen language (po/<code>.po, compiled into <catalogue folder>/<code>/LC_MESSAGES/
+// tumult1.mo). English needs no catalogue. Every text is UTF-8.
 
 inline constexpr std::string_view kEnglish = "en";
 inline constexpr std::string_view kRussian = "ru";
@@ -24,7 +26,8 @@ std::string LanguageOfLocale(std::string_view locale);
 // The language of the first of LC_ALL, LC_MESSAGES and LANG that is set: LanguageOfLocale.
 std::string LanguageFromEnvironment();
 
-// Chooses the language of every later Tr and TrN; a code not in MessageLanguages() is English.
+// Chooses the language of every later Tr and TrN (setting their lookup); a code not in
+// MessageLanguages() is English.
 // The command line calls it at its start (with --lang or the environment's language), the
 // desktop program with kRussian, its window being Russian. Not to be called while another
 // thread looks a text up, nor before what sets the locale (QApplication's constructor does).
@@ -32,11 +35,5 @@ std::string LanguageFromEnvironment();
 void SetMessageLanguage(std::string_view code);
 // The language SetMessageLanguage chose.
 const std::string& MessageLanguage();
-
-// text in the chosen language; text itself when the catalogue lacks it.
-const char* Tr(const char* text);
-// The form of a counted text for count in the chosen language (Russian has three: 1, 2-4, 5+);
-// in English singular for 1, plural otherwise.
-const char* TrN(const char* singular, const char* plural, unsigned long count);
 
 }  // namespace tumult

@@ -3,7 +3,9 @@
 #include "lib/files.h"
 
 #include "lib/file_error.h"
+#include "lib/fill_in.h"
 #include "lib/temp_file_name.h"
+#include "lib/translate.h"
 
 #include <fcntl.h>
 #include <signal.h>
@@ -97,7 +99,7 @@ int OpenTempBeside(const std::string& path, std::string& temp_path) {
 void WriteIntoNode(const std::string& path, const struct stat& target, std::string_view bytes,
                    const std::string& message) {
   if (!S_ISCHR(target.st_mode) && !S_ISFIFO(target.st_mode) && !S_ISSOCK(target.st_mode)) {
-    throw FileError(message + ": not a regular file");
+    throw FileError(FillIn(Tr("{1}: not a regular file"), {message}));
   }
   // Not blocking on a FIFO without a reader: that is an error, not a wait without end.
   const int fd = ::open(path.c_str(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
@@ -115,7 +117,7 @@ void WriteIntoNode(const std::string& path, const struct stat& target, std::stri
 }  // namespace
 
 void WriteFileWhole(const std::string& path, std::string_view bytes) {
-  WriteFileWhole(path, bytes, "Unable to write to " + path);
+  WriteFileWhole(path, bytes, FillIn(Tr("Unable to write to {1}"), {path}));
 }
 
 void WriteFileWhole(const std::string& path, std::string_view bytes, const std::string& message) {
@@ -146,7 +148,7 @@ void WriteFileWhole(const std::string& path, std::string_view bytes, const std::
 }
 
 [[noreturn]] void ThrowReadError(const std::string& path, int error) {
-  throw FileError("Unable to read " + path + ": " + std::strerror(error));
+  throw FileError(FillIn(Tr("Unable to read {1}: {2}"), {path, std::strerror(error)}));
 }
 
 int OpenForReading(const std::string& path, struct stat& info, ReadableKinds kinds) {
@@ -162,7 +164,7 @@ int OpenForReading(const std::string& path, struct stat& info, ReadableKinds kin
   }
   if (kinds == ReadableKinds::kRegularOnly && !S_ISREG(info.st_mode)) {
     ::close(fd);
-    throw FileError("Unable to read " + path + ": not a regular file");
+    throw FileError(FillIn(Tr("Unable to read {1}: {2}"), {path, Tr("not a regular file")}));
   }
   return fd;
 }

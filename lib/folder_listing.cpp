@@ -4,7 +4,9 @@
 
 #include "lib/cp1251.h"
 #include "lib/file_error.h"
+#include "lib/fill_in.h"
 #include "lib/str.h"
+#include "lib/translate.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -58,7 +60,7 @@ bool MaskMatches(std::string_view mask, std::string_view name) {
 std::vector<std::string> ListMatchingFiles(const std::string& folder, const std::string& mask) {
   namespace fs = std::filesystem;
   const auto fail = [&folder](const std::error_code& error) {
-    return FileError("Unable to list " + folder + ": " + error.message());
+    return FileError(FillIn(Tr("Unable to list {1}: {2}"), {folder, error.message()}));
   };
   std::error_code error;
   fs::directory_iterator entry(folder, error);

@@ -4,8 +4,10 @@
 
 #include "lib/file_error.h"
 #include "lib/files.h"
+#include "lib/fill_in.h"
 #include "lib/parse_integer.h"
 #include "lib/str.h"
+#include "lib/translate.h"
 
 #include <vector>
 
@@ -181,13 +183,13 @@ void IniWriteString(const std::string& path, std::string_view section, std::stri
 }
 
 void IniWriteValues(const std::string& path, const std::vector<IniValue>& values) {
-  const std::string message = "Unable to write to " + path;
+  const std::string message = FillIn(Tr("Unable to write to {1}"), {path});
   std::string text;
   try {
     ReadIniText(path, text);
   } catch (const FileError&) {
     // Writing over a file that cannot be read would lose its other values.
-    throw FileError(message + ": it cannot be read");
+    throw FileError(FillIn(Tr("{1}: it cannot be read"), {message}));
   }
   for (const IniValue& value : values) {
     text = IniSetValue(text, value.section, value.key, value.value);

@@ -18,4 +18,5 @@ set(TUMULT_LIB_SOURCES
   stale_temp_files.cpp
   str.cpp
   temp_file_name.cpp
+  translate.cpp
   word_fields.cpp)

@@ -61,6 +61,14 @@ sys.exit(1 if bad else 0)
 PY
 done <po/LINGUAS
 
+# Every counted text is in the table of plural forms, which checks each count class.
+while IFS= read -r counted; do
+  grep -qF -- "{\"$counted\"," tests/core/plural_forms_test.cpp || {
+    echo "tests/core/plural_forms_test.cpp: the counted text \"$counted\" is not in the table" >&2
+    failures=$((failures + 1))
+  }
+done < <(msgcat --no-wrap "$work/template.pot" | grep -B1 '^msgid_plural ' | sed -n 's/^msgid "\(.*\)"$/\1/p')
+
 if ((failures > 0)); then
   echo "$failures catalogue fault(s)" >&2
   exit 1

@@ -26,13 +26,13 @@ std::string WhyNoTable(const std::string& path) {
   std::error_code error;
   switch (std::filesystem::status(path, error).type()) {
     case std::filesystem::file_type::not_found:
-      return "no such file";
+      return Tr("no such file");
     case std::filesystem::file_type::directory:
-      return "a folder, not a file";
+      return Tr("a folder, not a file");
     case std::filesystem::file_type::none:
       return error.message();
     default:
-      return "not a regular file";
+      return Tr("not a regular file");
   }
 }
 
@@ -50,7 +50,7 @@ int RunDiffCommand(const CliOptions& options, const std::vector<std::string>& co
   std::error_code error;
   const std::string table = std::filesystem::absolute(args[0], error).string();
   if (error || !FileExists(table))
-    throw FileError("Unable to read " + args[0] + ": " + WhyNoTable(table));
+    throw FileError(FillIn(Tr("Unable to read {1}: {2}"), {args[0], WhyNoTable(table)}));
 
   HeadlessWorkspace views;
   StartHeadless(views, options);

@@ -50,18 +50,22 @@ int RunNewsCommand(const CliOptions& options, const std::vector<std::string>& ar
   const GameTurns known = ReadRecentGameTurns(
       options.app_folder, Utf8ToCp1251(split.positionals[0]), kDefaultBlocWindow + 1,
       turn.value_or(std::numeric_limits<std::int32_t>::max()));
-  const std::string game_text = "game " + split.positionals[0] + " in " + known.folder;
+  const std::string& game = split.positionals[0];
   if (known.turns.empty()) {
-    return NothingToTell("no saved table of " + game_text +
-                         (turn ? " up to turn " + std::to_string(*turn) : ""));
+    return NothingToTell(
+        turn ? FillIn(Tr("no saved table of game {1} in {2} up to turn {3}"),
+                      {game, known.folder, std::to_string(*turn)})
+             : FillIn(Tr("no saved table of game {1} in {2}"), {game, known.folder}));
   }
   const std::int32_t wanted = turn.value_or(known.turns.back().turn);
   const std::string turn_text = std::to_string(wanted);
   if (known.turns.back().turn != wanted) {
-    return NothingToTell("no saved table of turn " + turn_text + ", " + game_text);
+    return NothingToTell(
+        FillIn(Tr("no saved table of turn {1}, game {2} in {3}"), {turn_text, game, known.folder}));
   }
   if (known.turns.size() == 1) {
-    return NothingToTell("no known turn before turn " + turn_text + ", " + game_text);
+    return NothingToTell(FillIn(Tr("no known turn before turn {1}, game {2} in {3}"),
+                                {turn_text, game, known.folder}));
   }
 
   const TurnNews news = ComputeTurnNews(known, known.turns.size() - 1);

@@ -26,13 +26,21 @@ constexpr std::size_t kOptionHelpColumn = 18;
 // The width the exit statuses are wrapped to.
 constexpr std::size_t kParagraphWidth = 88;
 
+// The characters of UTF-8 text: its bytes but those that continue a character.
+std::size_t Characters(std::string_view text) {
+  return static_cast<std::size_t>(
+      std::count_if(text.begin(), text.end(), [](char c) { return (c & 0xC0) != 0x80; }));
+}
+
 std::string Synopses() {
+  const std::string heading = Tr("Usage: ");
+  const std::string indent(Characters(heading), ' ');
   std::string text;
   for (const CommandEntry& command : CommandTable()) {
-    text += (text.empty() ? "Usage: " : "       ") + std::string("tumult1-cli [OPTIONS] ") +
+    text += (text.empty() ? heading : indent) + std::string("tumult1-cli [OPTIONS] ") +
             Synopsis(command) + "\n";
   }
-  return text + "       tumult1-cli -h | --help | --version\n";
+  return text + indent + "tumult1-cli -h | --help | --version\n";
 }
 
 // heading, then the lines of help from column `column` on: beside the heading when it leaves

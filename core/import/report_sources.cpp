@@ -174,7 +174,8 @@ std::string ReportBytes(const FoundReport& report) {
   MailMessage message = ReadMailMessage(report.file, report.format, report.offset, report.message);
   const auto k = static_cast<std::size_t>(report.text);
   if (k >= message.texts.size() || !message.texts[k].failure.empty()) {
-    throw FileError("Unable to read " + report.source + ": the message changed while imported");
+    throw FileError(FillIn(Tr("Unable to read {1}: {2}"),
+                           {report.source, Tr("the message changed while imported")}));
   }
   return std::move(message.texts[k].bytes);
 }

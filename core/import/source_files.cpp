@@ -10,13 +10,14 @@
 #include <cstring>
 
 #include "core/messages.h"
+#include "lib/fill_in.h"
 
 namespace tumult {
 
 namespace {
 
 std::string ReadError(const std::string& path, int error) {
-  return "Unable to read " + path + ": " + std::strerror(error);
+  return FillIn(Tr("Unable to read {1}: {2}"), {path, std::strerror(error)});
 }
 
 std::string Joined(const std::string& folder, const std::string& name) {

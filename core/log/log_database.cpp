@@ -10,6 +10,9 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "core/messages.h"
+#include "lib/fill_in.h"
+
 namespace tumult {
 
 namespace {
@@ -40,11 +43,11 @@ bool RegularFileThere(const std::string& path, const std::string& name) {
     throw LogFailure{name + ": " + std::strerror(errno)};
   }
   if (S_ISLNK(status.st_mode)) {
-    throw LogFailure{name +
-                     " is a symbolic link: the log is kept only in the program folder itself"};
+    throw LogFailure{FillIn(
+        Tr("{1} is a symbolic link: the log is kept only in the program folder itself"), {name})};
   }
-  if (S_ISDIR(status.st_mode)) throw LogFailure{name + " is a folder"};
-  if (!S_ISREG(status.st_mode)) throw LogFailure{name + " is not a regular file"};
+  if (S_ISDIR(status.st_mode)) throw LogFailure{FillIn(Tr("{1} is a folder"), {name})};
+  if (!S_ISREG(status.st_mode)) throw LogFailure{FillIn(Tr("{1} is not a regular file"), {name})};
   return true;
 }
 
@@ -52,7 +55,7 @@ bool RegularFileThere(const std::string& path, const std::string& name) {
 bool LogFilesThere(const std::string& path) {
   const std::string name = path.substr(path.rfind('/') + 1);
   for (const char* suffix : kCompanionSuffixes) RegularFileThere(path + suffix, name + suffix);
-  return RegularFileThere(path, "the log");
+  return RegularFileThere(path, Tr("the log"));
 }
 
 std::string FolderOf(const std::string& path) {

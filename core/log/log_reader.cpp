@@ -8,10 +8,12 @@
 
 #include "core/log/log_database.h"
 #include "core/log/log_schema.h"
+#include "core/messages.h"
 #include "core/program_folder.h"
 #include "lib/case_fold.h"
 #include "lib/cp1251.h"
 #include "lib/file_error.h"
+#include "lib/fill_in.h"
 
 namespace tumult {
 
@@ -110,7 +112,7 @@ LoggedTurn ReadLoggedTurn(const std::string& app_folder, std::string_view game, 
       lines.Reset();
     }
   } catch (const LogFailure& failure) {
-    throw FileError("Unable to read " + path + ": " + failure.reason);
+    throw FileError(FillIn(Tr("Unable to read {1}: {2}"), {path, failure.reason}));
   }
   return LoggedTurn(std::move(fires), logged);
 }

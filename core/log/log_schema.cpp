@@ -7,6 +7,8 @@
 #include <string>
 
 #include "core/log/log_database.h"
+#include "core/messages.h"
+#include "lib/fill_in.h"
 
 namespace tumult {
 
@@ -67,7 +69,9 @@ static_assert(std::size(kSchemaChanges) == kBattleLogVersion - 1);
 
 // The reason given for a database that this program did not make: no user_version of a log, or
 // none and tables all the same. Its tables are left alone rather than the log's added to them.
-constexpr char kNotABattleLog[] = "the file is not a battle log: it holds another program's tables";
+const char* NotABattleLog() {
+  return Tr("the file is not a battle log: it holds another program's tables");
+}
 
 }  // namespace
 
@@ -79,17 +83,17 @@ int UserVersion(LogDatabase& db) {
 void RefuseOtherProgramsDatabase(LogDatabase& db) {
   if (UserVersion(db) != 0) return;
   LogStatement tables(db, "SELECT 1 FROM sqlite_master LIMIT 1");
-  if (tables.Step()) throw LogFailure{kNotABattleLog};
+  if (tables.Step()) throw LogFailure{NotABattleLog()};
 }
 
 int ReadableVersion(LogDatabase& db) {
   const int version = UserVersion(db);
   if (version > kBattleLogVersion) {
-    throw LogFailure{"the log was written by a later version of the program (schema version " +
-                     std::to_string(version) + ", this one knows " +
-                     std::to_string(kBattleLogVersion) + ")"};
+    throw LogFailure{FillIn(Tr("the log was written by a later version of the program (schema "
+                               "version {1}, this one knows {2})"),
+                            {std::to_string(version), std::to_string(kBattleLogVersion)})};
   }
-  if (version < 0) throw LogFailure{kNotABattleLog};
+  if (version < 0) throw LogFailure{NotABattleLog()};
   RefuseOtherProgramsDatabase(db);
   return version;
 }
@@ -98,8 +102,8 @@ void PrepareSchema(LogDatabase& db) {
   const int version = UserVersion(db);
   if (version == kBattleLogVersion) return;
   if (version > kBattleLogVersion || version < 0) {
-    throw LogFailure{"the battle log is of schema version " + std::to_string(version) +
-                     ", this program knows " + std::to_string(kBattleLogVersion)};
+    throw LogFailure{FillIn(Tr("the battle log is of schema version {1}, this program knows {2}"),
+                            {std::to_string(version), std::to_string(kBattleLogVersion)})};
   }
   if (version == 0) db.Execute(kSchema);
   for (int change = std::max(version, 1); change < kBattleLogVersion; ++change) {

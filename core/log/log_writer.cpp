@@ -10,9 +10,11 @@
 #include "core/log/log_database.h"
 #include "core/log/log_schema.h"
 #include "core/log/sha256.h"
+#include "core/messages.h"
 #include "core/program_folder.h"
 #include "lib/cp1251.h"
 #include "lib/file_error.h"
+#include "lib/fill_in.h"
 
 namespace tumult {
 
@@ -153,7 +155,7 @@ void RecordReports(const std::string& app_folder, const std::vector<LoggedReport
     Record(db, reports, read_at);
     CommitAndTrim(db);  // a failure rolls back as the connection closes
   } catch (const LogFailure& failure) {
-    throw FileError("Unable to write to " + path + ": " + failure.reason);
+    throw FileError(FillIn(Tr("Unable to write to {1}: {2}"), {path, failure.reason}));
   }
 }
 

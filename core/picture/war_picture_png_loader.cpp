@@ -8,8 +8,10 @@
 #include <system_error>
 
 #include "core/build_config.h"
+#include "core/messages.h"
 #include "core/picture/war_picture_png.h"
 #include "core/picture/war_picture_png_module.h"
+#include "lib/fill_in.h"
 
 namespace tumult {
 
@@ -18,7 +20,7 @@ namespace {
 using DrawFunction = decltype(&DrawWarPicturePng);
 
 [[noreturn]] void FailToLoad(const std::string& why) {
-  throw std::runtime_error("Unable to load the PNG writer: " + why);
+  throw std::runtime_error(FillIn(Tr("Unable to load the PNG writer: {1}"), {why}));
 }
 
 bool InBuildTree(const std::filesystem::path& program) {
@@ -34,7 +36,7 @@ bool InBuildTree(const std::filesystem::path& program) {
 std::filesystem::path ModulePath() {
   std::error_code error;
   const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
-  if (error) FailToLoad("the program's folder is not known: " + error.message());
+  if (error) FailToLoad(FillIn(Tr("the program's folder is not known: {1}"), {error.message()}));
   if (InBuildTree(program))
     return std::filesystem::path(build_config::kModuleBuildFolder) / kPngModuleName;
   return program.parent_path() / build_config::kModuleFolderFromPrograms / kPngModuleName;

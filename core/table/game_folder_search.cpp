@@ -14,9 +14,11 @@
 #include <vector>
 
 #include "core/game_folder.h"
+#include "core/messages.h"
 #include "core/table/table_reader.h"
 #include "lib/file_error.h"
 #include "lib/files.h"
+#include "lib/fill_in.h"
 #include "lib/folder_listing.h"
 #include "lib/line_list.h"
 
@@ -93,7 +95,7 @@ std::map<std::int32_t, std::string> NumberedFolders(const std::string& app_folde
     if (number && *number >= 2 && entry->is_directory(kind_error))
       folders.emplace(*number, app_folder + name + "/");
   }
-  if (error) throw FileError("Unable to list " + app_folder + ": " + error.message());
+  if (error) throw FileError(FillIn(Tr("Unable to list {1}: {2}"), {app_folder, error.message()}));
   return folders;
 }
 
@@ -182,7 +184,8 @@ std::string ChooseGameFolder(const std::string& app_folder, std::string_view gam
       TurnOfTableFileName(file_name, GameFolderName(game), turn) && FileExists(path)) {
     const std::optional<std::string> other = GameOfSavedTable(path);
     if (other && *other != game)
-      throw FileError("Unable to write to " + path + ": it holds another game's table");
+      throw FileError(
+          FillIn(Tr("Unable to write to {1}: {2}"), {path, Tr("it holds another game's table")}));
   }
   return *search.own;
 }
