@@ -20,6 +20,9 @@ expect share/icons/hicolor/scalable/apps/tumult1.svg
 expect share/icons/hicolor/48x48/apps/tumult1.png
 expect share/man/man1/tumult1.1.gz
 expect share/man/man1/tumult1-cli.1.gz
+expect share/man/ru/man1/tumult1.1.gz
+expect share/man/ru/man1/tumult1-cli.1.gz
+expect share/locale/ru/LC_MESSAGES/tumult1.mo
 expect share/doc/tumult1/copyright
 expect share/doc/tumult1/changelog.gz
 metainfo=share/metainfo/invalid.tumultor.tumult1.metainfo.xml
@@ -33,7 +36,14 @@ for page in tumult1 tumult1-cli; do
   for section in NAME SYNOPSIS FILES "EXIT STATUS"; do
     grep -q "^$section" <<<"$out" || { echo "$page.1: no $section section"; fail=1; }
   done
+  out=$(MANWIDTH=80 man -l "$root/usr/share/man/ru/man1/$page.1.gz" 2>&1)
+  for section in ИМЯ СИНТАКСИС ФАЙЛЫ "КОД ВОЗВРАТА"; do
+    grep -q "^$section" <<<"$out" || { echo "ru/$page.1: no $section section"; fail=1; }
+  done
 done
+# The installed program finds its Russian texts beside it, with no Russian locale installed.
+out=$(LC_ALL= LC_MESSAGES= LANG=ru_RU.UTF-8 "$root/usr/bin/tumult1-cli" --bogus 2>&1 || true)
+grep -qF "неизвестный параметр --bogus" <<<"$out" || { echo "installed tumult1-cli is not Russian"; fail=1; }
 "$root/usr/bin/tumult1-cli" --version >/dev/null || { echo "installed tumult1-cli does not run"; fail=1; }
 # The installed program loads its PNG writer from the package's own folder, not the build tree.
 png="$root/war.png"

@@ -67,10 +67,12 @@ Synopses ReadmeSynopses() {
   return synopses;
 }
 
-// The manual's SYNOPSIS: ".B tumult1-cli" over "[OPTIONS] SYNOPSIS".
-Synopses ManSynopsisSection(const std::vector<std::string>& man) {
+// The manual's SYNOPSIS (heading the section's name in the manual's language): ".B tumult1-cli"
+// over "[OPTIONS] SYNOPSIS".
+Synopses ManSynopsisSection(const std::vector<std::string>& man,
+                            const std::string& heading = ".SH SYNOPSIS") {
   Synopses synopses;
-  const std::vector<std::string> section = Section(man, ".SH SYNOPSIS", ".SH ");
+  const std::vector<std::string> section = Section(man, heading, ".SH ");
   for (std::size_t i = 0; i + 1 < section.size(); ++i) {
     const std::string line = Plain(section[i + 1]);
     if (section[i] == ".B tumult1-cli" && line.starts_with("[OPTIONS] ")) {
@@ -81,9 +83,10 @@ Synopses ManSynopsisSection(const std::vector<std::string>& man) {
 }
 
 // The manual's DESCRIPTION: each command an entry ".TP" over its synopsis.
-Synopses ManCommandEntries(const std::vector<std::string>& man) {
+Synopses ManCommandEntries(const std::vector<std::string>& man,
+                           const std::string& heading = ".SH DESCRIPTION") {
   Synopses synopses;
-  const std::vector<std::string> section = Section(man, ".SH DESCRIPTION", ".SH ");
+  const std::vector<std::string> section = Section(man, heading, ".SH ");
   for (std::size_t i = 0; i + 1 < section.size(); ++i) {
     if (section[i] == ".TP") Add(synopses, Plain(section[i + 1]));
   }
@@ -95,6 +98,8 @@ TEST(CommandDocsTest, ReadmeAndTheManualGiveEveryCommandAsTheTableDoes) {
   for (const CommandEntry& command : CommandTable()) table[command.name] = Synopsis(command);
   const std::vector<std::string> man = Lines(Slurp(kSource + "data/man/tumult1-cli.1"));
   ASSERT_FALSE(man.empty());
+  const std::vector<std::string> russian = Lines(Slurp(kSource + "data/man/ru/tumult1-cli.1"));
+  ASSERT_FALSE(russian.empty());
   const struct {
     const char* what;
     Synopses synopses;
@@ -102,6 +107,8 @@ TEST(CommandDocsTest, ReadmeAndTheManualGiveEveryCommandAsTheTableDoes) {
       {"README.md's command-line block", ReadmeSynopses()},
       {"tumult1-cli.1's SYNOPSIS", ManSynopsisSection(man)},
       {"tumult1-cli.1's DESCRIPTION", ManCommandEntries(man)},
+      {"ru/tumult1-cli.1's SYNOPSIS", ManSynopsisSection(russian, ".SH СИНТАКСИС")},
+      {"ru/tumult1-cli.1's DESCRIPTION", ManCommandEntries(russian, ".SH ОПИСАНИЕ")},
   };
   for (const auto& document : documents) {
     for (const auto& [name, synopsis] : table) {

@@ -3,7 +3,8 @@
 # The exported page in a real browser: Debian's chromium, headless, renders the HTML export of
 # an 8-race and a 254-race table; the DOM it builds must hold the war table's cells and the
 # graph's war lines as the tables say (tests/e2e/war_tables.py), and the page must log nothing
-# to the console. A page that does log shows that the console is really heard.
+# to the console, in English and in Russian (--lang ru: its lang attribute and headings).
+# A page that does log shows that the console is really heard.
 source "$(dirname "$0")/e2e_lib.sh"
 # An empty program folder of the test's own: nothing known of the tables' game beyond them.
 export TUMULT1_HOME="$work/app"
@@ -28,12 +29,20 @@ for races in 8 254; do
   folder="$work/game$races"
   mkdir -p "$folder"
   python3 "$tables" make "$folder" Orion 9 "$races" $((races * 3)) "$races"
-  cli export "$folder/t9(Orion).txt" "$folder/page.html"
-  expect_rc 0 "export of $races races"
-  render "$folder/page.html" "$folder/page.dom"
-  python3 "$tables" check dom "$folder/t9(Orion).txt" "$folder/t8(Orion).txt" "$folder/page.dom" ||
-    fail "the DOM of the $races-race page"
-  if grep ':CONSOLE' "$folder/page.dom.log" >&2; then fail "the $races-race page logs to the console"; fi
+  for language in en ru; do
+    page="$folder/page-$language"
+    cli --lang "$language" export "$folder/t9(Orion).txt" "$page.html"
+    expect_rc 0 "export of $races races in $language"
+    render "$page.html" "$page.dom"
+    python3 "$tables" check dom "$folder/t9(Orion).txt" "$folder/t8(Orion).txt" "$page.dom" ||
+      fail "the DOM of the $races-race page in $language"
+    if grep ':CONSOLE' "$page.dom.log" >&2; then
+      fail "the $races-race page in $language logs to the console"
+    fi
+    grep -qF "<html lang=\"$language\">" "$page.dom" || fail "the $races-race page: no lang=$language"
+  done
+  grep -qF "<h2>Таблица войн</h2>" "$folder/page-ru.dom" || fail "the Russian page: no Russian heading"
+  grep -qF "<h2>War table</h2>" "$folder/page-en.dom" || fail "the English page: no English heading"
 done
 
 finish
