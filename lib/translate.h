@@ -18,6 +18,10 @@ using CountedTextLookup = const char* (*)(const char* singular, const char* plur
 // thread looks a text up.
 void SetTextLookup(TextLookup text, CountedTextLookup counted);
 
+// Marks text for the catalogue where it is kept to be shown later (a table built once): Tr
+// looks it up when it is shown.
+constexpr const char* TrLater(const char* text) { return text; }
+
 // text in the chosen language; text itself when the catalogue lacks it. UTF-8.
 const char* Tr(const char* text);
 // The form of a counted text for count in the chosen language (Russian has three: 1, 2-4, 5+);

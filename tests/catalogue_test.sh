@@ -11,7 +11,7 @@ trap 'rm -rf "$work"' EXIT
 cd "$root"
 
 find lib core app -type f \( -name '*.cpp' -o -name '*.h' \) ! -path 'app/desktop/*' | LC_ALL=C sort |
-  xgettext --files-from=- --language=C++ --from-code=UTF-8 -k -kTr -kTrN:1,2 --no-location \
+  xgettext --files-from=- --language=C++ --from-code=UTF-8 -k -kTr -kTrN:1,2 -kTrLater --no-location \
     --output="$work/template.pot"
 [[ -s $work/template.pot ]] || { echo "no marked text found" >&2; exit 1; }
 

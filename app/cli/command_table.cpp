@@ -2,113 +2,114 @@
 
 #include "app/cli/command_table.h"
 
-#include "core/program_folder.h"
+#include "lib/translate.h"
 
 namespace tumult {
 
 namespace {
 
-const NoDocumentReason kNoSavedTable{"no saved table of the game"};
-const NoDocumentReason kNoWarTable{"TABLE is no war table"};
+const NoDocumentReason kNoSavedTable{TrLater("no saved table of the game")};
+const NoDocumentReason kNoWarTable{TrLater("TABLE is no war table")};
 
 std::vector<CommandEntry> MakeCommandTable() {
-  const std::string merge_folder(kMergeFolderName);
-  const CommandOption json{"--json", "", "one JSON document instead of text"};
+  const CommandOption json{"--json", "", TrLater("one JSON document instead of text")};
   const CommandOption json_in_summary{"--json"};
   return {
       {"table",
        {{"REPORT", Completion::kFile}, {"[OUT]", Completion::kFile}},
        {},
-       "one report to a war table; OUT, when given, receives a copy of it\n"
-       "(an empty file when REPORT is no report), its folders created",
+       TrLater("one report to a war table; OUT, when given, receives a copy of it\n"
+               "(an empty file when REPORT is no report), its folders created"),
        false,
        {},
        RunTableCommand},
       {"merge",
        {{"[FOLDER]", Completion::kFolder}},
        {},
-       "every file of FOLDER (default: <app dir>/" + merge_folder +
-           "/) of the first\n"
-           "file's game and turn, merged into one war table",
+       TrLater("every file of FOLDER (default: <app dir>/{1}/) of the first\n"
+               "file's game and turn, merged into one war table"),
        false,
        {},
        RunMergeCommand},
       {"import",
        {{"PATH...", Completion::kFile}},
        {json_in_summary},
-       "every report of the PATHs (report files, folders searched to any\n"
-       "depth, mbox files, mail messages, Maildirs), a war table saved\n"
-       "for each game's turn as merge saves it, the turns in order; a turn\n"
-       "whose reports are those its table was imported from is left\n"
-       "unchanged; prints a line a game and the sources passed over and\n"
-       "why; --json: one JSON document instead; an unreadable file gives\n"
-       "status 3, the rest imported",
+       TrLater("every report of the PATHs (report files, folders searched to any\n"
+               "depth, mbox files, mail messages, Maildirs), a war table saved\n"
+               "for each game's turn as merge saves it, the turns in order; a turn\n"
+               "whose reports are those its table was imported from is left\n"
+               "unchanged; prints a line a game and the sources passed over and\n"
+               "why; --json: one JSON document instead; an unreadable file gives\n"
+               "status 3, the rest imported"),
        true,
-       {{"no report found"}},
+       {{TrLater("no report found")}},
        RunImportCommand},
       {"diff",
        {{"TABLE", Completion::kFile}},
        {},
-       "the races whose marks changed since the previous turn's table\n"
-       "(races followed by name when the two rosters differ)",
+       TrLater("the races whose marks changed since the previous turn's table\n"
+               "(races followed by name when the two rosters differ)"),
        false,
        {},
        RunDiffCommand},
       {"history",
        {{"GAME", Completion::kGame}},
        {json_in_summary},
-       "the war periods of every pair of races over GAME's saved\n"
-       "tables, one line a pair; --json: one JSON document instead",
+       TrLater("the war periods of every pair of races over GAME's saved\n"
+               "tables, one line a pair; --json: one JSON document instead"),
        true,
        {kNoSavedTable},
        RunHistoryCommand},
       {"alliances",
        {{"GAME", Completion::kGame}},
-       {{"--turns", "K", "the last K saved turns (default 5, at least 1)"}, json},
-       "the blocs inferred from the battles of the game's last saved\n"
-       "turns: races that never fired on each other but on common\n"
-       "enemies, one line a bloc (\"no blocs\" when there are none)",
+       {{"--turns", "K", TrLater("the last K saved turns (default 5, at least 1)")}, json},
+       TrLater("the blocs inferred from the battles of the game's last saved\n"
+               "turns: races that never fired on each other but on common\n"
+               "enemies, one line a bloc (\"no blocs\" when there are none)"),
        true,
        {kNoSavedTable},
        RunAlliancesCommand},
       {"news",
        {{"GAME", Completion::kGame}},
-       {{"--turn", "N", "the news of turn N (default the last saved turn)", Completion::kTurn},
+       {{"--turn", "N", TrLater("the news of turn N (default the last saved turn)"),
+         Completion::kTurn},
         {"--against", "RACE",
-         "status 0 when a war on RACE began, 1 otherwise (as grep);\n"
-         "the text shows only those wars"},
+         TrLater("status 0 when a war on RACE began, 1 otherwise (as grep);\n"
+                 "the text shows only those wars")},
         json},
-       "what changed since the previous saved turn, by name: wars begun\n"
-       "and ended, races joined and gone, blocs formed and broken",
+       TrLater("what changed since the previous saved turn, by name: wars begun\n"
+               "and ended, races joined and gone, blocs formed and broken"),
        true,
-       {kNoSavedTable, {"no such turn or none before it"}, {"no war on RACE began", "--against"}},
+       {kNoSavedTable,
+        {TrLater("no such turn or none before it")},
+        {TrLater("no war on RACE began"), "--against"}},
        RunNewsCommand},
       {"explain",
        {{"GAME", Completion::kGame}, {"TURN", Completion::kTurn}, {"SHOOTER"}, {"TARGET"}},
        {json_in_summary},
-       "the evidence behind one mark: the mark of SHOOTER's row in\n"
-       "TARGET's column of the saved table of TURN, and the lines of\n"
-       "every report of that turn read here that show SHOOTER firing on\n"
-       "(or bombing) TARGET, from the battle log; names in any letter\n"
-       "case; --json: one JSON document instead of text",
+       TrLater("the evidence behind one mark: the mark of SHOOTER's row in\n"
+               "TARGET's column of the saved table of TURN, and the lines of\n"
+               "every report of that turn read here that show SHOOTER firing on\n"
+               "(or bombing) TARGET, from the battle log; names in any letter\n"
+               "case; --json: one JSON document instead of text"),
        true,
-       {{"the mark is not W and no report read here has that fire"}},
+       {{TrLater("the mark is not W and no report read here has that fire")}},
        RunExplainCommand},
       {"graph",
        {{"TABLE", Completion::kFile}, {"OUT", Completion::kFile, "svg|png|dot"}},
        {},
-       "the war picture of a saved table; OUT's extension picks the\n"
-       "format: .svg, .png or .dot; the game's inferred blocs side by\n"
-       "side",
+       TrLater("the war picture of a saved table; OUT's extension picks the\n"
+               "format: .svg, .png or .dot; the game's inferred blocs side by\n"
+               "side"),
        false,
        {kNoWarTable},
        RunGraphCommand},
       {"export",
        {{"TABLE", Completion::kFile}, {"OUT", Completion::kFile, "csv|json|html"}},
        {},
-       "the table and its picture as .csv, .json or .html (one page),\n"
-       "the last two with each war's evidence, the pairs' history, the\n"
-       "inferred blocs and the turn's news from the program folder",
+       TrLater("the table and its picture as .csv, .json or .html (one page),\n"
+               "the last two with each war's evidence, the pairs' history, the\n"
+               "inferred blocs and the turn's news from the program folder"),
        false,
        {kNoWarTable},
        RunExportCommand},
@@ -125,27 +126,27 @@ const std::vector<CommandEntry>& CommandTable() {
 const std::vector<CommandOption>& ProgramOptions() {
   static const std::vector<CommandOption> options = {
       {"--app-dir", "DIR",
-       "the program folder, given with or without its trailing /;\n"
-       "default $TUMULT1_HOME; else the executable's folder when it can\n"
-       "be written; else $XDG_DATA_HOME/tumult1/ (~/.local/share/tumult1/)",
+       TrLater("the program folder, given with or without its trailing /;\n"
+               "default $TUMULT1_HOME; else the executable's folder when it can\n"
+               "be written; else $XDG_DATA_HOME/tumult1/ (~/.local/share/tumult1/)"),
        Completion::kFolder},
-      {"--no-bombing", "", "bombings are not counted (they are by default)"},
-      {"--mask", "MASK", "merge only: the file mask (default \"*.*\", every file)"},
+      {"--no-bombing", "", TrLater("bombings are not counted (they are by default)")},
+      {"--mask", "MASK", TrLater("merge only: the file mask (default \"*.*\", every file)")},
       {"--print", "",
-       "on success print the saved document to stdout, in UTF-8,\n"
-       "instead of its path"},
+       TrLater("on success print the saved document to stdout, in UTF-8,\n"
+               "instead of its path")},
       {"--jobs", "N",
-       "table and merge: scan with N threads (1 to 1024; default: the\n"
-       "cores this process may run on); --jobs 1 scans on one thread,\n"
-       "as the window does. A run over a second on a terminal shows\n"
-       "its progress on stderr"},
+       TrLater("table and merge: scan with N threads (1 to 1024; default: the\n"
+               "cores this process may run on); --jobs 1 scans on one thread,\n"
+               "as the window does. A run over a second on a terminal shows\n"
+               "its progress on stderr")},
       {"--lang", "LANG",
-       "the language of the texts and of the pages and pictures written:\n"
-       "en or ru (default: the language LC_ALL, LC_MESSAGES or LANG\n"
-       "names, the first that is set; English for any other)",
+       TrLater("the language of the messages, answers, pages and pictures:\n"
+               "en or ru (default: that of the first of LC_ALL, LC_MESSAGES\n"
+               "and LANG that is set; English for any other)"),
        Completion::kLanguage},
-      {"--help", "", "this text", Completion::kNothing, "-h"},
-      {"--version", "", "the program's version"},
+      {"--help", "", TrLater("this text"), Completion::kNothing, "-h"},
+      {"--version", "", TrLater("the program's version")},
   };
   return options;
 }

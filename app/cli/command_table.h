@@ -54,8 +54,10 @@ struct NoDocumentReason {
 };
 
 // One command: its name, operands, own options (after the name), the help's summary lines
-// ("\n" between), whether it prints an answer rather than writing a document, the reasons of
-// its status 1, and the function that runs it.
+// ("\n" between; "{1}" for the default merge folder's name), whether it prints an answer rather
+// than writing a document, the reasons of its status 1, and the function that runs it. The
+// summaries, the options' help and the reasons are English, marked for the catalogue: the help
+// shows them in the reader's language.
 struct CommandEntry {
   std::string name;
   std::vector<CommandOperand> operands;

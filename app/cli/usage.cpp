@@ -15,6 +15,7 @@
 #include "app/cli/commands.h"
 #include "core/messages.h"
 #include "core/program_folder.h"
+#include "lib/fill_in.h"
 
 namespace tumult {
 
@@ -70,10 +71,11 @@ std::string CommandHelp(const CommandEntry& command) {
   std::string heading = "  " + command.name;
   for (const CommandOperand& operand : command.operands) heading += " " + operand.name;
   if (heading.size() + 2 > kCommandHelpColumn) heading = "  " + Synopsis(command);
-  std::string text = Described(heading, command.summary, kCommandHelpColumn);
+  const std::string summary = FillIn(Tr(command.summary.c_str()), {std::string(kMergeFolderName)});
+  std::string text = Described(heading, summary, kCommandHelpColumn);
   for (const CommandOption& option : command.options) {
     if (!option.help.empty()) {
-      text += Described("    " + OptionName(option), option.help, kCommandHelpColumn);
+      text += Described("    " + OptionName(option), Tr(option.help.c_str()), kCommandHelpColumn);
     }
   }
   return text;
@@ -83,19 +85,19 @@ std::string CommandHelp(const CommandEntry& command) {
 std::string Listed(const std::vector<std::string>& names) {
   std::string text;
   for (std::size_t i = 0; i < names.size(); ++i) {
-    text += (i == 0 ? "" : i + 1 == names.size() ? " and " : ", ") + names[i];
+    text += (i == 0 ? "" : i + 1 == names.size() ? Tr(" and ") : ", ") + names[i];
   }
   return text;
 }
 
-// text cut into lines of at most kParagraphWidth at its blanks.
+// text cut into lines of at most kParagraphWidth characters at its blanks.
 std::string Wrapped(const std::string& text) {
   std::string lines, line;
   std::size_t start = 0;
   while (start < text.size()) {
     const std::size_t end = std::min(text.find(' ', start), text.size());
     const std::string word = text.substr(start, end - start);
-    if (!line.empty() && line.size() + 1 + word.size() > kParagraphWidth) {
+    if (!line.empty() && Characters(line) + 1 + Characters(word) > kParagraphWidth) {
       lines += line + "\n";
       line.clear();
     }
@@ -114,10 +116,11 @@ std::string ExitStatus() {
     if (command.prints_answer) answering.push_back(command.name);
     for (const NoDocumentReason& reason : command.no_document) {
       const std::string who = command.name + (reason.option.empty() ? "" : " " + reason.option);
+      const std::string text = Tr(reason.text.c_str());
       auto same = reasons.begin();
-      while (same != reasons.end() && same->first != reason.text) ++same;
+      while (same != reasons.end() && same->first != text) ++same;
       if (same == reasons.end()) {
-        reasons.push_back({reason.text, {who}});
+        reasons.push_back({text, {who}});
       } else {
         same->second.push_back(who);
       }
@@ -129,38 +132,30 @@ std::string ExitStatus() {
     for (const std::string& name : who) names += (names.empty() ? "" : ", ") + name;
     no_document += (no_document.empty() ? "" : "; ") + names + ": " + text;
   }
-  return Wrapped("Exit status: 0 a document was written (stdout: its path), or " +
-                 Listed(answering) + " printed; 1 no document (" + no_document +
-                 "); 2 a usage error (an unknown extension of OUT included); 3 a file-system "
-                 "error (its message on stderr), also when the table was saved but the battle "
-                 "log could not be written.");
+  return Wrapped(FillIn(Tr("Exit status: 0 a document was written (stdout: its path), or {1} "
+                           "printed; 1 no document ({2}); 2 a usage error (an unknown extension "
+                           "of OUT included); 3 a file-system error (its message on stderr), also "
+                           "when the table was saved but the battle log could not be written."),
+                        {Listed(answering), no_document}));
 }
 
 // The help below the synopsis; the program folder's names come from program_folder.h.
 std::string Details() {
-  const std::string merge_folder(kMergeFolderName);
-  const std::string last_table(kLastTableName);
-  const std::string settings(kSettingsName);
-  const std::string battle_log(kBattleLogName);
-  std::string text =
-      "\n"
-      "War tables from Astrum PLUS turn reports, without a window.\n"
-      "\n"
-      "Commands:\n";
+  std::string text = std::string("\n") +
+                     Tr("War tables from Astrum PLUS turn reports, without a window.") + "\n\n" +
+                     Tr("Commands:") + "\n";
   for (const CommandEntry& command : CommandTable()) text += CommandHelp(command);
-  text += "\nOptions (before the command):\n";
+  text += std::string("\n") + Tr("Options (before the command):") + "\n";
   for (const CommandOption& option : ProgramOptions()) {
-    text += Described("  " + OptionName(option), option.help, kOptionHelpColumn);
+    text += Described("  " + OptionName(option), Tr(option.help.c_str()), kOptionHelpColumn);
   }
-  return text +
-         "\n"
-         "Files, under the program folder: <game>/t<turn>(<game>).txt, the war table;\n"
-         "<game>/t<turn-1>_<turn>(<game>).txt, a difference; " +
-         last_table + ", a copy of the last\ntable; " + settings + ", the last game's figures; " +
-         merge_folder + "/, the default merge folder;\n" + battle_log +
-         ", the battle log (SQLite) of every report that went into a table.\n"
-         "\n" +
-         ExitStatus();
+  return text + "\n" +
+         FillIn(Tr("Files, under the program folder: <game>/t<turn>(<game>).txt, the war table;\n"
+                   "<game>/t<turn-1>_<turn>(<game>).txt, a difference; {1}, a copy of the last\n"
+                   "table; {2}, the last game's figures; {3}/, the default merge folder;\n"
+                   "{4}, the battle log (SQLite) of every report that went into a table."),
+                {kLastTableName, kSettingsName, kMergeFolderName, kBattleLogName}) +
+         "\n\n" + ExitStatus();
 }
 
 }  // namespace

@@ -26,7 +26,10 @@ language, path, races = sys.argv[1], sys.argv[2], set(sys.argv[3].split())
 kept = races | {"Sirius", "Nowhere", "Nobody", "RIP", "tumult", "cli", "OPTIONS", "GAME", "TURN", "SHOOTER", "TARGET", "REPORT",
                 "OUT", "TABLE", "FOLDER", "PATH", "RACE", "LANG", "table", "merge", "import", "diff",
                 "history", "alliances", "news", "explain", "graph", "export", "help", "version",
-                "json", "svg", "png", "dot", "csv", "html", "txt", "rep"}
+                "json", "svg", "png", "dot", "csv", "html", "txt", "rep", "en", "ru",
+                # names of things, in the help: variables, formats, tools, the game
+                "LC", "ALL", "MESSAGES", "TUMULT", "HOME", "DIR", "MASK", "JSON", "SQLite", "UTF",
+                "Maildir", "mbox", "stdout", "stderr", "grep", "app", "Astrum", "PLUS"}
 bad = []
 for line in open(path, encoding="utf-8"):
     if re.match(r"^\s+\d+: ", line):  # a report's own line, quoted as evidence
@@ -95,6 +98,7 @@ check_command 1 --app-dir "$work/other" table "$work/note.txt"
 check_command 1 --app-dir "$work/other" merge "$work/empty"
 check_command 2 --app-dir "$app" history
 check_command 2 --bogus
+check_command 0 --help
 
 # The import writes its tables the first time only, so each run imports into a folder of its own.
 for language in ru en; do
