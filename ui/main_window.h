@@ -82,6 +82,10 @@ class TForm1 : public QMainWindow {
   void SpeedButton1Click();
   void SpeedButton2Click();
   void SpeedButton3Click();
+  // Runs a process run; when it writes nothing (or fails) the table view and the header fields
+  // show again what they showed before it, so the window never shows another turn than its
+  // fields say.
+  RunResult KeepingShownTable(const std::function<RunResult()>& run);
   // Runs a command unless one is running; a file error ends it with its message in a box.
   void RunCommand(const std::function<void()>& command);
   // A run whose battle log could not be written says so in a box; its table is saved.

@@ -53,6 +53,16 @@ QToolButton* HelperButton(QWidget* parent, const char* name, const QIcon& icon,
   return button;
 }
 
+// The turns a comparison found not saved: "Сравнение с ходом 8: ходы 9-10 не сохранены".
+QString MissedTurnsNotice(const TurnSpan& missed) {
+  const qint64 compared = qint64{missed.first} - 1;
+  if (missed.first == missed.last)
+    return QString::fromUtf8(u8"Сравнение с ходом %1: ход %2 не сохранён")
+        .arg(QString::number(compared), QString::number(missed.first));
+  return QString::fromUtf8(u8"Сравнение с ходом %1: ходы %2-%3 не сохранены")
+      .arg(QString::number(compared), QString::number(missed.first), QString::number(missed.last));
+}
+
 }  // namespace
 
 void TForm1::BuildConveniences() {
@@ -151,6 +161,7 @@ void TForm1::ShowRunResult(const RunResult& result, const std::string& report) {
   if (const std::string text = NoDocumentText(result);
       !text.empty() && result.outcome != RunOutcome::kNoPreviousTable)
     lines << QString::fromStdString(text);
+  if (result.missed_turns) lines << MissedTurnsNotice(*result.missed_turns);
   // A merge that wrote nothing has said why already.
   if (result.Written())
     for (const PassedOver& file : result.passed_over)
@@ -204,7 +215,9 @@ void TForm1::FillRecentMenu() {
 void TForm1::ProcessRecentReport(const std::string& path) {
   RunCommand([this, &path] {
     views_->ShowTablePage();
-    ShowRunResult(ProcessReport(*views_, app_folder_, path), path);
+    ShowRunResult(
+        KeepingShownTable([this, &path] { return ProcessReport(*views_, app_folder_, path); }),
+        path);
   });
 }
 

@@ -224,9 +224,17 @@ class WindowHelpTest : public QObject {
     window.Get<QToolButton>("SpeedButton1")->click();
     window.Answer(home / "Draco/t8(Draco).txt");
     window.Get<QToolButton>("SpeedButton3")->click();
+    // After a comparison the merge switch lists the merge folder still, and the merge works.
     window.Get<QCheckBox>("CheckBox1")->click();
     QCOMPARE(list->toolTip(),
-             QString::fromStdString(home / "Draco/") + QStringLiteral("  (*.rep)"));
+             QString::fromStdString(home / "JoinRep/") + QStringLiteral("  (*.*)"));
+    QVERIFY(list->isVisible());
+    QCOMPARE(list->count(), 4);
+    QCOMPARE(list->item(0)->text(), QStringLiteral("aquila.rep"));
+    window.Get<QToolButton>("SpeedButton1")->click();
+    QVERIFY(QFile::exists(QString::fromStdString(home / "Cygnus/t5(Cygnus).txt")));
+    QCOMPARE(window.Get<QSpinBox>("SETurn")->value(), 5);
+    QCOMPARE(window.Messages().size(), 1);  // the comparison's box alone: no turn 7 is saved
   }
 
   void KeysRunTheCommandsAndSwitchPages() {
