@@ -108,6 +108,7 @@ void TForm1::FormCreate() {
   };
   try {
     PrepareViews(*views_, app_folder_, MergeListAtStart::kRead);
+    RestoreChosenMergeFolder();
     const std::string notice = RestoreLastRun(*views_, app_folder_);
     if (!notice.empty()) show_later(QString::fromUtf8(Cp1251ToUtf8(notice)), false);
   } catch (const FileError& error) {

@@ -11,6 +11,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -57,6 +58,11 @@ class TForm1 : public QMainWindow {
   const std::string& AppFolder() const { return app_folder_; }
   // True while the process, comparison or batch command runs (its yields run other handlers).
   bool CommandRunning() const { return command_running_; }
+  // Answers the folder dialog of the merge list's "Папка..." action in place of showing it: a
+  // folder, or nullopt for a cancel; an empty function restores the real dialog.
+  void SetFolderDialogHook(std::function<std::optional<std::string>()> hook) {
+    folder_dialog_hook_ = std::move(hook);
+  }
   // True once the first tick of the start-up timer has run, with its batch if any.
   bool StartupDone() const { return !first_tick_ && !command_running_; }
 
@@ -114,6 +120,15 @@ class TForm1 : public QMainWindow {
   // Points the open dialog at the current game's folder with its table selected, when there.
   void PointDialogAtCurrentTable();
   void FillRecentMenu();
+  // The merge list's actions: "Папка..." chooses another merge folder, remembered in window.ini,
+  // and "Папка по умолчанию" goes back to the program folder's JoinRep/.
+  void BuildMergeFolderActions();
+  // At start: the merge folder chosen earlier, when it is still a folder. Throws FileError when
+  // it cannot be listed.
+  void RestoreChosenMergeFolder();
+  // Lists folder (file-system bytes, with trailing "/") as the merge folder, or the default one
+  // when empty, and remembers the choice. Throws FileError when it cannot be listed.
+  void UseMergeFolder(const std::string& folder);
   void ProcessRecentReport(const std::string& path);
 
   // The import of a backlog from the window (main_window_import.cpp): the drop, the menu's
@@ -176,6 +191,7 @@ class TForm1 : public QMainWindow {
   bool import_cancel_ = false;
   TableZoom* zoom_;
   bool frame_sized_ = false;
+  std::function<std::optional<std::string>()> folder_dialog_hook_;
   std::unique_ptr<QtWorkspace> views_;
   TablePages* pages_;
 };

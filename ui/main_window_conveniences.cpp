@@ -8,16 +8,20 @@
 #include "ui/panel.h"
 #include "ui/recent_reports.h"
 #include "ui/table_zoom.h"
+#include "ui/user_settings.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QDesktopServices>
+#include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QListWidget>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QScreen>
@@ -137,9 +141,51 @@ void TForm1::BuildConveniences() {
   SpeedButton1->setPopupMode(QToolButton::DelayedPopup);
   connect(RecentMenu, &QMenu::aboutToShow, this, [this] { FillRecentMenu(); });
 
+  BuildMergeFolderActions();
+
   zoom_ = new TableZoom(Memo1);
   // Ctrl+C in the table without a selection copies the whole table.
   Memo1->installEventFilter(this);
+}
+
+void TForm1::BuildMergeFolderActions() {
+  ListRep->setContextMenuPolicy(Qt::ActionsContextMenu);
+  auto* choose = new QAction(QString::fromUtf8(u8"Папка..."), ListRep);
+  choose->setObjectName(QStringLiteral("ChooseMergeFolder"));
+  auto* back = new QAction(QString::fromUtf8(u8"Папка по умолчанию"), ListRep);
+  back->setObjectName(QStringLiteral("DefaultMergeFolder"));
+  ListRep->addActions({choose, back});
+  connect(choose, &QAction::triggered, this, [this] {
+    if (command_running_) return;
+    std::optional<std::string> folder;
+    if (folder_dialog_hook_) {
+      folder = folder_dialog_hook_();
+    } else {
+      const QString chosen = QFileDialog::getExistingDirectory(
+          this, QString::fromUtf8(u8"Папка отчетов для объединения"),
+          FromBytes(views_->MergeFolder()));
+      if (!chosen.isEmpty()) folder = QFile::encodeName(chosen).toStdString();
+    }
+    if (folder && !folder->empty())
+      Guarded([this, &folder] { UseMergeFolder(folder->back() == '/' ? *folder : *folder + "/"); });
+  });
+  connect(back, &QAction::triggered, this, [this] {
+    if (!command_running_) Guarded([this] { UseMergeFolder(std::string()); });
+  });
+}
+
+void TForm1::RestoreChosenMergeFolder() {
+  const QString chosen = ChosenMergeFolder();
+  if (chosen.isEmpty() || !QFileInfo(chosen).isDir()) return;
+  views_->SetMergeFolder(QFile::encodeName(chosen).toStdString() + "/");
+  views_->RereadMergeList();
+}
+
+void TForm1::UseMergeFolder(const std::string& folder) {
+  views_->SetMergeFolder(folder.empty() ? MergeFolderPath(app_folder_) : folder);
+  views_->RereadMergeList();
+  // Remembered without its trailing "/", as the folder dialog gives it.
+  SetChosenMergeFolder(folder.empty() ? QString() : QDir(FromBytes(folder)).absolutePath());
 }
 
 void TForm1::SizeFrameAsDesigned() {
