@@ -34,6 +34,7 @@ class QToolButton;
 
 namespace tumult {
 
+class NoticeLine;
 class TAboutBox;
 class TPanel;
 class TableZoom;
@@ -110,6 +111,8 @@ class TForm1 : public QMainWindow {
   // the run processed: remembered among the last ones when its table was written.
   void ShowRunResult(const RunResult& result, const std::string& report = {});
   void ShowNotice(const QStringList& lines);
+  // The details button shown while the notice is cut or an import passed sources over.
+  void UpdateDetailsButton();
   // The whole table view's text on the clipboard.
   void CopyTable();
   // The current game's folder in the desktop's file manager (or the program folder).
@@ -183,11 +186,12 @@ class TForm1 : public QMainWindow {
   QTimer* Timer1;
   QToolButton* CopyButton;
   QToolButton* FolderButton;
-  QLabel* Notice;
+  NoticeLine* Notice;
   QMenu* RecentMenu;
   QToolButton* DetailsButton;  // the sources the last import passed over, in a box
   QShortcut* CancelShortcut;   // Esc during an import
   QString passed_over_list_;
+  QString notice_whole_;  // the notice's lines, one a line
   bool import_cancel_ = false;
   TableZoom* zoom_;
   bool frame_sized_ = false;

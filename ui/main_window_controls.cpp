@@ -205,6 +205,9 @@ void TForm1::BuildControls() {
   fixed.setStyleHint(QFont::Monospace);
   Memo1->setFont(fixed);
   SetBase(Memo1, kSilver);
+  // Shown while the view holds no table: what a first start does next, in one line.
+  Memo1->setPlaceholderText(
+      QString::fromUtf8(u8"Обработайте отчет (Ctrl+O) или перетащите файлы в окно"));
   panel5_layout->addWidget(Memo1);
   ListRep = Named(new QListWidget, "ListRep");
   ListRep->setFont(base);

@@ -5,6 +5,7 @@
 #include "core/program_folder.h"
 #include "core/run/outcome_text.h"
 #include "core/table/game_folder_search.h"
+#include "ui/notice_line.h"
 #include "ui/panel.h"
 #include "ui/recent_reports.h"
 #include "ui/table_zoom.h"
@@ -115,12 +116,12 @@ void TForm1::BuildConveniences() {
                               QIcon::fromTheme(QStringLiteral("folder-open"),
                                                style()->standardIcon(QStyle::SP_DirOpenIcon)),
                               QString::fromUtf8(u8"Открыть папку игры"));
-  Notice = new QLabel(Panel2);
+  Notice = new NoticeLine(Panel2);
   Notice->setObjectName(QStringLiteral("Notice"));
   Notice->setStyleSheet(QStringLiteral("QLabel#Notice { color: maroon }"));
-  // A long notice neither widens the window nor wraps; its tooltip holds the whole of it.
+  // A long notice neither widens the window nor runs off its edge: it ends in an ellipsis, and
+  // the details button and its tooltip hold the whole of it.
   Notice->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-  Notice->setTextFormat(Qt::PlainText);
   auto* bottom = static_cast<QHBoxLayout*>(Panel2->layout());
   int at = bottom->indexOf(CheckBox2) + 1;
   bottom->insertSpacing(at++, 4);
@@ -217,9 +218,18 @@ void TForm1::ShowRunResult(const RunResult& result, const std::string& report) {
 }
 
 void TForm1::ShowNotice(const QStringList& lines) {
-  Notice->setText(lines.join(QStringLiteral("; ")));
-  Notice->setToolTip(lines.join(QLatin1Char('\n')));
-  DetailsButton->hide();
+  passed_over_list_.clear();
+  notice_whole_ = lines.join(QLatin1Char('\n'));
+  Notice->SetNotice(lines.join(QStringLiteral("; ")));
+  Notice->setToolTip(notice_whole_);
+  UpdateDetailsButton();
+}
+
+void TForm1::UpdateDetailsButton() {
+  const bool passed_over = !passed_over_list_.isEmpty();
+  DetailsButton->setToolTip(passed_over ? QString::fromUtf8(u8"Что импорт пропустил и почему")
+                                        : QString::fromUtf8(u8"Весь текст сообщения"));
+  DetailsButton->setVisible(Notice->Cut() || passed_over);
 }
 
 void TForm1::CopyTable() { QApplication::clipboard()->setText(Memo1->toPlainText()); }

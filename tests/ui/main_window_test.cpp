@@ -9,6 +9,7 @@
 #include "tests/support/report_fixture.h"
 #include "tests/ui/window_fixture.h"
 #include "ui/about.h"
+#include "ui/notice_line.h"
 #include "ui/panel.h"
 #include "ui/table_pages.h"
 
@@ -71,6 +72,51 @@ class MainWindowTest : public QObject {
                  .entryList(QDir::NoDotAndDotDot | QDir::AllEntries),
              QStringList{QStringLiteral("JoinRep")});
     QVERIFY(window.Messages().isEmpty());
+    // The table page says what to do, in one line that the view shows whole.
+    auto* memo = window.Get<QPlainTextEdit>("Memo1");
+    const QString hint = memo->placeholderText();
+    for (const QString& part :
+         {U(u8"Обработайте отчет"), QStringLiteral("Ctrl+O"), U(u8"перетащите файлы")})
+      QVERIFY2(hint.contains(part), qPrintable(part));
+    QVERIFY(!hint.contains(QLatin1Char('\n')));
+    QVERIFY2(QFontMetrics(memo->font()).horizontalAdvance(hint) +
+                     2 * memo->document()->documentMargin() <=
+                 memo->viewport()->width(),
+             "the hint fits the view at the designed size");
+  }
+
+  // A notice longer than the line ends in an ellipsis and the details button shows it whole;
+  // one that fits is shown whole and the button stays hidden.
+  void NoticesAreNeverCut() {
+    Home home;
+    const std::string deep = home / (std::string(30, 'a') + "/" + std::string(30, 'b') + "/");
+    QVERIFY(QDir().mkpath(QString::fromStdString(deep)));
+    WriteFileWhole(deep + "notes.txt", "just notes\r\n");
+    Window window;
+    QVERIFY(QTest::qWaitForWindowExposed(&window.Form()));
+    auto* notice = window.Get<NoticeLine>("Notice");
+    auto* details = window.Get<QToolButton>("DetailsButton");
+    window.Answer(deep + "notes.txt");
+    window.Get<QToolButton>("SpeedButton1")->click();
+    const QString whole =
+        QString::fromStdString(deep + "notes.txt is no turn report: no war table written");
+    QCOMPARE(notice->text(), whole);
+    QTRY_VERIFY(notice->Cut());
+    QVERIFY(details->isVisible());
+    QVERIFY(notice->Shown().endsWith(QChar(0x2026)));
+    QVERIFY(whole.startsWith(notice->Shown().chopped(1)));
+    QVERIFY(notice->fontMetrics().horizontalAdvance(notice->Shown()) <=
+            notice->contentsRect().width() - notice->indent());
+    QVERIFY(notice->geometry().right() < details->geometry().left());
+    QVERIFY(details->geometry().right() <= window.Form().width());
+    details->click();
+    QCOMPARE(window.Messages(), QStringList{whole});
+
+    // The same notice in a wider window fits: shown whole, the button gone.
+    window.Form().resize(1400, 416);
+    QTRY_VERIFY(!notice->Cut());
+    QCOMPARE(notice->Shown(), whole);
+    QVERIFY(!details->isVisible());
   }
 
   void ControlsCarryTheirDesignedTexts() {
