@@ -113,16 +113,14 @@ std::string TriedNames(const std::vector<std::string>& names) {
 bool CompareWithPrevious(Workspace& views, const std::string& app_folder,
                          const TableListing& listing, CurrentTable& current, RunResult& result) {
   const YieldFn yield = [&views] { views.Yield(); };
-  LineList whole;
+  LineList previous;  // the whole table, then its body rows
   TableHeader found;
-  if (!FindPreviousTurnTable(listing, current.header, whole, found, yield)) {
+  if (!FindPreviousTurnTable(listing, current.header, previous, found, yield)) {
     result.reason = "no war table of turn " + std::to_string(PreviousTurn(current.header)) +
                     " of game " + Cp1251ToUtf8(current.header.game) + " in " + listing.folder +
                     " (tried " + TriedNames(listing.names) + ")";
     return false;
   }
-  LineList previous;
-  previous.Assign(whole);
   std::string rule, heading;
   ExtractTableBody(previous, rule, heading, yield);
   current.header.races = found.races;
