@@ -33,6 +33,8 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include <algorithm>
+#include <cmath>
 #include <deque>
 #include <memory>
 #include <new>
@@ -83,6 +85,24 @@ class MainWindowTest : public QObject {
                      2 * memo->document()->documentMargin() <=
                  memo->viewport()->width(),
              "the hint fits the view at the designed size");
+    // Readable on the view's background: a contrast of at least 4.5:1.
+    const auto luminance = [](const QColor& c) {
+      const auto channel = [](double v) {
+        return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+      };
+      return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) +
+             0.0722 * channel(c.blueF());
+    };
+    const QColor base = memo->palette().color(QPalette::Base);
+    const QColor hint_colour = memo->palette().color(QPalette::PlaceholderText);
+    const double a = hint_colour.alphaF();  // a placeholder colour may be see-through
+    const QColor hint_seen = QColor::fromRgbF(a * hint_colour.redF() + (1 - a) * base.redF(),
+                                              a * hint_colour.greenF() + (1 - a) * base.greenF(),
+                                              a * hint_colour.blueF() + (1 - a) * base.blueF());
+    const double hint_light = luminance(hint_seen);
+    const double base_light = luminance(base);
+    QVERIFY((std::max(hint_light, base_light) + 0.05) / (std::min(hint_light, base_light) + 0.05) >=
+            4.5);
   }
 
   // A notice longer than the line ends in an ellipsis and the details button shows it whole;
