@@ -139,14 +139,25 @@ be written; else $XDG_DATA_HOME/tumult1/ (~/.local/share/tumult1/).</translation
     </message>
 </context>
 <context>
+    <name>RaceTip</name>
+    <message>
+        <source>%1 и ещё %2</source>
+        <translation>%1 and %2 more</translation>
+    </message>
+    <message>
+        <source>раса «%1»
+стреляет по: %2
+по ней стреляют: %3</source>
+        <translation>race «%1»
+fires on: %2
+fired on by: %3</translation>
+    </message>
+</context>
+<context>
     <name>tumult::GraphCanvas</name>
     <message>
         <source>Загрузка…</source>
         <translation>Loading…</translation>
-    </message>
-    <message>
-        <source>раса %1: стреляет по %2, по ней — %3</source>
-        <translation>%1: fires on %2, fired on by %3</translation>
     </message>
 </context>
 <context>
@@ -172,10 +183,6 @@ be written; else $XDG_DATA_HOME/tumult1/ (~/.local/share/tumult1/).</translation
         <translation>Fit</translation>
     </message>
     <message>
-        <source>Вписать граф в ширину страницы или показать в натуральную величину</source>
-        <translation>Fit the graph to the page width or show it at natural size</translation>
-    </message>
-    <message>
         <source>Нет таблицы</source>
         <translation>No table</translation>
     </message>
@@ -186,6 +193,10 @@ be written; else $XDG_DATA_HOME/tumult1/ (~/.local/share/tumult1/).</translation
     <message>
         <source>Загрузка…</source>
         <translation>Loading…</translation>
+    </message>
+    <message>
+        <source>Вписать граф в страницу или показать в натуральную величину</source>
+        <translation>Fit the graph to the page or show it at natural size</translation>
     </message>
 </context>
 <context>
@@ -278,6 +289,34 @@ be written; else $XDG_DATA_HOME/tumult1/ (~/.local/share/tumult1/).</translation
     <message>
         <source>Импорт отчетов и почты</source>
         <translation>Import reports and mail</translation>
+    </message>
+    <message>
+        <source>Обработайте отчет (Ctrl+O) или перетащите файлы в окно</source>
+        <translation>Process a report (Ctrl+O) or drop files on the window</translation>
+    </message>
+    <message>
+        <source>Сравнение с ходом %1: ход %2 не сохранён</source>
+        <translation>Compared with turn %1: turn %2 not saved</translation>
+    </message>
+    <message>
+        <source>Сравнение с ходом %1: ходы %2-%3 не сохранены</source>
+        <translation>Compared with turn %1: turns %2-%3 not saved</translation>
+    </message>
+    <message>
+        <source>Папка...</source>
+        <translation>Folder...</translation>
+    </message>
+    <message>
+        <source>Папка по умолчанию</source>
+        <translation>Default folder</translation>
+    </message>
+    <message>
+        <source>Папка отчетов для объединения</source>
+        <translation>Folder of the reports to merge</translation>
+    </message>
+    <message>
+        <source>Весь текст сообщения</source>
+        <translation>The whole message</translation>
     </message>
 </context>
 <context>
