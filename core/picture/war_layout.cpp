@@ -610,9 +610,13 @@ WarLayout LayOutWarPicture(const WarPicture& picture) {
     const double column_width = 2 * disc + 6 + widest_listed + 16;
     const std::string count = std::to_string(listed.size());
     layout.list_title =
-        count + (listed.size() == 1 ? " race" : " races") + " with no fire in turn " +
-        (picture.previous_turn ? std::to_string(*picture.previous_turn) + " or " : "") +
-        std::to_string(picture.turn);
+        picture.previous_turn
+            ? FillIn(TrN("{1} race with no fire in turn {2} or {3}",
+                         "{1} races with no fire in turn {2} or {3}", listed.size()),
+                     {count, std::to_string(*picture.previous_turn), std::to_string(picture.turn)})
+            : FillIn(TrN("{1} race with no fire in turn {2}", "{1} races with no fire in turn {2}",
+                         listed.size()),
+                     {count, std::to_string(picture.turn)});
     layout.list_title_anchor = {left, title_height + 0.35 * font};
     right = std::max(right, left + TextWidth(layout.list_title, font));
     for (std::size_t k = 0; k < listed.size(); ++k) {

@@ -30,6 +30,15 @@ struct CountedText {
 };
 
 const CountedText kTexts[] = {
+    {"{1} race with no fire in turn {2}",
+     "{1} races with no fire in turn {2}",
+     {"{1} раса без огня в ходе {2}", "{1} расы без огня в ходе {2}",
+      "{1} рас без огня в ходе {2}"}},
+    {"{1} race with no fire in turn {2} or {3}",
+     "{1} races with no fire in turn {2} or {3}",
+     {"{1} раса без огня ни в ходе {2}, ни в ходе {3}",
+      "{1} расы без огня ни в ходе {2}, ни в ходе {3}",
+      "{1} рас без огня ни в ходе {2}, ни в ходе {3}"}},
     {"No fire in {1} known turn of {2}",
      "No fire in {1} known turns of {2}",
      {"Игра {2}: в {1} известном ходе огня нет", "Игра {2}: в {1} известных ходах огня нет",

@@ -196,6 +196,7 @@ class Sweep {
     const WarLayout* layout = pages.Graph()->Layout();
     QVERIFY(layout != nullptr);
     Add(QStringLiteral("graph title"), QString::fromStdString(layout->title));
+    Add(QStringLiteral("graph list title"), QString::fromStdString(layout->list_title));
     for (const LegendItem& item : layout->legend)
       Add(QStringLiteral("graph legend"), QString::fromStdString(item.text));
     // The graph says a race's count of fire in a tooltip where the pointer is on it.
