@@ -13,9 +13,11 @@
 //     completion offers for each), options, summary, and the reasons it exits with status 1.
 //  3. Add the .cpp to app/cli/CMakeLists.txt.
 //  4. Add its synopsis line to README.md's command-line block and its SYNOPSIS line and entry to
-//     data/man/tumult1-cli.1; tumult_cli_tests (CommandDocsTest) fails until both agree with
-//     the table.
-//  5. Test it in process in tests/cli/commands_test.cpp.
+//     data/man/tumult1-cli.1 and data/man/ru/tumult1-cli.1; tumult_cli_tests (CommandDocsTest)
+//     fails until all agree with the table.
+//  5. Translate its texts (marked Tr, TrN, TrLater) in po/ru.po after po/update-catalogues;
+//     the catalogues test fails until they are.
+//  6. Test it in process in tests/cli/commands_test.cpp.
 
 #include <string>
 #include <string_view>

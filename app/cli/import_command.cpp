@@ -28,14 +28,15 @@ int RunImportCommand(const CliOptions& options, const std::vector<std::string>& 
   StartHeadless(views, options);
   ImportSummary summary;
   const bool json = split.Has("--json");
+  // The JSON document is for scripts: its reasons are English whatever the reader's language,
+  // and so are the errors of that run. The language changes while no other thread runs.
+  const std::string language = MessageLanguage();
+  if (json) SetMessageLanguage(kEnglish);
   {
-    // The JSON document is for scripts: its reasons are English, whatever the reader's language.
-    const std::string language = MessageLanguage();
-    if (json) SetMessageLanguage(kEnglish);
     const ProgressDisplay progress(views);
     summary = ImportReports(views, options.app_folder, split.positionals);
-    SetMessageLanguage(language);
   }
+  SetMessageLanguage(language);
   for (const std::string& error : summary.errors) PrintError(error);
   std::cout << (json ? ImportSummaryJson(summary) : ImportSummaryText(summary));
   FlushStandardOutput();

@@ -12,6 +12,8 @@
 #include <string>
 
 #include "lib/file_error.h"
+#include "lib/fill_in.h"
+#include "lib/translate.h"
 
 namespace tumult {
 
@@ -109,7 +111,7 @@ void FlushStandardOutput() {
     if (std::fflush(stdout) != 0 || std::ferror(stdout) || !std::cout) error = errno ? errno : EIO;
   }
   if (error != 0) {
-    throw FileError(std::string("Unable to write to standard output: ") + std::strerror(error));
+    throw FileError(FillIn(Tr("Unable to write to standard output: {1}"), {std::strerror(error)}));
   }
 }
 

@@ -609,13 +609,14 @@ WarLayout LayOutWarPicture(const WarPicture& picture) {
         std::max<std::size_t>(1, static_cast<std::size_t>((bottom - first) / row));
     const double column_width = 2 * disc + 6 + widest_listed + 16;
     const std::string count = std::to_string(listed.size());
+    const auto races = static_cast<unsigned long>(listed.size());
     layout.list_title =
         picture.previous_turn
             ? FillIn(TrN("{1} race with no fire in turn {2} or {3}",
-                         "{1} races with no fire in turn {2} or {3}", listed.size()),
+                         "{1} races with no fire in turn {2} or {3}", races),
                      {count, std::to_string(*picture.previous_turn), std::to_string(picture.turn)})
             : FillIn(TrN("{1} race with no fire in turn {2}", "{1} races with no fire in turn {2}",
-                         listed.size()),
+                         races),
                      {count, std::to_string(picture.turn)});
     layout.list_title_anchor = {left, title_height + 0.35 * font};
     right = std::max(right, left + TextWidth(layout.list_title, font));

@@ -36,9 +36,10 @@ std::string NoDocumentText(const RunResult& result) {
 
 std::string MissedTurnsText(const TurnSpan& missed) {
   const std::string compared = std::to_string(std::int64_t{missed.first} - 1);
-  if (missed.first == missed.last)
+  if (missed.first == missed.last) {
     return FillIn(Tr("turn {1} not saved: compared with turn {2}"),
                   {std::to_string(missed.first), compared});
+  }
   return FillIn(Tr("turns {1}-{2} not saved: compared with turn {3}"),
                 {std::to_string(missed.first), std::to_string(missed.last), compared});
 }

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/message_language_scope.h"
 #include "tests/support/scratch_folder.h"
 #include "tests/support/war_table_fixture.h"
 
@@ -450,4 +451,50 @@ TEST_F(CommandsTest, ControlCharactersArePrintedVisibly) {
   EXPECT_EQ(print.out.find('\x1b'), std::string::npos) << "no raw ESC printed";
   const std::string difference = home_ / "Ctl/t1_2(Ctl).txt";
   EXPECT_NE(Slurp(difference).find(deneb), std::string::npos) << "the saved bytes";
+}  // --lang chooses the language of everything a run says, wherever it stands among the options
+// before the command, over the language the program was given (the environment's).
+TEST_F(CommandsTest, LangChoosesTheLanguageOfTheRun) {
+  const MessageLanguageScope restored(kEnglish);
+  SaveOrion();
+  struct Case {
+    const char* what;
+    std::vector<std::string> args;
+    int status;
+    std::string out, err;
+  } cases[] = {
+      {"a Russian answer",
+       {"--lang", "ru", "news", "Orion"},
+       kExitWritten,
+       "Orion: ход 2 после хода 1\nраса Deneb открыла огонь по расе Vega\n",
+       ""},
+      {"an English one",
+       {"--lang", "en", "news", "Orion"},
+       kExitWritten,
+       "Orion: turn 2 after turn 1\nDeneb opened fire on Vega\n",
+       ""},
+      {"a usage error before --lang in its language",
+       {"--bogus", "--lang", "ru", "news", "Orion"},
+       kExitUsage,
+       "",
+       "tumult1-cli: неизвестный параметр --bogus\n"},
+      {"an unknown language",
+       {"--lang", "xx", "news", "Orion"},
+       kExitUsage,
+       "",
+       "tumult1-cli: --lang needs one of en, ru, not xx\n"},
+  };
+  for (const Case& c : cases) {
+    const Ran ran = Cli(c.args);
+    EXPECT_EQ(ran.status, c.status) << c.what;
+    EXPECT_EQ(ran.out, c.out) << c.what;
+    EXPECT_EQ(ran.err.substr(0, ran.err.find('\n') + 1), c.err) << c.what;
+  }
+  CliOptions russian = Options();
+  russian.language = "ru";
+  const Ran ran = Capture([&] {
+    return RunCli({"--app-dir", home_.Path(), "history", "Orion"}, russian);
+  });
+  EXPECT_EQ(ran.out.substr(0, ran.out.find('\n')),
+            "Lyra -> Deneb: ходы 1-2 (огонь в 2 ходах), идёт и сейчас")
+      << "the given language";
 }

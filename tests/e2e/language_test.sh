@@ -161,7 +161,7 @@ for language in ru en; do
     fail "graph .png: --lang $language is not what the environment's $language gives"
 done
 grep -qF ">Sirius, ход 14<" "$work/ru.svg" || fail "SVG: no Russian title"
-grep -qF ">огонь: новый после хода 13<" "$work/ru.svg" || fail "SVG: no Russian legend"
+grep -qF ">огонь: новый (в ходе 13 его не было)<" "$work/ru.svg" || fail "SVG: no Russian legend"
 grep -qF ">Sirius, turn 14<" "$work/en.svg" || fail "SVG: no English title"
 grep -qF ">fires on: new since turn 13<" "$work/en.svg" || fail "SVG: no English legend"
 python3 - "$work/en.svg" "$races" <<'PY' || fail "SVG: Cyrillic in the English one beside the names"
