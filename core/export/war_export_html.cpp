@@ -5,6 +5,7 @@
 #include <map>
 #include <utility>
 
+#include "core/export/strength_export_html.h"
 #include "core/game/blocs_output.h"
 #include "core/game/mark_explanation_output.h"
 #include "core/picture/markup_text.h"
@@ -27,7 +28,11 @@ table.wars tbody th { text-align: left; white-space: nowrap; }
 td.new { background: #f8c9c9; color: #a01010; }
 td.ongoing { background: #d9d9d9; color: #111; }
 td.mutual { font-weight: bold; text-decoration: underline; }
-.graph svg { max-width: 100%; height: auto; }
+.graph svg, .chart svg { max-width: 100%; height: auto; }
+table.strength { border-collapse: collapse; font-size: 13px; }
+table.strength th, table.strength td { border: 1px solid #ccc; padding: 1px 6px; text-align: right; }
+table.strength tbody th { text-align: left; white-space: nowrap; }
+tr.dead { color: #888; }
 .began { color: #a01010; } .ended { color: #666; }
 ul.changes { columns: 18em; }
 details { margin: 0.2em 0; } pre { white-space: pre-wrap; word-break: break-all; margin: 0.2em 0; }
@@ -191,6 +196,7 @@ std::string WarExportHtml(const WarPicture& picture, const WarLayout& layout,
   if (extras.blocs != nullptr) Blocs(html, *extras.blocs);
   html += "<h2>Graph</h2>\n<div class=\"graph scroll\">\n" + WarPictureSvg(picture, layout, false) +
           "</div>\n";
+  if (extras.strength != nullptr) html += StrengthHtmlSection(*extras.strength);
   Table(html, picture, names);
   Changes(html, picture, names);
   Evidence(html, picture, names, extras);

@@ -14,7 +14,7 @@ namespace tumult {
 // on a phone as on a desktop: the game and turn, the changes since the previous turn by name,
 // the war table with the races' names as column headings and "W" cells coloured by state
 // (mutual wars marked), the graph as inline SVG, each war's evidence in a <details>, each
-// pair's history, and the blocs and news when given.
+// pair's history, and the blocs, news and the races' strength (StrengthHtmlSection) when given.
 std::string WarExportHtml(const WarPicture& picture, const WarLayout& layout,
                           const WarExportExtras& extras);
 

@@ -18,6 +18,7 @@
 #include "core/picture/war_picture_png.h"
 #include "core/picture/war_picture_svg.h"
 #include "tests/core/game_turn_fixture.h"
+#include "tests/core/strength_values_fixture.h"
 
 using namespace tumult;
 
@@ -186,6 +187,54 @@ TEST(WarExportHtmlTest, OnePageWithEverythingInside) {
   EXPECT_NE(told.find("No report of this turn read here has fire of Орки on Vega."),
             std::string::npos);
   EXPECT_EQ(told.find("the mark comes from the table alone"), std::string::npos);
+}
+
+// Two numeric figures and a text one: a chart each for the two, and the last turn's table with
+// the changes since the turn before, a dead race marked, a race gone before it left out.
+TEST(WarExportHtmlTest, ChartsEachNumericFigureAndTablesTheLastTurn) {
+  GameStrength strength;
+  strength.game = "Nebula";
+  strength.figures = {"Tech", "Planets", "Status"};
+  strength.races.push_back({"Vega",
+                            {RosterAt(7, {Number(1.25), Number(6), Word("ok")}),
+                             RosterAt(8, {Number(1.5), Number(4), Word("n/a")})}});
+  strength.races.push_back({kOrki,
+                            {RosterAt(7, {Number(2), Number(5), Word("ok")}),
+                             RosterAt(8, {Number(2), Number(0), Word("-")}, true)}});
+  strength.races.push_back({"Lyra", {RosterAt(8, {Number(1), Number(3)})}});
+  strength.races.push_back({"Deneb", {RosterAt(7, {Number(3), Number(9)})}});
+  const WarPicture picture = Picture();
+  WarExportExtras extras;
+  extras.strength = &strength;
+  const std::string page = WarExportHtml(picture, LayOutWarPicture(picture), extras);
+  const std::size_t section = page.find("<h2>Strength</h2>");
+  ASSERT_NE(section, std::string::npos);
+  const std::string part = page.substr(section, page.find("<h2>", section + 1) - section);
+  const auto count = [&part](const std::string& what) {
+    std::size_t n = 0;
+    for (std::size_t at = part.find(what); at != std::string::npos; at = part.find(what, at + 1))
+      ++n;
+    return n;
+  };
+  EXPECT_EQ(count("<svg xmlns"), 2u) << "a chart of Tech and of Planets, none of Status";
+  EXPECT_NE(part.find("Tech: as recorded"), std::string::npos);
+  EXPECT_NE(part.find("Planets: as recorded"), std::string::npos);
+  EXPECT_EQ(count("<script"), 0u);
+  EXPECT_NE(part.find("<h3>Turn 8</h3>"), std::string::npos);
+  EXPECT_NE(part.find("<tr><th scope=\"row\">Vega</th><td>1.5</td><td>+0.25</td><td>4</td>"
+                      "<td>-2</td><td>n/a</td><td></td></tr>"),
+            std::string::npos)
+      << part;
+  EXPECT_NE(part.find("<tr class=\"dead\"><th scope=\"row\">Орки (dead)</th><td>2</td>"
+                      "<td>0</td><td>0</td><td>-5</td><td>-</td><td></td></tr>"),
+            std::string::npos);
+  EXPECT_NE(part.find("<th scope=\"row\">Lyra</th><td>1</td><td></td><td>3</td><td></td>"
+                      "<td></td><td></td></tr>"),
+            std::string::npos)
+      << "a race that joined: no change";
+  EXPECT_EQ(part.find("<th scope=\"row\">Deneb"), std::string::npos) << "not listed in turn 8";
+  EXPECT_EQ(WarExportHtml(picture, LayOutWarPicture(picture), {}).find("<h2>Strength</h2>"),
+            std::string::npos);
 }
 
 struct PngReader {
