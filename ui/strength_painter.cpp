@@ -95,8 +95,10 @@ void PaintStrengthChart(QPainter& painter, const StrengthChart& chart) {
   // Many grey lines read as well without smoothing and draw several times faster.
   painter.setRenderHint(QPainter::Antialiasing, chart.coloured);
   painter.setBrush(Qt::NoBrush);
+  // A one-pixel pen takes the painter's fast path; a few lines read better a little wider.
+  const double width = chart.coloured ? 1.5 : 1;
   for (const ChartLine& line : chart.lines) {
-    painter.setPen(LinePen(LayoutColour(line.colour), 1.5));
+    painter.setPen(LinePen(LayoutColour(line.colour), width));
     DrawRuns(painter, line);
   }
   painter.setRenderHint(QPainter::Antialiasing);

@@ -257,12 +257,18 @@ StrengthChart LayOutStrengthChart(const GameStrength& strength, std::size_t figu
     std::map<std::string, int> line_named;
     for (std::size_t l = 0; l < chart.lines.size(); ++l)
       line_named.emplace(Folded(strength.races[chart.lines[l].race].name), static_cast<int>(l));
+    // Most turns list the races of the turn before: their columns are matched once.
+    const GameTurn* matched = nullptr;
+    std::vector<int> column_line;
     for (const GameTurn& turn : turns->turns) {
       if (turn.turn < chart.first_turn || turn.turn > chart.last_turn) continue;
-      std::vector<int> column_line(turn.columns.size(), -1);
-      for (std::size_t c = 0; c < turn.columns.size(); ++c) {
-        const auto found = line_named.find(Folded(turn.columns[c]));
-        if (found != line_named.end()) column_line[c] = found->second;
+      if (matched == nullptr || matched->columns != turn.columns) {
+        column_line.assign(turn.columns.size(), -1);
+        for (std::size_t c = 0; c < turn.columns.size(); ++c) {
+          const auto found = line_named.find(Folded(turn.columns[c]));
+          if (found != line_named.end()) column_line[c] = found->second;
+        }
+        matched = &turn;
       }
       std::vector<std::pair<int, int>>& wars =
           chart.wars[static_cast<std::size_t>(turn.turn - chart.first_turn)];

@@ -2,6 +2,7 @@
 
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <optional>
 #include <random>
@@ -9,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/game/game_turns.h"
 #include "core/strength/game_strength.h"
 
 namespace tumult {
@@ -49,6 +51,31 @@ inline GameStrength GeneratedStrength(int races, int turns, unsigned seed, int s
       race.turns.push_back(RosterAt(t, {Number(tech), Number(planets)}, t == dies));
     }
     game.races.push_back(std::move(race));
+  }
+  return game;
+}
+
+// The saved tables of such a game: every turn 1..turns lists Race1..Race<races>, with wars
+// pairs (shooter, target) drawn at random (a race never on itself).
+inline GameTurns GeneratedWars(int races, int turns, int wars, unsigned seed) {
+  std::mt19937 random(seed);
+  GameTurns game;
+  game.game = "Orion";
+  for (int t = 1; t <= turns; ++t) {
+    GameTurn turn;
+    turn.turn = t;
+    for (int r = 0; r < races; ++r) {
+      turn.columns.push_back("Race" + std::to_string(r + 1));
+      turn.names.push_back(turn.columns.back());
+      turn.rip.push_back(false);
+    }
+    for (int w = 0; w < wars; ++w) {
+      const int a = static_cast<int>(random() % races), b = static_cast<int>(random() % races);
+      if (a != b) turn.fire.emplace_back(a, b);
+    }
+    std::sort(turn.fire.begin(), turn.fire.end());
+    turn.fire.erase(std::unique(turn.fire.begin(), turn.fire.end()), turn.fire.end());
+    game.turns.push_back(std::move(turn));
   }
   return game;
 }
