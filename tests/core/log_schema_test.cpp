@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "core/log/battle_log.h"
+#include "core/strength/game_strength.h"
 #include "lib/cp1251.h"
 #include "tests/support/log_query.h"
 #include "tests/support/scratch_folder.h"
@@ -129,6 +130,9 @@ TEST_P(EarlierLogTest, IsBroughtUpToDateByTheFirstRunWithItsRecordsKept) {
   ASSERT_EQ(read.Fires().size(), 2u) << "read as it is";
   EXPECT_EQ(read.Fires()[1].shooter, Utf8ToCp1251("Ящеры"));
   EXPECT_EQ(read.Fires()[0].source.evidence.size(), 2u);
+  const std::optional<GameStrength> strength = ReadGameStrength(folder.Path(), "Nebula");
+  ASSERT_TRUE(strength) << "the game is known";
+  EXPECT_TRUE(strength->races.empty()) << "with no figures";
 
   // The first run that writes it brings it up to date.
   LoggedReport known = NewReport("new.rep", "aa", 12);
