@@ -11,5 +11,6 @@ set(TUMULT_CORE_PART_SOURCES
   log_schema.cpp
   log_writer.cpp
   report_digest.cpp
+  roster_figures.cpp
   run_log.cpp
   sha256.cpp)

@@ -446,3 +446,44 @@ TEST(BattleLogTest, AFileReadAgainWithOtherBytesOfItsTurnReplacesTheirRecord) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(BattleLogTest, ARecordWithoutFiguresGetsThemWhenReadAgainSayingTheSame) {
+  ScratchFolder folder;
+  LoggedReport report = Report("vega.rep", "aa");
+  report.roster = {{"Tech", "Planets"}, {{"Vega", {{2, 2.5, {}}, {3, 4.0, {}}}}}};
+  RecordReports(folder.Path(), {report}, kReadAt);
+  const std::string log = folder / "tumult1.sqlite";
+  // As a record made before the log kept figures.
+  QueryLog(log,
+           "DELETE FROM roster_races; DELETE FROM roster_figures; "
+           "UPDATE reports SET figures_rank = NULL");
+  const Rows events = QueryLog(log, "SELECT id FROM fire_events ORDER BY id");
+  RecordReports(folder.Path(), {report}, kReadAt);
+  EXPECT_EQ(QueryLog(log, "SELECT id FROM fire_events ORDER BY id"), events) << "events kept";
+  EXPECT_EQ(QueryLog(log,
+                     "SELECT x.name, f.figure, f.number FROM roster_races x JOIN "
+                     "roster_figures f ON f.report_id = x.report_id AND f.race = x.place "
+                     "ORDER BY f.word"),
+            (Rows{"Vega|Tech|2.5", "Vega|Planets|4.0"}));
+  EXPECT_EQ(QueryLog(log, "SELECT figures_rank FROM reports"), Rows{"1"});
+  RecordReports(folder.Path(), {report}, kReadAt);
+  EXPECT_EQ(QueryLog(log, "SELECT COUNT(*) FROM roster_figures"), Rows{"2"}) << "not twice";
+}
+
+TEST(BattleLogTest, LaterRunsRankAboveEarlierOnesAndARunsFirstReportHighest) {
+  ScratchFolder folder;
+  std::vector<LoggedReport> reports;
+  for (const char* sha256 : {"a1", "a2", "a3", "b1", "b2", "c1"}) {
+    reports.push_back(Report(sha256, sha256));
+    reports.back().run_position = sha256[1] - '1';  // three runs held in one record
+  }
+  RecordReports(folder.Path(), reports, kReadAt);
+  RecordReports(folder.Path(), {Report("d1", "d1")}, kReadAt);
+  EXPECT_EQ(
+      QueryLog(folder / "tumult1.sqlite", "SELECT sha256 FROM reports ORDER BY figures_rank DESC"),
+      (Rows{"d1", "c1", "b1", "b2", "a1", "a2", "a3"}));
+}
+
+}  // namespace
