@@ -13,6 +13,7 @@ WarExportExtras ExportExtrasOf(const GameContext& context) {
   extras.history = &context.history;
   extras.blocs = context.blocs ? &*context.blocs : nullptr;
   extras.news = context.news_lines;
+  extras.strength = context.strength ? &*context.strength : nullptr;
   return extras;
 }
 

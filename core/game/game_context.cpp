@@ -53,6 +53,7 @@ GameContext ReadGameContext(const std::string& app_folder, const std::string& ga
   }
   try {
     context.logged = ReadLoggedTurn(app_folder, game, turn);
+    context.strength = ReadGameStrength(app_folder, game);
   } catch (const FileError& error) {
     // The story and the table stand without the log: the pages are still made, without evidence.
     context.log_error = error.what();

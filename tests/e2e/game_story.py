@@ -285,6 +285,43 @@ for turn in (8, 11, 14):
     for line in news.splitlines():
         check(line in text, f"{what}: the news line {line!r} missing")
 
+# export .html's Strength section: a chart of each figure (every one the roster gives is a
+# number) and the last processed turn's table, its values those of that report's roster lines.
+def report_roster(turn):
+    """The roster's headings and each race's words, as the report file writes them."""
+    lines = report_bytes[turn].decode("cp1251").splitlines()
+    at = next(i for i, line in enumerate(lines) if line.strip() == "Status of Players")
+    headings = lines[at + 2].split()
+    rows = []
+    for line in lines[at + 3:]:
+        if not line.strip():
+            break
+        rows.append(line.split())
+    return headings, rows
+
+
+last = processed[-1]
+headings, rows = report_roster(last)
+text = open(f"{work}/t{last}.html", encoding="utf-8").read()
+section = text[text.find("<h2>Strength</h2>"):]
+section = section[:section.find("<h2>", 1)]
+what = f"export {last} .html, Strength"
+check(section.count("<svg") == len(headings) - 1, f"{what}: {section.count('<svg')} charts")
+check(f"<h3>Turn {last}</h3>" in section, f"{what}: not of turn {last}")
+check("<script" not in section, f"{what}: a script")
+for words in rows:
+    name = column(words[0])
+    dead = name != words[0]
+    row = re.search(r"<tr[^>]*><th scope=\"row\">" + re.escape(name) + r"( \(dead\))?</th>(.*?)</tr>",
+                    section)
+    if not check(row is not None, f"{what}: no row of {name}"):
+        continue
+    check(bool(row.group(1)) == dead, f"{what}: {name} dead or not")
+    cells = re.findall(r"<td>(.*?)</td>", row.group(2))
+    shown = [float(cells[2 * k]) for k in range(len(headings) - 1)]
+    check(shown == [float(w.replace(",", ".")) for w in words[1:len(headings)]],
+          f"{what}: {name} shows {shown}, the report {words[1:]}")
+
 # The graph: each bloc's races marked and side by side, with the legend line.
 for turn in processed:
     out_path = f"{work}/t{turn}.svg"
