@@ -3,6 +3,7 @@
 #include "ui/table_pages.h"
 
 #include "core/export/war_export.h"
+#include "core/export/war_output.h"
 #include "core/game/game_turns.h"
 #include "core/picture/strength_chart_svg.h"
 #include "core/program_folder.h"
@@ -152,6 +153,7 @@ void TablePages::Read(const std::string& app_folder, const LineList& document) {
           const GameContext& context = shown->context;
           shown->picture = BuildWarPicture(header.game, current, has_previous ? &previous : nullptr,
                                            context.blocs ? &*context.blocs : nullptr);
+          WeighByLog(shown->picture, context.logged);
           shown->layout = LayOutWarPicture(shown->picture);
           story.shown = std::move(shown);
         } catch (...) {

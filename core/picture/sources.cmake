@@ -5,6 +5,7 @@
 set(TUMULT_CORE_PART_SOURCES
   markup_text.cpp
   saved_table_picture.cpp
+  far_apart_order.cpp
   strength_chart.cpp
   strength_chart_svg.cpp
   war_layout.cpp
