@@ -125,6 +125,8 @@ StrengthPage::StrengthPage(QWidget* parent) : QWidget(parent) {
   row->addWidget(caption_, 1);
   column->addWidget(bar);
   canvas_ = new StrengthCanvas(this);
+  canvas_->setObjectName(QStringLiteral("StrengthChart"));
+  canvas_->setAccessibleName(QString::fromUtf8(u8"Диаграмма показателей рас по ходам"));
   column->addWidget(canvas_, 1);
   connect(figure_, &QComboBox::currentIndexChanged, this, [this] { Redraw(); });
   connect(measure_, &QComboBox::currentIndexChanged, this, [this] { Redraw(); });

@@ -78,8 +78,9 @@ TablePages::TablePages(QTabWidget* pages, QPlainTextEdit* table_view)
                QStringLiteral("html"), save_table);
   });
   connect(strength_, &StrengthPage::SaveSvgClicked, this, [this] {
-    AskAndSave(QStringLiteral("SVG (*.svg)"), QStringLiteral("svg"),
-               [this](const std::string& path) { return SaveStrengthSvg(path); });
+    AskAndSave(
+        QStringLiteral("SVG (*.svg)"), QStringLiteral("svg"),
+        [this](const std::string& path) { return SaveStrengthSvg(path); }, "-strength");
   });
 }
 
@@ -256,7 +257,8 @@ bool TablePages::SaveStrengthSvg(const std::string& path) {
 }
 
 void TablePages::AskAndSave(const QString& filter, const QString& default_suffix,
-                            const std::function<bool(const std::string&)>& save) {
+                            const std::function<bool(const std::string&)>& save,
+                            const std::string& tail) {
   if (shown_ == nullptr) return;
   QString chosen;
   if (save_hook_) {
@@ -266,9 +268,9 @@ void TablePages::AskAndSave(const QString& filter, const QString& default_suffix
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix(default_suffix);
-    // The saved table's own name (a game name made safe for a file name), with the new suffix.
+    // The saved table's own name (a game name made safe for a file name), tail and the new suffix.
     std::string name = TableFileName(shown_->picture.game, shown_->picture.turn);
-    name.replace(name.size() - 3, 3, default_suffix.toStdString());
+    name.replace(name.size() - 4, 4, tail + "." + default_suffix.toStdString());
     dialog.selectFile(QFile::decodeName(QByteArray::fromStdString(name)));
     if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty())
       chosen = dialog.selectedFiles().first();

@@ -102,10 +102,12 @@ class TablePages : public QObject {
   struct Shown;
   struct Story;
   class Pending;
-  // Asks for a file name (filter and suffix as the dialog takes them) and has save write it;
-  // save's false is told as a file not written here.
+  // Asks for a file name (filter and suffix as the dialog takes them; the name offered is the
+  // saved table's, tail added before the suffix) and has save write it; save's false is told as
+  // a file not written here.
   void AskAndSave(const QString& filter, const QString& default_suffix,
-                  const std::function<bool(const std::string&)>& save);
+                  const std::function<bool(const std::string&)>& save,
+                  const std::string& tail = std::string());
   // Every page waiting for a story, the tooltips off; the table shown before is let go.
   void ShowWaiting(const LineList& document);
   // Every page without a table.
