@@ -21,7 +21,8 @@ needs to know of it, worked out here from the game's events alone:
         fire line with its line number in the report file (counted from 1),
     "history": the war history of the processed turns, as `tumult1-cli history Sirius --json`
         gives it: {"game", "turns", "pairs": [{"shooter", "target", "periods": [{"from", "to",
-        "turns", "ongoing"}]}]}, pairs sorted by shooter and target in cp1251 byte order,
+        "turns", "ongoing", "lines"}]}]}, pairs sorted by shooter and target in cp1251 byte
+        order ("lines": the report lines of the period's fire),
     "strength": every race's roster figures over the processed turns, as `tumult1-cli strength
         Sirius --json` gives them: {"game", "figures", "races": [{"name", "turns": [{"turn",
         "dead", "values"}]}]}. The figures move with the wars (see sirius_figures).
@@ -335,7 +336,12 @@ def sirius_history(processed, events):
                 periods[-1]["to"] = turn
                 periods[-1]["turns"] += 1
             else:
-                periods.append({"from": turn, "to": turn, "turns": 1, "ongoing": False})
+                periods.append({"from": turn, "to": turn, "turns": 1, "ongoing": False,
+                                "lines": 0})
+            # The period's report lines: this turn's one report shows each of its fire's lines.
+            lines = sum(1 for e in events[turn]
+                        if (column_name(e["shooter"]), column_name(e["target"])) == pair)
+            periods[-1]["lines"] += lines
     for periods in pairs.values():
         periods[-1]["ongoing"] = periods[-1]["to"] == processed[-1]
 
