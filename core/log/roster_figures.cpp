@@ -67,9 +67,10 @@ std::string WithoutRip(std::string_view name) {
 }
 
 std::string RaceKey(std::string_view name) {
-  std::string key = WithoutRip(name);
-  for (char& c : key) c = CaseFolded(c);
-  return key;
+  // Folded first, so that a name asked for as "mira_rip" finds Mira too.
+  std::string folded(name);
+  for (char& c : folded) c = CaseFolded(c);
+  return WithoutRip(folded);
 }
 
 RosterFigures ReadRosterFigures(const LineList& report) {

@@ -49,7 +49,8 @@ std::optional<double> FigureNumber(std::string_view word);
 // name with every "_RIP" taken out, as a replace-all does.
 std::string WithoutRip(std::string_view name);
 
-// The key by which a race is known across turns: its name without "_RIP", letter case folded.
+// The key by which a race is known across turns: its name with letter case folded and every
+// "_RIP" (in any case) taken out.
 std::string RaceKey(std::string_view name);
 
 }  // namespace tumult

@@ -5,6 +5,7 @@
 set(TUMULT_CORE_PART_SOURCES
   file_identity.cpp
   fire_evidence.cpp
+  fire_lines.cpp
   fire_source_json.cpp
   log_database.cpp
   log_reader.cpp

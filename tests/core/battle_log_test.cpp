@@ -13,8 +13,10 @@
 #include <string>
 #include <string_view>
 #include <thread>
+#include <utility>
 #include <vector>
 
+#include "core/log/fire_lines.h"
 #include "lib/case_fold.h"
 #include "lib/cp1251.h"
 #include "lib/file_error.h"
@@ -484,6 +486,45 @@ TEST(BattleLogTest, LaterRunsRankAboveEarlierOnesAndARunsFirstReportHighest) {
   EXPECT_EQ(
       QueryLog(folder / "tumult1.sqlite", "SELECT sha256 FROM reports ORDER BY figures_rank DESC"),
       (Rows{"d1", "c1", "b1", "b2", "a1", "a2", "a3"}));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(BattleLogTest, AGamesFireLinesAreEveryTurnsFireIntensity) {
+  ScratchFolder folder;
+  const auto report = [](std::string sha256, std::int32_t turn, std::vector<LoggedFire> fires) {
+    LoggedReport logged = Report(sha256 + ".rep", sha256);
+    logged.turn = turn;
+    logged.fires = std::move(fires);
+    return logged;
+  };
+  const LoggedFire battle{"Vega", "Lyra", FireKind::kBattle, true, 3, {}};
+  const LoggedFire bombing{"Vega", "Lyra", FireKind::kBombing, true, 2, {}};
+  const LoggedFire uncounted{"Vega", "Lyra", FireKind::kBombing, false, 7, {}};
+  const LoggedFire answer{"LYRA", "vega", FireKind::kBattle, true, 4, {}};
+  const LoggedFire dead{"Mira_RIP", "Lyra", FireKind::kBattle, true, 1, {}};
+  LoggedReport other_game = report("x1", 2, {answer});
+  other_game.game = "Orion";
+  RecordReports(folder.Path(),
+                {report("a1", 1, {battle, bombing}), report("a2", 1, {battle, answer}),
+                 report("b1", 2, {uncounted, dead}), report("c1", 3, {}), other_game},
+                kReadAt);
+  const GameFireLines lines = ReadGameFireLines(folder.Path(), "Nebula");
+  for (const std::int32_t turn : {1, 2, 3, 4}) {
+    const LoggedTurn logged = ReadLoggedTurn(folder.Path(), "Nebula", turn);
+    for (const auto& [shooter, target] :
+         std::vector<std::pair<std::string, std::string>>{{"Vega", "Lyra"}, {"lyra", "VEGA"}}) {
+      EXPECT_EQ(lines.Intensity(turn, shooter, target), logged.FireIntensity(shooter, target))
+          << "turn " << turn << ", " << shooter << " -> " << target;
+    }
+  }
+  EXPECT_EQ(lines.Intensity(1, "Vega", "Lyra"), 5) << "a1's battle and bombing, over a2's";
+  EXPECT_EQ(lines.Intensity(2, "Lyra", "Vega"), 0) << "Orion's fire is another game's";
+  EXPECT_EQ(lines.Intensity(2, "Mira", "Lyra"), 1) << "a dead race known without its _RIP";
+  EXPECT_EQ(lines.Intensity(4, "Vega", "Lyra"), std::nullopt) << "no report of turn 4";
+  EXPECT_EQ(ReadGameFireLines(folder.Path(), "Sirius").Intensity(1, "Vega", "Lyra"), std::nullopt);
 }
 
 }  // namespace
