@@ -17,6 +17,7 @@
 #include "core/picture/war_picture_dot.h"
 #include "core/picture/war_picture_png.h"
 #include "core/picture/war_picture_svg.h"
+#include "core/strength/strength_output.h"
 #include "tests/core/game_turn_fixture.h"
 #include "tests/core/strength_values_fixture.h"
 
@@ -112,6 +113,29 @@ TEST(WarExportJsonTest, TellsTheTableItsWarsAndWhatIsKnownOfThem) {
   blocs.truncated = true;
   EXPECT_EQ(nlohmann::json::parse(WarExportJson(Picture(), Extras(history, &blocs)))["truncated"],
             true);
+}
+
+// The races' figures under "strength", every race as `strength --json` gives them: numbers,
+// texts and a dead race's turn alike; the schema stays 1.
+TEST(WarExportJsonTest, TellsTheStrengthAsTheStrengthCommandDoes) {
+  GameStrength strength;
+  strength.game = "Nebula";
+  strength.figures = {"Tech", "Planets"};
+  strength.races.push_back(
+      {"Vega", {RosterAt(7, {Number(1.25), Number(6)}), RosterAt(8, {Number(1.5), Word("n/a")})}});
+  strength.races.push_back({kOrki, {RosterAt(8, {Number(2), std::nullopt}, true)}});
+  WarExportExtras extras;
+  extras.strength = &strength;
+  const nlohmann::json doc = nlohmann::json::parse(WarExportJson(Picture(), extras));
+  EXPECT_EQ(doc["schema"], 1);
+  std::vector<const RaceStrength*> every;
+  for (const RaceStrength& race : strength.races) every.push_back(&race);
+  EXPECT_EQ(doc["strength"], nlohmann::json::parse(GameStrengthJson(strength, every)));
+  EXPECT_EQ(doc["strength"]["races"][0]["turns"][1]["values"],
+            nlohmann::json::parse(R"({"Tech": 1.5, "Planets": "n/a"})"));
+  EXPECT_EQ(doc["strength"]["races"][1]["name"], "Орки");
+  EXPECT_EQ(doc["strength"]["races"][1]["turns"][0]["dead"], true);
+  EXPECT_FALSE(nlohmann::json::parse(WarExportJson(Picture(), {})).contains("strength"));
 }
 
 TEST(WarExportJsonTest, NothingKnownBesideTheTable) {

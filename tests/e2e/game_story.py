@@ -178,6 +178,8 @@ check(run("news", "Sirius", "--turn", "9")[0] == 1, "news of a turn never saved"
 
 # export .json of every processed turn, and once of a table alone in another folder.
 exports = {}
+rc, out = run("strength", "Sirius", "--json")
+strength_json = json.loads(out) if check(rc == 0, f"strength --json: exit status {rc}") else None
 for turn in processed:
     out_path = f"{work}/t{turn}.json"
     rc, _ = run("export", table_path(turn), out_path)
@@ -185,6 +187,7 @@ for turn in processed:
         continue
     doc = exports[turn] = json.load(open(out_path, encoding="utf-8"))
     what = f"export {turn}"
+    check(doc.get("strength") == strength_json, f"{what}: strength is not strength --json's")
     previous = turn - 1 if turn - 1 in processed else None  # the table beside it
     got = {(w["shooter"], w["target"]): w for w in doc["wars"]}
     check(len(got) == len(doc["wars"]) and set(got) == fire[turn], f"{what}: wars {sorted(got)}")
