@@ -15,6 +15,7 @@
 #include "core/game/game_turns.h"
 #include "core/game/turn_news.h"
 #include "core/game/war_history.h"
+#include "core/game/war_standing.h"
 #include "core/log/battle_log.h"
 #include "core/log/fire_source.h"
 #include "core/strength/game_strength.h"
@@ -37,7 +38,10 @@ struct GameContext {
   std::optional<BlocReading> blocs;
   std::optional<TurnNews> news;         // none when no known turn comes before it
   std::vector<std::string> news_lines;  // the news as `news` prints them (UTF-8); empty with none
-  LoggedTurn logged;                    // the battle log's record of the turn
+  // Who is winning each war of the turn, from the battle log's roster figures; empty when the
+  // log records none of the turn.
+  std::vector<WarStanding> standings;
+  LoggedTurn logged;  // the battle log's record of the turn
   // The races' figures over every turn the battle log records of the game, as `strength`
   // reads them; none when no report of the game is recorded or the log could not be read.
   std::optional<GameStrength> strength;

@@ -15,18 +15,11 @@ namespace tumult {
 
 namespace {
 
-// A number as its shortest exact text ("4", "1.25").
-std::string NumberText(double value) {
-  char text[32];
-  const auto end = std::to_chars(text, text + sizeof text, value).ptr;
-  return std::string(text, end);
-}
-
 // A change between two figures, without the noise of binary fractions (2.1 - 1 gives 1.1).
 std::string ChangeText(double change) {
   change = std::round(change * 1e6) / 1e6;
   if (change == 0) return "0";
-  return (change > 0 ? "+" : "") + NumberText(change);
+  return (change > 0 ? "+" : "") + FigureNumberText(change);
 }
 
 void AppendJsonString(std::string& out, std::string_view utf8) {
@@ -63,7 +56,7 @@ void AppendJsonString(std::string& out, std::string_view utf8) {
 
 std::string ValueText(const std::optional<FigureValue>& value) {
   if (!value) return "-";
-  return value->number ? NumberText(*value->number) : Cp1251ToUtf8(value->text);
+  return value->number ? FigureNumberText(*value->number) : Cp1251ToUtf8(value->text);
 }
 
 // The number figure f gives in turn, if any.
@@ -105,6 +98,12 @@ void AppendTable(std::vector<std::string>& lines,
 }
 
 }  // namespace
+
+std::string FigureNumberText(double value) {
+  char text[32];
+  const auto end = std::to_chars(text, text + sizeof text, value).ptr;
+  return std::string(text, end);
+}
 
 const RaceStrength* FindRaceStrength(const GameStrength& strength, std::string_view name) {
   const std::string key = RaceKey(name);
@@ -148,7 +147,7 @@ std::string GameStrengthJson(const GameStrength& strength,
         AppendJsonString(out, figures[f]);
         out += ": ";
         if (value->number) {
-          out += NumberText(*value->number);
+          out += FigureNumberText(*value->number);
         } else {
           AppendJsonString(out, Cp1251ToUtf8(value->text));
         }

@@ -12,6 +12,9 @@ namespace tumult {
 
 // What `strength` prints of a game's recorded figures.
 
+// A figure's number as its shortest exact text ("4", "1.25").
+std::string FigureNumberText(double value);
+
 // The race of strength whose name is name (cp1251) without regard to letter case and "_RIP";
 // null when none is.
 const RaceStrength* FindRaceStrength(const GameStrength& strength, std::string_view name);

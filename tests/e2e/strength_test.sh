@@ -64,6 +64,31 @@ expect_eq "$(grep -c '^  Achernar ' "$work/stdout")" 3 "text --race: one row a f
 expect_eq "$(awk '/turn by turn:$/ { on = 1; next } on' "$work/stdout" | wc -l)" 10 \
   "text --race: a heading and the race's nine recorded turns"
 
+# The news of the last turn says who is winning each war whose sides' figures moved: both
+# sides' figures since the turn before the war began (Орки's fire on Deneb resumed in turn 6).
+news_line=$(
+  python3 - "$facts" <<'PY'
+import json, sys
+doc = json.load(open(sys.argv[1]))["strength"]
+races = {r["name"]: r["turns"] for r in doc["races"]}
+def number(v):
+    text = repr(float(v))
+    return text[:-2] if text.endswith(".0") else text
+def at(name, turn):
+    return [t for t in races[name] if t["turn"] == turn][0]["values"]
+def before(name, turn):
+    return [t for t in races[name] if t["turn"] < turn][-1]["values"]
+print("Deneb — Орки, война с хода 6: " + "; ".join(
+    f"{f} {number(before('Deneb', 6)[f])} → {number(at('Deneb', 14)[f])} против "
+    f"{number(before('Орки', 6)[f])} → {number(at('Орки', 14)[f])}" for f in doc["figures"]))
+PY
+)
+cli --app-dir "$app" news Sirius
+expect_rc 0 "news Sirius"
+grep -qxF "$news_line" "$work/stdout" || fail "news: no line of who is winning [$news_line]"
+cli --app-dir "$app" news Sirius --turn 4
+expect_eq "$(grep -c ', война с хода ' "$work/stdout")" 3 "news of turn 4: a line a war"
+
 # Nothing to show: no report of that game in the log, no such race; usage errors.
 cli --app-dir "$app" strength sirius
 expect_rc 1 "strength sirius"
