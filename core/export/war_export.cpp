@@ -14,6 +14,7 @@ WarExportExtras ExportExtrasOf(const GameContext& context) {
   extras.blocs = context.blocs ? &*context.blocs : nullptr;
   extras.news = context.news_lines;
   extras.strength = context.strength ? &*context.strength : nullptr;
+  extras.standings = &context.standings;
   return extras;
 }
 

@@ -9,6 +9,7 @@
 #include "core/game/blocs.h"
 #include "core/game/game_context.h"
 #include "core/game/war_history.h"
+#include "core/game/war_standing.h"
 #include "core/log/fire_source.h"
 #include "core/strength/game_strength.h"
 
@@ -25,6 +26,7 @@ struct WarExportExtras {
   const BlocReading* blocs = nullptr;      // the blocs inferred up to this turn
   std::vector<std::string> news;           // the turn's news as `news` prints them, UTF-8
   const GameStrength* strength = nullptr;  // the races' recorded figures over the game
+  const std::vector<WarStanding>* standings = nullptr;  // who is winning the turn's wars
 };
 
 // The exports' extras drawn from what the program folder knows of the table's turn (valid while

@@ -261,6 +261,33 @@ TEST(WarExportHtmlTest, ChartsEachNumericFigureAndTablesTheLastTurn) {
             std::string::npos);
 }
 
+// Who is winning: each war going on with both sides' figures, the ones that moved this turn
+// in bold; none of it without standings.
+TEST(WarExportHtmlTest, TellsWhoIsWinningEachWar) {
+  const std::vector<WarStanding> standings = {
+      {"Vega", kOrki, 5, {{"Planets", 6, 4, 5, 7}, {"Tech", 1.25, 1.5, 2, 2}}, true},
+      {"Lyra", "Vega", 8, {{"Planets", 3, 3, 6, 6}}, false},
+      {"Deneb", "Lyra", 8, {}, false}};
+  const WarPicture picture = Picture();
+  WarExportExtras extras;
+  extras.standings = &standings;
+  const std::string page = WarExportHtml(picture, LayOutWarPicture(picture), extras);
+  const std::size_t at = page.find("<h3>Who is winning</h3>");
+  ASSERT_NE(at, std::string::npos);
+  EXPECT_GT(at, page.find("<h2>War table</h2>")) << "in the wars section";
+  EXPECT_LT(at, page.find("<h2>Changes")) << "in the wars section";
+  EXPECT_NE(page.find("<li class=\"changed\">Vega — Орки, at war since turn 5: Planets 6 → 4 "
+                      "against 5 → 7; Tech 1.25 → 1.5 against 2 → 2</li>"),
+            std::string::npos);
+  EXPECT_NE(page.find("<li>Lyra — Vega, at war since turn 8: Planets 3 → 3 against 6 → 6</li>"),
+            std::string::npos);
+  EXPECT_EQ(page.find("Deneb — Lyra"), std::string::npos) << "no figure to compare";
+  const std::vector<WarStanding> none;
+  extras.standings = &none;
+  EXPECT_EQ(WarExportHtml(picture, LayOutWarPicture(picture), extras).find("Who is winning"),
+            std::string::npos);
+}
+
 struct PngReader {
   std::string bytes;
   std::size_t at = 0;

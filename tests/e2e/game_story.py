@@ -267,6 +267,7 @@ class Page(html.parser.HTMLParser):
                 self.details.append("".join(text))
 
 
+told_standings = set()
 for turn in (8, 11, 14):
     out_path = f"{work}/t{turn}.html"
     rc, _ = run("export", table_path(turn), out_path)
@@ -292,6 +293,16 @@ for turn in (8, 11, 14):
     rc, news = run("news", "Sirius", "--turn", str(turn))
     for line in news.splitlines():
         check(line in text, f"{what}: the news line {line!r} missing")
+        # A war whose sides' figures moved this turn: its standing in the wars section too.
+        standing = re.fullmatch(r"(.+) — (.+), война с хода (\d+): (.+)", line)
+        if standing:
+            first, second, began, shifts = standing.groups()
+            english = (f'<li class="changed">{first} — {second}, at war since turn {began}: '
+                       + shifts.replace(" против ", " against ") + "</li>")
+            check(english in text, f"{what}: who is winning {first} — {second} missing")
+            told_standings.add(turn)
+
+check(told_standings, "the game made no page tell who is winning")
 
 # export .html's Strength section: a chart of each figure (every one the roster gives is a
 # number) and the last processed turn's table, its values those of that report's roster lines.
