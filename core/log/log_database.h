@@ -87,6 +87,14 @@ class LogStatement {
   std::int64_t Integer(int column) const { return sqlite3_column_int64(statement_, column); }
   double Real(int column) const { return sqlite3_column_double(statement_, column); }
   bool Null(int column) const { return sqlite3_column_type(statement_, column) == SQLITE_NULL; }
+  // The column's text as a view valid until the next Step or Reset; empty for a null.
+  std::string_view TextView(int column) const {
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement_, column));
+    return text != nullptr
+               ? std::string_view(
+                     text, static_cast<std::size_t>(sqlite3_column_bytes(statement_, column)))
+               : std::string_view();
+  }
   // The column's text; empty for a null.
   std::string Text(int column) const {
     const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement_, column));

@@ -41,23 +41,41 @@ class StrengthReader {
     LogStatement races(db_,
                        "SELECT place, name FROM roster_races WHERE report_id = ?1 "
                        "ORDER BY place");
+    // In the order of the primary key, so that nothing is sorted: a race's figures are words 2
+    // to k of its line, so within a report a figure new to the turn always comes after those
+    // met before it, in column order.
     LogStatement figures(db_,
-                         "SELECT race, figure, number, text FROM roster_figures "
-                         "WHERE report_id = ?1 ORDER BY word, race");
+                         "SELECT race, word, figure, number, text FROM roster_figures "
+                         "WHERE report_id = ?1 ORDER BY race, word");
     std::vector<std::size_t> last_rows;  // the race of each row of the last turn read
+    // The race and name (UTF-8) of each place in the last roster read, and the figure and name
+    // of each word: most turns repeat them, and so are spared a conversion and a lookup.
+    std::vector<std::pair<std::size_t, std::string>> at_place;
+    std::vector<std::pair<std::size_t, std::string>> at_word;
+    // The race of each of a turn's rows, and where its entry for the turn is.
+    std::vector<std::pair<std::size_t, std::size_t>> rows;
     for (const auto& [report_id, turn] : chosen) {
-      // The race of each of the turn's rows, and where its entry for the turn is.
-      std::vector<std::pair<std::size_t, std::size_t>> rows;
+      rows.clear();
       races.Bind(1, report_id);
       while (races.Step()) {
-        const std::string name = Utf8ToCp1251(races.Text(1));
-        const std::size_t race = RaceOf(name);
+        const auto place = static_cast<std::size_t>(races.Integer(0));
+        const std::string_view utf8 = races.TextView(1);
+        if (at_place.size() <= place) at_place.resize(place + 1, {kNoRow, {}});
+        auto& [race, known_name] = at_place[place];
+        if (race == kNoRow || known_name != utf8) {
+          const std::string name = Utf8ToCp1251(utf8);
+          race = RaceOf(name);
+          known_name = utf8;
+        }
         RaceStrength& strength = gathered_[race];
-        strength.name = WithoutRip(name);
+        // As its latest turn writes it: turns come ascending.
+        if (strength.turns.empty() || last_name_[race] != utf8) {
+          strength.name = WithoutRip(Utf8ToCp1251(utf8));
+          last_name_[race] = utf8;
+        }
         RaceTurnFigures& figures_of_turn = strength.turns.emplace_back();
         figures_of_turn.turn = turn;
-        figures_of_turn.dead = name.size() != strength.name.size();
-        const auto place = static_cast<std::size_t>(races.Integer(0));
+        figures_of_turn.dead = utf8.find("_RIP") != std::string_view::npos;
         if (rows.size() <= place) rows.resize(place + 1, {kNoRow, 0});
         rows[place] = {race, strength.turns.size() - 1};
       }
@@ -66,16 +84,23 @@ class StrengthReader {
       while (figures.Step()) {
         const auto place = static_cast<std::size_t>(figures.Integer(0));
         if (place >= rows.size() || rows[place].first == kNoRow) continue;
-        const std::size_t figure = FigureOf(Utf8ToCp1251(figures.Text(1)), read.figures);
+        const auto word = static_cast<std::size_t>(figures.Integer(1));
+        const std::string_view utf8 = figures.TextView(2);
+        if (at_word.size() <= word) at_word.resize(word + 1, {kNoRow, {}});
+        auto& [figure, known_name] = at_word[word];
+        if (figure == kNoRow || known_name != utf8) {
+          figure = FigureOf(Utf8ToCp1251(utf8), read.figures);
+          known_name = utf8;
+        }
         RaceTurnFigures& turn_figures = gathered_[rows[place].first].turns[rows[place].second];
         if (turn_figures.values.size() <= figure) turn_figures.values.resize(figure + 1);
         std::optional<FigureValue>& value = turn_figures.values[figure];
         if (value) continue;  // a heading named twice: its first column counts
         value.emplace();
-        if (figures.Null(2)) {
-          value->text = Utf8ToCp1251(figures.Text(3));
+        if (figures.Null(3)) {
+          value->text = Utf8ToCp1251(figures.TextView(4));
         } else {
-          value->number = figures.Real(2);
+          value->number = figures.Real(3);
         }
       }
       figures.Reset();
@@ -96,7 +121,10 @@ class StrengthReader {
 
   std::size_t RaceOf(const std::string& name) {
     const auto [at, added] = by_key_.try_emplace(RaceKey(name), gathered_.size());
-    if (added) gathered_.emplace_back();
+    if (added) {
+      gathered_.emplace_back();
+      last_name_.emplace_back();
+    }
     return at->second;
   }
 
@@ -129,6 +157,7 @@ class StrengthReader {
 
   LogDatabase& db_;
   std::vector<RaceStrength> gathered_;  // in the order first met
+  std::vector<std::string> last_name_;  // of each, as its latest turn read writes it (UTF-8)
   std::unordered_map<std::string, std::size_t> by_key_;
   std::unordered_map<std::string, std::size_t> figure_of_;
 };
