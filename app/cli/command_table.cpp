@@ -60,6 +60,19 @@ std::vector<CommandEntry> MakeCommandTable() {
        true,
        {kNoSavedTable},
        RunHistoryCommand},
+      {"strength",
+       {{"GAME", Completion::kGame}},
+       {{"--race", "RACE",
+         TrLater("only RACE (any letter case, \"_RIP\" or not), and its whole series")},
+        json},
+       TrLater("every race's roster figures (Tech, Planets, ...) over the turns\n"
+               "of GAME whose reports the battle log recorded: for each figure a\n"
+               "row a race, its last value and its change since the turn before\n"
+               "and since its first turn, dead races marked"),
+       true,
+       {{TrLater("no report of the game in the battle log")},
+        {TrLater("no such race in it"), "--race"}},
+       RunStrengthCommand},
       {"alliances",
        {{"GAME", Completion::kGame}},
        {{"--turns", "K", TrLater("the last K saved turns (default 5, at least 1)")}, json},

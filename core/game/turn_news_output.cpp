@@ -6,6 +6,7 @@
 
 #include "core/game/blocs_output.h"
 #include "core/messages.h"
+#include "core/strength/strength_output.h"
 #include "lib/cp1251.h"
 #include "lib/fill_in.h"
 
@@ -67,7 +68,22 @@ std::string WarBeganSentence(const WarChange& war) {
   return WarSentence(war, Tr("{1} opened fire on {2}"), Tr("{1} opened fire on its own"));
 }
 
-std::vector<std::string> TurnNewsLines(const TurnNews& news) {
+std::string WarStandingSentence(const WarStanding& standing) {
+  std::string shifts;
+  for (const FigureShift& shift : standing.figures) {
+    if (!shifts.empty()) shifts += "; ";
+    shifts += FillIn(Tr("{1} {2} \u2192 {3} against {4} \u2192 {5}"),
+                     {Cp1251ToUtf8(shift.figure), FigureNumberText(shift.first_then),
+                      FigureNumberText(shift.first_now), FigureNumberText(shift.second_then),
+                      FigureNumberText(shift.second_now)});
+  }
+  return FillIn(Tr("{1} \u2014 {2}, at war since turn {3}: {4}"),
+                {Cp1251ToUtf8(standing.first), Cp1251ToUtf8(standing.second),
+                 std::to_string(standing.began), shifts});
+}
+
+std::vector<std::string> TurnNewsLines(const TurnNews& news,
+                                       const std::vector<WarStanding>& standings) {
   std::vector<std::string> lines = {
       FillIn(Tr("{1}: turn {2} after turn {3}"),
              {Cp1251ToUtf8(news.game), std::to_string(news.turn), std::to_string(news.previous)})};
@@ -89,6 +105,11 @@ std::vector<std::string> TurnNewsLines(const TurnNews& news) {
   for (const Bloc& bloc : news.blocs_broken) {
     lines.push_back(
         BlocSentence(bloc, Tr("Judging by the battles, a bloc broke up: {1} against {2}")));
+  }
+  for (const WarStanding& standing : standings) {
+    if (standing.changed_this_turn && !standing.figures.empty()) {
+      lines.push_back(WarStandingSentence(standing));
+    }
   }
   if (lines.size() == 1) lines.push_back(Tr("No changes"));
   return lines;

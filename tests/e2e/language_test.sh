@@ -25,11 +25,14 @@ import re, sys
 language, path, races = sys.argv[1], sys.argv[2], set(sys.argv[3].split())
 kept = races | {"Sirius", "Nowhere", "Nobody", "RIP", "tumult", "cli", "OPTIONS", "GAME", "TURN", "SHOOTER", "TARGET", "REPORT",
                 "OUT", "TABLE", "FOLDER", "PATH", "RACE", "LANG", "table", "merge", "import", "diff",
-                "history", "alliances", "news", "explain", "graph", "export", "help", "version",
+                "history", "strength", "alliances", "news", "explain", "graph", "export", "help",
+                "version",
                 "json", "svg", "png", "dot", "csv", "html", "txt", "rep", "en", "ru",
                 # names of things, in the help: variables, formats, tools, the game
                 "LC", "ALL", "MESSAGES", "TUMULT", "HOME", "DIR", "MASK", "JSON", "SQLite", "UTF",
-                "Maildir", "mbox", "stdout", "stderr", "grep", "app", "Astrum", "PLUS"}
+                "Maildir", "mbox", "stdout", "stderr", "grep", "app", "Astrum", "PLUS",
+                # the rosters' own column names, as the reports write them
+                "Tech", "Planets", "Ships", "Status", "of", "Players"}
 bad = []
 for line in open(path, encoding="utf-8"):
     if re.match(r"^\s+\d+: ", line):  # a report's own line, quoted as evidence
@@ -90,6 +93,9 @@ printf 'no report here\n' >"$work/note.txt"
 check_command 0 --app-dir "$app" history Sirius
 check_command 1 --app-dir "$app" history Nowhere
 check_command 0 --app-dir "$app" alliances Sirius
+check_command 0 --app-dir "$app" strength Sirius
+check_command 0 --app-dir "$app" strength Sirius --race Vega
+check_command 1 --app-dir "$app" strength Sirius --race Nobody
 check_command 0 --app-dir "$app" news Sirius
 check_command 1 --app-dir "$app" news Sirius --turn 1
 check_command 0 --app-dir "$app" explain Sirius "$turn" "$shooter" "$target"
@@ -121,6 +127,7 @@ grep -qF "таблиц" "$work/import-ru-env.out" || fail "import: no count of t
 
 check_json --app-dir "$app" history Sirius --json
 check_json --app-dir "$app" alliances Sirius --json
+check_json --app-dir "$app" strength Sirius --json
 check_json --app-dir "$app" news Sirius --json
 check_json --app-dir "$app" explain Sirius "$turn" "$shooter" "$target" --json
 in_language ru_RU.UTF-8 --app-dir "$work/json-ru" import "$game" --json

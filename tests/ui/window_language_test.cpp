@@ -24,6 +24,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFileDialog>
@@ -103,6 +104,9 @@ class Sweep {
     };
     for (int row = 0; row < window.Rows("ListRaces"); ++row) add(window.Row("ListRaces", row));
     add(window.Get<QLineEdit>("EditGame")->text());
+    // The strength page's figures are the columns of the reports' list of players.
+    auto* figures = window.Get<QComboBox>("Figure");
+    for (int i = 0; i < figures->count(); ++i) add(figures->itemText(i));
     // The file dialog's side bar names the user's home folder.
     add(QDir::home().dirName());
   }

@@ -237,6 +237,57 @@ fired on by: %3</translation>
     </message>
 </context>
 <context>
+    <name>tumult::StrengthPage</name>
+    <message>
+        <source>Показатель расы из списка игроков</source>
+        <translation>A race&apos;s figure from the players&apos; list</translation>
+    </message>
+    <message>
+        <source>Как записано</source>
+        <translation>As recorded</translation>
+    </message>
+    <message>
+        <source>Изменение за ход</source>
+        <translation>Change in a turn</translation>
+    </message>
+    <message>
+        <source>Доля от суммы</source>
+        <translation>Share of the total</translation>
+    </message>
+    <message>
+        <source>Что показать по показателю</source>
+        <translation>What to show of the figure</translation>
+    </message>
+    <message>
+        <source>Сохранить диаграмму как SVG</source>
+        <translation>Save the chart as SVG</translation>
+    </message>
+    <message>
+        <source>Диаграмма показателей рас по ходам</source>
+        <translation>Chart of the races&apos; figures by turn</translation>
+    </message>
+    <message>
+        <source>Загрузка…</source>
+        <translation>Loading…</translation>
+    </message>
+    <message>
+        <source>Нет записанных показателей рас этой игры</source>
+        <translation>No races&apos; figures of this game recorded</translation>
+    </message>
+    <message>
+        <source>В записанных списках игроков нет чисел</source>
+        <translation>The recorded players&apos; lists hold no numbers</translation>
+    </message>
+    <message>
+        <source>Рас: %1, ходы %2–%3; наведите указатель на линию</source>
+        <translation>Races: %1, turns %2–%3; point at a line</translation>
+    </message>
+    <message>
+        <source>раса «%1», ход %2: %3; врагов в этом ходу: %4</source>
+        <translation>race «%1», turn %2: %3; enemies in this turn: %4</translation>
+    </message>
+</context>
+<context>
     <name>tumult::TForm1</name>
     <message>
         <source>Не хватило памяти: команда остановлена. Что она не успела сохранить, потеряно.</source>
@@ -344,6 +395,10 @@ fired on by: %3</translation>
     <message>
         <source>Такой файл здесь не пишется: %1</source>
         <translation>This kind of file is not written here: %1</translation>
+    </message>
+    <message>
+        <source>Силы</source>
+        <translation>Strength</translation>
     </message>
 </context>
 </TS>
