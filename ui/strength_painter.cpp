@@ -2,6 +2,7 @@
 
 #include "ui/strength_painter.h"
 
+#include "core/messages.h"
 #include "ui/war_painter.h"
 
 #include <QFont>
@@ -90,7 +91,8 @@ void PaintStrengthChart(QPainter& painter, const StrengthChart& chart) {
   for (const ChartTick& tick : chart.turn_ticks)
     DrawTextAt(painter, tick.text, QPointF(tick.at, chart.bottom + chart.font_size + 6),
                Qt::AlignHCenter);
-  DrawTextAt(painter, "turn", QPointF(chart.right, chart.bottom + 2 * chart.font_size + 10),
+  // The axis's word as the chart's SVG writes it, in the core's language.
+  DrawTextAt(painter, Tr("turn"), QPointF(chart.right, chart.bottom + 2 * chart.font_size + 10),
              Qt::AlignRight);
   // Many grey lines read as well without smoothing and draw several times faster.
   painter.setRenderHint(QPainter::Antialiasing, chart.coloured);
