@@ -104,11 +104,13 @@ std::vector<CommandEntry> MakeCommandTable() {
        {kNoWarTable},
        RunGraphCommand},
       {"export",
-       {{"TABLE", Completion::kFile}, {"OUT", Completion::kFile, "csv|json|html"}},
+       {{"TABLE", Completion::kFile}, {"OUT", Completion::kFile, "csv|json|html|md"}},
        {},
        "the table and its picture as .csv, .json or .html (one page),\n"
        "the last two with each war's evidence, the pairs' history, the\n"
-       "inferred blocs and the turn's news from the program folder",
+       "inferred blocs and the turn's news from the program folder;\n"
+       ".md: the page's summary as Markdown for chats, in parts of at\n"
+       "most 2,000 characters separated by a line \"---\"",
        false,
        {kNoWarTable},
        RunExportCommand},

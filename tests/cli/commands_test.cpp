@@ -183,7 +183,7 @@ TEST_F(CommandsTest, UsageErrorsGiveStatusTwoAndTheirMessage) {
       {{"--print", "--print", "table", "a.rep"}, "--print given twice"},
       {{"graph", "t.txt"}, "graph needs TABLE and OUT"},
       {{"graph", "t.txt", "w.csv"}, "graph writes .svg, .png or .dot files, not w.csv"},
-      {{"export", "t.txt", "w.svg"}, "export writes .csv, .json or .html files, not w.svg"},
+      {{"export", "t.txt", "w.svg"}, "export writes .csv, .json, .html or .md files, not w.svg"},
       {{"export", "t.txt", "w.csv", "--json"}, "unknown option --json"},
       {{"import"}, "import takes at least one PATH"},
       {{"import", "--json"}, "import takes at least one PATH"},

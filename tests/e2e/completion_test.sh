@@ -24,7 +24,7 @@ touch "$app/Orion/t1(Orion).txt" "$app/Orion/t3(Orion).txt" "$app/Orion/t1_3(Ori
 files="$work/files"
 mkdir -p "$files/sub"
 touch "$files/report.rep" "$files/table.txt" "$files/out.svg" "$files/out.png" "$files/out.csv" \
-  "$files/out.html"
+  "$files/out.html" "$files/out.md"
 cd "$files" || exit 1
 sort=$(type -P sort)  # the cases below that change PATH still sort
 
@@ -62,7 +62,7 @@ expect "tumult1-cli --mask "
 expect "tumult1-cli --jobs "
 expect "tumult1-cli --no-bombing --jobs 4 m" merge
 expect "tumult1-cli table r" report.rep
-expect "tumult1-cli table report.rep out." out.csv out.html out.png out.svg
+expect "tumult1-cli table report.rep out." out.csv out.html out.md out.png out.svg
 expect "tumult1-cli table report.rep out.svg "
 expect "tumult1-cli merge " sub
 expect "tumult1-cli --mask *.rep merge s" sub
@@ -73,7 +73,7 @@ expect "tumult1-cli import report.rep -" --json
 expect "tumult1-cli diff t" table.txt
 expect "tumult1-cli graph t" table.txt
 expect "tumult1-cli graph table.txt out." out.png out.svg
-expect "tumult1-cli export table.txt out." out.csv out.html
+expect "tumult1-cli export table.txt out." out.csv out.html out.md
 expect "tumult1-cli --app-dir $app news " "${games[@]}"
 expect "tumult1-cli --app-dir $app history O" Orion
 expect "tumult1-cli --app-dir $app history Orion -" --json
