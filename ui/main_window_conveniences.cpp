@@ -155,13 +155,26 @@ void TForm1::ShowRunResult(const RunResult& result, const std::string& report) {
   if (result.Written())
     for (const PassedOver& file : result.passed_over)
       lines << QString::fromStdString(PassedOverText(file));
-  ShowNotice(lines);
+  ShowNotice(lines, NewFireAlert(result));
   views_->MarkPassedOver(result.passed_over);
 }
 
-void TForm1::ShowNotice(const QStringList& lines) {
-  Notice->setText(lines.join(QStringLiteral("; ")));
-  Notice->setToolTip(lines.join(QLatin1Char('\n')));
+void TForm1::ShowNotice(const QStringList& lines, const QString& alert) {
+  if (alert.isEmpty()) {
+    Notice->setTextFormat(Qt::PlainText);
+    Notice->setText(lines.join(QStringLiteral("; ")));
+  } else {
+    // A red that reads on the window's background, light or dark.
+    const bool dark = Notice->palette().color(QPalette::Window).lightness() < 128;
+    QStringList parts{QStringLiteral("<b style=\"color: %1\">%2</b>")
+                          .arg(dark ? QStringLiteral("#ff7b7b") : QStringLiteral("#b00000"),
+                               alert.toHtmlEscaped())};
+    for (const QString& line : lines) parts << line.toHtmlEscaped();
+    Notice->setTextFormat(Qt::RichText);
+    Notice->setText(parts.join(QStringLiteral("; ")));
+  }
+  Notice->setToolTip(
+      (alert.isEmpty() ? lines : QStringList{alert} + lines).join(QLatin1Char('\n')));
   DetailsButton->hide();
 }
 

@@ -2,6 +2,7 @@
 
 #include "ui/user_settings.h"
 
+#include <QSettings>
 #include <QStandardPaths>
 
 namespace tumult {
@@ -9,6 +10,11 @@ namespace tumult {
 QString UserSettingsPath() {
   return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
          QStringLiteral("/tumult1/window.ini");
+}
+
+bool NewFireAlertsOn() {
+  const QSettings settings(UserSettingsPath(), QSettings::IniFormat);
+  return settings.value(QStringLiteral("alerts/new_fire"), true).toBool();
 }
 
 }  // namespace tumult

@@ -12,4 +12,9 @@ namespace tumult {
 // figures only and is written by the runs alone.
 QString UserSettingsPath();
 
+// The setting alerts/new_fire of that file: whether the window tells, in its bottom line and
+// through the desktop's notifications, of races that newly fire on the player's race; on unless
+// the player turned it off there ("new_fire=false" under "[alerts]").
+bool NewFireAlertsOn();
+
 }  // namespace tumult
