@@ -3,6 +3,7 @@
 #include "ui/table_pages.h"
 
 #include "core/export/war_export.h"
+#include "core/export/war_output.h"
 #include "core/game/game_turns.h"
 #include "core/program_folder.h"
 #include "core/table/game_folder_search.h"
@@ -141,6 +142,7 @@ void TablePages::Read(const std::string& app_folder, const LineList& document) {
           const GameContext& context = shown->context;
           shown->picture = BuildWarPicture(header.game, current, has_previous ? &previous : nullptr,
                                            context.blocs ? &*context.blocs : nullptr);
+          WeighByLog(shown->picture, context.logged);
           shown->layout = LayOutWarPicture(shown->picture);
           story.shown = std::move(shown);
         } catch (...) {

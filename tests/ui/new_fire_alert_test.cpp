@@ -8,6 +8,7 @@
 #include "tests/support/war_table_fixture.h"
 #include "tests/ui/window_fixture.h"
 #include "ui/desktop_notifier.h"
+#include "ui/notice_line.h"
 #include "ui/user_settings.h"
 
 #include <QApplication>
@@ -21,6 +22,8 @@
 #include <QTest>
 #include <QToolButton>
 
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <memory>
 
@@ -54,6 +57,18 @@ void SaveQuietTurn11(const Home& home) {
     rows.push_back({Utf8ToCp1251(reinterpret_cast<const char*>(name)), std::string(8, '-')});
   std::filesystem::create_directories(home / "Nebula");
   WriteFileWhole(home / "Nebula/t11(Nebula).txt", FileText(WarTableLines({"Nebula", 11, rows})));
+}
+
+// The contrast ratio of two colours (WCAG 2).
+double Contrast(const QColor& a, const QColor& b) {
+  const auto luminance = [](const QColor& c) {
+    const auto channel = [](double v) {
+      return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+  };
+  const double la = luminance(a), lb = luminance(b);
+  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
 }  // namespace
@@ -97,23 +112,24 @@ class NewFireAlertTest : public QObject {
     window.Get<QToolButton>("SpeedButton1")->click();
 
     const QString alert = U(u8"Новый огонь по вашей расе «Vega»: Lyra");
-    QLabel* notice = window.Get<QLabel>("Notice");
-    QCOMPARE(notice->textFormat(), Qt::RichText);
-    QVERIFY2(notice->text().startsWith(QStringLiteral("<b style=\"color: #b00000\">") + alert +
-                                       QStringLiteral("</b>")),
-             qPrintable(notice->text()));
+    auto* notice = window.Get<NoticeLine>("Notice");
+    QVERIFY2(notice->text().startsWith(alert), qPrintable(notice->text()));
+    QCOMPARE(notice->AlertLength(), alert.size());
+    QCOMPARE(notice->AlertColour(), QColor(0xb0, 0x00, 0x00));
+    QVERIFY(Contrast(notice->AlertColour(), notice->palette().color(notice->backgroundRole())) >=
+            4.5);
     QCOMPARE(notice->toolTip().split(QLatin1Char('\n')).first(), alert);
     QCOMPARE(told.summaries, QStringList{U(u8"Новый огонь по вашей расе «Vega»")});
     QCOMPARE(told.bodies, QStringList{U(u8"Nebula, ход 12: Lyra")});
 
     // Under a dark palette the red is one that reads on it.
     QPalette dark = notice->palette();
-    dark.setColor(QPalette::Window, QColor(0x2b, 0x2b, 0x2b));
+    dark.setColor(notice->backgroundRole(), QColor(0x2b, 0x2b, 0x2b));
     notice->setPalette(dark);
     window.Answer(kNebula);
     window.Get<QToolButton>("SpeedButton1")->click();
-    QVERIFY2(notice->text().startsWith(QStringLiteral("<b style=\"color: #ff7b7b\">")),
-             qPrintable(notice->text()));
+    QCOMPARE(notice->AlertColour(), QColor(0xff, 0x7b, 0x7b));
+    QVERIFY(Contrast(notice->AlertColour(), QColor(0x2b, 0x2b, 0x2b)) >= 4.5);
     QCOMPARE(told.summaries.size(), 2);
   }
 
@@ -130,9 +146,9 @@ class NewFireAlertTest : public QObject {
       window.Form().SetDesktopNotifier(std::make_unique<RecordingNotifier>(told));
       window.Answer(kNebula);
       window.Get<QToolButton>("SpeedButton1")->click();
-      QLabel* notice = window.Get<QLabel>("Notice");
+      auto* notice = window.Get<NoticeLine>("Notice");
       QVERIFY2(!notice->text().contains(U(u8"Новый огонь")), qPrintable(notice->text()));
-      QCOMPARE(notice->textFormat(), Qt::PlainText);
+      QCOMPARE(notice->AlertLength(), 0);
       QVERIFY(told.summaries.isEmpty());
     }
   }
