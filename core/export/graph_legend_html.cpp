@@ -11,18 +11,21 @@ std::string GraphLegendHtml(const WarLayout& layout) {
   for (const LegendItem& item : layout.legend) {
     html += "<li>";
     if (item.sample == LegendItem::Sample::kLine) {
-      // The picture's sample: a line with a head at its end, or at both ends.
+      // The picture's sample: a line of its width, with its heads (none, at its end, or at
+      // both ends).
       const std::string& colour = item.style.colour;
       html +=
           "<svg class=\"sample\" width=\"44\" height=\"12\" viewBox=\"0 0 44 12\">"
           "<line x1=\"8\" y1=\"6\" x2=\"36\" y2=\"6\" stroke=\"" +
-          colour + "\" stroke-width=\"2\"" +
-          (item.style.dashed ? " stroke-dasharray=\"4 3\"" : "") +
-          "/><path d=\"M36 1L44 6L36 11Z\" fill=\"" + colour + "\"/>";
+          colour + "\" stroke-width=\"" + PixelText(item.style.width) + "\"" +
+          (item.style.dashed ? " stroke-dasharray=\"4 3\"" : "") + "/>";
+      if (!item.heads.empty()) html += "<path d=\"M36 1L44 6L36 11Z\" fill=\"" + colour + "\"/>";
       if (item.heads.size() == 2) html += "<path d=\"M8 1L0 6L8 11Z\" fill=\"" + colour + "\"/>";
       html += "</svg>";
     } else if (item.sample == LegendItem::Sample::kSwatch) {
-      html += "<span class=\"swatch\" style=\"background: " + item.fill + "\"></span>";
+      html += "<span class=\"swatch\" style=\"background: " + item.fill +
+              (item.stroke.empty() ? "" : "; box-shadow: inset 0 0 0 1.5px " + item.stroke) +
+              "\"></span>";
     }
     html += EscapeMarkup(item.text) + "</li>\n";
   }

@@ -122,7 +122,7 @@ TEST(WarSummaryHtmlTest, OpensThePageWithTheSummaryAndLinksToEverySection) {
   // The legends in the graph's colours, readable on a phone.
   const std::string began = WarLineStyle(WarState::kNew, picture.races.size()).colour;
   EXPECT_NE(page.find("td.new { background: " + began), std::string::npos) << "the table's";
-  EXPECT_NE(page.find("stroke=\"" + began + "\" stroke-width=\"2\"/>"), std::string::npos)
+  EXPECT_NE(page.find("y2=\"6\" stroke=\"" + began + "\" stroke-width=\""), std::string::npos)
       << "the graph's legend sample";
   EXPECT_NE(page.find(std::string("<span class=\"swatch\" style=\"background: ") + BlocColour(0) +
                       "\"></span>Lyra, Vega</li>"),
