@@ -4,6 +4,7 @@
 set(TUMULT_CORE_PART_SOURCES
   graph_legend_html.cpp
   json_writer.cpp
+  strength_export_html.cpp
   war_export.cpp
   war_export_csv.cpp
   war_export_html.cpp

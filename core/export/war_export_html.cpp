@@ -6,11 +6,13 @@
 #include <utility>
 
 #include "core/export/graph_legend_html.h"
+#include "core/export/strength_export_html.h"
 #include "core/export/war_summary_html.h"
 #include "core/game/blocs_output.h"
 #include "core/game/mark_explanation_output.h"
 #include "core/picture/markup_text.h"
 #include "core/picture/war_picture_svg.h"
+#include "core/strength/strength_output.h"
 #include "lib/cp1251.h"
 
 namespace tumult {
@@ -27,9 +29,13 @@ table.wars thead th { writing-mode: vertical-rl; transform: rotate(180deg); whit
   vertical-align: bottom; }
 table.wars tbody th { text-align: left; white-space: nowrap; }
 td.mutual { font-weight: bold; text-decoration: underline; }
-.graph svg { max-width: 100%; height: auto; }
+.graph svg, .chart svg { max-width: 100%; height: auto; }
+table.strength { border-collapse: collapse; font-size: 13px; }
+table.strength th, table.strength td { border: 1px solid #ccc; padding: 1px 6px; text-align: right; }
+table.strength tbody th { text-align: left; white-space: nowrap; }
+tr.dead { color: #888; }
 .began { color: #a01010; } .ended { color: #666; }
-ul.changes { columns: 18em; }
+ul.changes { columns: 18em; } li.changed { font-weight: bold; }
 nav.sections { margin: 1em 0; font-size: 1.1em; }
 .summary h3 { font-size: 1em; margin: 0.8em 0 0.2em; } .summary ul, .summary ol { margin: 0; }
 .swatch { display: inline-block; width: 0.9em; height: 0.9em; border-radius: 50%;
@@ -133,6 +139,32 @@ void Table(std::string& html, const WarPicture& picture, const std::vector<std::
   html += "</tbody></table></div>\n</section>\n";
 }
 
+// Who is winning each war going on: both sides' figures when it began and now, worded as the
+// news words it.
+void Standings(std::string& html, const std::vector<WarStanding>& standings) {
+  html +=
+      "<h3>Who is winning</h3>\n<p>Each war going on this turn (fire either way): both sides' "
+      "figures before it began and now, the first side's before \"against\"; in bold: "
+      "moved this turn.</p>\n"
+      "<ul class=\"standings\">\n";
+  for (const WarStanding& standing : standings) {
+    if (standing.figures.empty()) continue;
+    std::string shifts;
+    for (const FigureShift& shift : standing.figures) {
+      shifts += (shifts.empty() ? "" : "; ") + EscapeMarkup(Cp1251ToUtf8(shift.figure)) + " " +
+                FigureNumberText(shift.first_then) + " \u2192 " +
+                FigureNumberText(shift.first_now) + " against " +
+                FigureNumberText(shift.second_then) + " \u2192 " +
+                FigureNumberText(shift.second_now);
+    }
+    html += std::string("<li") + (standing.changed_this_turn ? " class=\"changed\"" : "") + ">" +
+            EscapeMarkup(Cp1251ToUtf8(standing.first)) + " \u2014 " +
+            EscapeMarkup(Cp1251ToUtf8(standing.second)) + ", at war since turn " +
+            std::to_string(standing.began) + ": " + shifts + "</li>\n";
+  }
+  html += "</ul>\n";
+}
+
 void Evidence(std::string& html, const WarPicture& picture, const std::vector<std::string>& names,
               const WarExportExtras& extras) {
   html += "<h2>Evidence</h2>\n";
@@ -223,6 +255,7 @@ std::string WarExportHtml(const WarPicture& picture, const WarLayout& layout,
   if (!extras.news.empty()) sections.push_back({"news", "News"});
   if (extras.blocs != nullptr) sections.push_back({"blocs", "Blocs"});
   sections.push_back({"graph", "Graph"});
+  if (extras.strength != nullptr) sections.push_back({"strength", "Strength"});
   sections.push_back({"table", "War table"});
   if (extras.history != nullptr) sections.push_back({"history", "History"});
   html += WarSummaryHtml(SummariseWars(picture), sections);
@@ -231,7 +264,11 @@ std::string WarExportHtml(const WarPicture& picture, const WarLayout& layout,
   html += "<section id=\"graph\">\n<h2>Graph</h2>\n<div class=\"graph scroll\">\n" +
           WarPictureSvg(picture, layout, false) + "</div>\n" + GraphLegendHtml(layout) +
           "</section>\n";
+  if (extras.strength != nullptr) {
+    html += "<section id=\"strength\">\n" + StrengthHtmlSection(*extras.strength) + "</section>\n";
+  }
   Table(html, picture, names);
+  if (extras.standings != nullptr && !extras.standings->empty()) Standings(html, *extras.standings);
   Changes(html, picture, names);
   Evidence(html, picture, names, extras);
   if (extras.history != nullptr) History(html, picture, *extras.history);

@@ -13,5 +13,6 @@ set(TUMULT_CORE_PART_SOURCES
   new_fire.cpp
   turn_news.cpp
   turn_news_output.cpp
+  war_standing.cpp
   war_history.cpp
   war_history_output.cpp)

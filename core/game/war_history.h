@@ -3,10 +3,12 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "core/game/game_turns.h"
+#include "core/log/fire_lines.h"
 
 namespace tumult {
 
@@ -33,5 +35,10 @@ struct GameHistory {
 };
 
 GameHistory ComputeHistory(const GameTurns& game);
+
+// Per pair of a history and per period of it, the sum over the period's known turns of the
+// fire's intensity in the battle log; none when no turn of the period has a logged report.
+using PeriodLines = std::vector<std::vector<std::optional<std::int64_t>>>;
+PeriodLines FireLinesOfPeriods(const GameHistory& history, const GameFireLines& fire);
 
 }  // namespace tumult
