@@ -9,6 +9,7 @@
 #include "app/cli/command_args.h"
 #include "app/cli/command_table.h"
 #include "app/cli/commands.h"
+#include "app/cli/no_saved_game.h"
 #include "app/cli/output.h"
 #include "app/cli/usage.h"
 #include "core/game/game_turns.h"
@@ -65,7 +66,8 @@ int RunNewsCommand(const CliOptions& options, const std::vector<std::string>& ar
       turn.value_or(std::numeric_limits<std::int32_t>::max()));
   const std::string& game = split.positionals[0];
   if (known.turns.empty()) {
-    return NothingToTell(
+    return NoSavedGame(
+        options, game,
         turn ? FillIn(Tr("no saved table of game {1} in {2} up to turn {3}"),
                       {game, known.folder, std::to_string(*turn)})
              : FillIn(Tr("no saved table of game {1} in {2}"), {game, known.folder}));
