@@ -13,4 +13,5 @@ set(TUMULT_CORE_PART_SOURCES
   turn_news.cpp
   turn_news_output.cpp
   war_history.cpp
+  war_history_intensity.cpp
   war_history_output.cpp)

@@ -2,6 +2,7 @@
 
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -33,5 +34,9 @@ struct GameHistory {
 };
 
 GameHistory ComputeHistory(const GameTurns& game);
+
+// The indexes of history.pairs in the order that shows a war's two directions together: by the
+// two races of a pair (the one that sorts first, then the other), A -> B right above B -> A.
+std::vector<std::size_t> PairsBesideReverses(const GameHistory& history);
 
 }  // namespace tumult
