@@ -4,6 +4,7 @@
 
 #include "core/export/war_export.h"
 #include "core/game/game_turns.h"
+#include "core/game/war_history_intensity.h"
 #include "core/program_folder.h"
 #include "core/table/game_folder_search.h"
 #include "core/table/previous_table.h"
@@ -14,6 +15,7 @@
 #include "ui/news_page.h"
 #include "ui/pages_context.h"
 #include "ui/table_hover.h"
+#include "ui/table_marks.h"
 
 #include <QFile>
 #include <QFileDialog>
@@ -32,7 +34,23 @@ struct TablePages::Shown {
   WarPicture picture;
   WarLayout layout;
   GameContext context;
+  std::vector<std::vector<TurnIntensity>> intensities;  // by pair of context.history
 };
+
+namespace {
+
+// The weight of each turn of the history's periods; none where the battle log cannot be read
+// (the pages are a view: the run that met the failure has said so).
+std::vector<std::vector<TurnIntensity>> IntensitiesOf(const GameContext& context) {
+  if (context.history.pairs.empty()) return {};
+  try {
+    return ReadHistoryIntensities(context.app_folder, context.history);
+  } catch (const FileError&) {
+    return {};
+  }
+}
+
+}  // namespace
 
 // What a read off the window's thread gives: the table's story, or why there is none.
 struct TablePages::Story {
@@ -57,7 +75,8 @@ TablePages::TablePages(QTabWidget* pages, QPlainTextEdit* table_view)
       graph_(new GraphPage),
       history_(new HistoryPage),
       news_(new NewsPage),
-      hover_(new TableHover(table_view)) {
+      hover_(new TableHover(table_view)),
+      marks_(new TableMarks(table_view)) {
   pages_->addTab(graph_, QString::fromUtf8(u8"Граф"));
   pages_->addTab(history_, QString::fromUtf8(u8"История"));
   pages_->addTab(news_, QString::fromUtf8(u8"Новости"));
@@ -104,6 +123,7 @@ void TablePages::Read(const std::string& app_folder, const LineList& document) {
   if (!ReadGameTurn(document, current, &header.game)) {
     if (waiting_) ShowNothing();
     hover_->SetTable(document, nullptr, nullptr);
+    marks_->SetTable(document, nullptr);
     return;
   }
   header.turn = current.turn;
@@ -142,6 +162,7 @@ void TablePages::Read(const std::string& app_folder, const LineList& document) {
           shown->picture = BuildWarPicture(header.game, current, has_previous ? &previous : nullptr,
                                            context.blocs ? &*context.blocs : nullptr);
           shown->layout = LayOutWarPicture(shown->picture);
+          shown->intensities = IntensitiesOf(context);
           story.shown = std::move(shown);
         } catch (...) {
           // Told on the window's thread, where its handlers are.
@@ -159,10 +180,13 @@ void TablePages::ShowPicture(const LineList& document, WarPicture picture, GameC
   shown->picture = std::move(picture);
   shown->context = std::move(context);
   shown->layout = LayOutWarPicture(shown->picture);
+  shown->intensities = IntensitiesOf(shown->context);
   Display(document, std::move(shown));
 }
 
 void TablePages::DropPending() {
+  // The marks go with the table they were of: the run may put any text in the view.
+  if (read_document_ != nullptr) marks_->SetTable(*read_document_, nullptr);
   if (pending_ == nullptr) return;
   ++generation_;
   pending_ = nullptr;
@@ -176,6 +200,7 @@ void TablePages::ShowWaiting(const LineList& document) {
   history_->ShowWaiting();
   news_->ShowWaiting();
   hover_->SetTable(document, nullptr, nullptr);
+  marks_->SetTable(document, nullptr);
   LetGo(std::move(shown_));
 }
 
@@ -208,9 +233,10 @@ void TablePages::Display(const LineList& document, std::shared_ptr<Shown> shown)
   waiting_ = false;
   // The pages point into the new table before the old one goes.
   graph_->ShowPicture(&shown->picture, &shown->layout);
-  history_->ShowHistory(shown->context.history);
+  history_->ShowHistory(shown->context.history, shown->intensities);
   news_->ShowNews(shown->context.news_lines);
   hover_->SetTable(document, &shown->picture, &shown->context);
+  marks_->SetTable(document, &shown->picture);
   LetGo(std::exchange(shown_, std::move(shown)));
 }
 

@@ -26,13 +26,14 @@ class GraphPage;
 class HistoryPage;
 class NewsPage;
 class TableHover;
+class TableMarks;
 
 // The pages that show the current table beyond its text: "Граф" (the picture, saved as SVG or
 // PNG, and the table exported), "История" (the game's war periods) and "Новости" (the turn's
-// news), and the table view's tooltips. The table's story (its game's history, blocs and news,
-// its picture and layout) is read once each time the table view's document changes, off the
-// window's thread: the pages wait ("Загрузка…") and fill in as it arrives; a story overtaken by
-// another table is dropped unseen. The pages only draw what the story gave.
+// news), and the table view's tooltips and marks' states. The table's story (its game's history,
+// blocs and news, its picture and layout) is read once each time the table view's document changes,
+// off the window's thread: the pages wait ("Загрузка…") and fill in as it arrives; a story
+// overtaken by another table is dropped unseen. The pages only draw what the story gave.
 class TablePages : public QObject {
   Q_OBJECT
 
@@ -84,6 +85,7 @@ class TablePages : public QObject {
   HistoryPage* History() const { return history_; }
   NewsPage* News() const { return news_; }
   TableHover* Hover() const { return hover_; }
+  TableMarks* Marks() const { return marks_; }
 
  signals:
   // The story of the table last read has arrived and every page shows it.
@@ -113,6 +115,7 @@ class TablePages : public QObject {
   HistoryPage* history_;
   NewsPage* news_;
   TableHover* hover_;
+  TableMarks* marks_;
   ContextReader context_reader_;
   SaveDialogHook save_hook_;
   std::shared_ptr<Shown> shown_;
