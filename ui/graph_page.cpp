@@ -12,7 +12,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QScrollArea>
-#include <QScrollBar>
+#include <QStringList>
 #include <QToolButton>
 #include <QToolTip>
 #include <QVBoxLayout>
@@ -29,6 +29,10 @@ constexpr std::size_t kMostTiles = 64;  // some 64 MiB
 // A picture of at most this many lines draws a tile in a few milliseconds: in the paint itself,
 // at once (a worker thread would take longer to start on it); a larger one on worker threads.
 constexpr std::size_t kLinesDrawnAtOnce = 1000;
+// The most names a race's tooltip gives of those it fires on, and of those firing on it.
+constexpr std::size_t kTipNames = 10;
+// How far a fitted picture grows in a large window.
+constexpr double kLargestFit = 4;
 
 // The tile of layout drawn at scale whose top left corner is at corner (canvas pixels), for a
 // screen of ratio device pixels a pixel; stops early (a partial tile) once *stop is true.
@@ -69,7 +73,31 @@ QToolButton* TextButton(QWidget* parent, const char* name, const char8_t* text,
   return button;
 }
 
+// The names of races, the first kTipNames of them, then how many more.
+QString NameList(const WarPicture& picture, const std::vector<int>& races) {
+  if (races.empty()) return QString::fromUtf8(u8"—");
+  QStringList names;
+  for (std::size_t k = 0; k < races.size() && k < kTipNames; ++k)
+    names << QString::fromStdString(
+        Cp1251ToUtf8(picture.races[static_cast<std::size_t>(races[k])]));
+  const QString shown = names.join(QStringLiteral(", "));
+  if (races.size() <= kTipNames) return shown;
+  return QString::fromUtf8(u8"%1 и ещё %2").arg(shown).arg(races.size() - kTipNames);
+}
+
 }  // namespace
+
+QString RaceTip(const WarPicture& picture, int race) {
+  std::vector<int> targets, shooters;
+  for (const WarArrow& arrow : picture.arrows) {
+    if (arrow.shooter == race) targets.push_back(arrow.target);
+    if (arrow.target == race) shooters.push_back(arrow.shooter);
+  }
+  // The arrows go row by row, each row by column: both lists come in the table's order.
+  return QString::fromUtf8(u8"раса «%1»\nстреляет по: %2\nпо ней стреляют: %3")
+      .arg(QString::fromStdString(Cp1251ToUtf8(picture.races[static_cast<std::size_t>(race)])),
+           NameList(picture, targets), NameList(picture, shooters));
+}
 
 GraphCanvas::GraphCanvas(QWidget* parent)
     : QWidget(parent), stop_(std::make_shared<std::atomic<bool>>(false)) {
@@ -227,16 +255,7 @@ void GraphCanvas::mouseMoveEvent(QMouseEvent* event) {
     QToolTip::hideText();
     return;
   }
-  int fires = 0, fired_on = 0;
-  for (const WarArrow& arrow : picture_->arrows) {
-    if (arrow.shooter == race) ++fires;
-    if (arrow.target == race) ++fired_on;
-  }
-  const QString name =
-      QString::fromStdString(Cp1251ToUtf8(picture_->races[static_cast<std::size_t>(race)]));
-  QToolTip::showText(
-      event->globalPosition().toPoint(),
-      name + QString::fromUtf8(u8": стреляет по %1, по ней — %2").arg(fires).arg(fired_on), this);
+  QToolTip::showText(event->globalPosition().toPoint(), RaceTip(*picture_, race), this);
 }
 
 void GraphCanvas::leaveEvent(QEvent* event) {
@@ -257,7 +276,7 @@ GraphPage::GraphPage(QWidget* parent) : QWidget(parent) {
   export_ = TextButton(bar, "Export", u8"Экспорт...",
                        u8"Сохранить таблицу как веб-страницу, CSV или JSON");
   fit_ = TextButton(bar, "Fit", u8"Вписать",
-                    u8"Вписать граф в ширину страницы или показать в натуральную величину");
+                    u8"Вписать граф в страницу или показать в натуральную величину");
   fit_->setCheckable(true);
   fit_->setChecked(true);
   fit_->setEnabled(true);
@@ -318,10 +337,10 @@ bool GraphPage::Fitted() const { return fit_->isChecked(); }
 void GraphPage::Fit() {
   double scale = 1;
   if (layout_ != nullptr && fit_->isChecked()) {
-    // To the page's width: the legend below the circle may be long, and scrolls.
-    const QSize room =
-        scroll_->maximumViewportSize() - QSize(scroll_->verticalScrollBar()->sizeHint().width(), 0);
-    scale = std::min(1.0, room.width() / layout_->width);
+    // The whole picture, its legend included, in the page: shrunk or grown to fit, so that no
+    // scroll bar is needed.
+    const QSize room = scroll_->maximumViewportSize();
+    scale = std::min({kLargestFit, room.width() / layout_->width, room.height() / layout_->height});
   }
   canvas_->SetScale(std::max(scale, 0.05));
 }

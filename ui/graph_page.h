@@ -92,6 +92,10 @@ class GraphCanvas : public QWidget {
   QThreadPool painters_;
 };
 
+// The tooltip of race in picture: its name, the races it fires on and those firing on it in the
+// table's order, up to 10 of each, then how many more ("и ещё 4"); "—" for none.
+QString RaceTip(const WarPicture& picture, int race);
+
 // The page "Граф": the current table's picture with its legend and blocs, scrollable, and the
 // buttons (and the picture's context menu) that save it as SVG or PNG and export the table.
 class GraphPage : public QWidget {
@@ -106,7 +110,8 @@ class GraphPage : public QWidget {
   void ShowWaiting();
   GraphCanvas* Canvas() const { return canvas_; }
   const WarLayout* Layout() const { return layout_; }  // nullptr without a table
-  // Whether the picture is shrunk to the page's width (on at first) or shown at its own size.
+  // Whether the picture is fitted whole into the page, shrunk or grown (on at first), or shown at
+  // its own size.
   void SetFitted(bool fitted);
   bool Fitted() const;
   // The races and the lines drawn (0 without a table).
@@ -122,7 +127,7 @@ class GraphPage : public QWidget {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  // Shrinks the picture to the page's width when fitted, else shows it at its own size.
+  // Fits the whole picture into the page when fitted, else shows it at its own size.
   void Fit();
 
   QLabel* caption_;

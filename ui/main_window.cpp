@@ -27,11 +27,38 @@
 #include <QToolButton>
 
 #include <algorithm>
+#include <cstdint>
+#include <iterator>
+#include <string>
 #include <utility>
+#include <vector>
 
 namespace tumult {
 
 namespace {
+
+// What the table view and the header fields show before a run, which empties them first.
+struct ShownTable {
+  explicit ShownTable(const Workspace& views) {
+    table.Assign(views.TableView());
+    for (const Workspace::Field field : kFields) fields.push_back(views.FieldText(field));
+    turn = views.Turn();
+  }
+  // Puts them back, the table view shown.
+  void Restore(Workspace& views) const {
+    views.TableView().Assign(table);
+    for (std::size_t i = 0; i < std::size(kFields); ++i) views.SetFieldText(kFields[i], fields[i]);
+    views.SetTurn(turn);
+    views.ShowTableView(true);
+  }
+
+  static constexpr Workspace::Field kFields[] = {Workspace::Field::kGame, Workspace::Field::kRaces,
+                                                 Workspace::Field::kPlanets,
+                                                 Workspace::Field::kSize};
+  LineList table;
+  std::vector<std::string> fields;
+  std::int32_t turn = -1;
+};
 
 QString OutOfMemoryMessage() {
   return QStringLiteral(
@@ -81,6 +108,7 @@ void TForm1::FormCreate() {
   };
   try {
     PrepareViews(*views_, app_folder_, MergeListAtStart::kRead);
+    RestoreChosenMergeFolder();
     const std::string notice = RestoreLastRun(*views_, app_folder_);
     if (!notice.empty()) show_later(QString::fromUtf8(Cp1251ToUtf8(notice)), false);
   } catch (const FileError& error) {
@@ -146,7 +174,9 @@ void TForm1::Timer1Timer() {
     Timer1->setInterval(1000);
     if (!args_.empty()) {
       RunCommand([this] {
-        ShowRunResult(ProcessCommandLineReport(*views_, app_folder_, args_), args_[0]);
+        ShowRunResult(KeepingShownTable(
+                          [this] { return ProcessCommandLineReport(*views_, app_folder_, args_); }),
+                      args_[0]);
       });
       // The buttons are off now: the focus goes to the table, not to the next field in line.
       Memo1->setFocus();
@@ -171,7 +201,8 @@ void TForm1::ShowMergeList(bool on) {
 void TForm1::SpeedButton1Click() {
   RunCommand([this] {
     const bool merging = views_->SwitchOn(Workspace::Switch::kMerge);
-    const RunResult result = ProcessChosenReports(*views_, app_folder_);
+    const RunResult result =
+        KeepingShownTable([this] { return ProcessChosenReports(*views_, app_folder_); });
     ShowRunResult(result, merging ? std::string() : views_->ChosenFile());
   });
 }
@@ -198,6 +229,18 @@ void TForm1::SpeedButton3Click() {
     PointDialogAtCurrentTable();
     ShowRunResult(CompareChosenTable(*views_, app_folder_));
   });
+}
+
+RunResult TForm1::KeepingShownTable(const std::function<RunResult()>& run) {
+  const ShownTable before(*views_);
+  try {
+    RunResult result = run();
+    if (!result.Written()) before.Restore(*views_);
+    return result;
+  } catch (...) {
+    before.Restore(*views_);
+    throw;
+  }
 }
 
 void TForm1::ShowLogFailure(const RunResult& result) {

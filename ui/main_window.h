@@ -11,6 +11,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -33,6 +34,7 @@ class QToolButton;
 
 namespace tumult {
 
+class NoticeLine;
 class TAboutBox;
 class TPanel;
 class TableZoom;
@@ -57,6 +59,11 @@ class TForm1 : public QMainWindow {
   const std::string& AppFolder() const { return app_folder_; }
   // True while the process, comparison or batch command runs (its yields run other handlers).
   bool CommandRunning() const { return command_running_; }
+  // Answers the folder dialog of the merge list's "Папка..." action in place of showing it: a
+  // folder, or nullopt for a cancel; an empty function restores the real dialog.
+  void SetFolderDialogHook(std::function<std::optional<std::string>()> hook) {
+    folder_dialog_hook_ = std::move(hook);
+  }
   // True once the first tick of the start-up timer has run, with its batch if any.
   bool StartupDone() const { return !first_tick_ && !command_running_; }
 
@@ -82,6 +89,10 @@ class TForm1 : public QMainWindow {
   void SpeedButton1Click();
   void SpeedButton2Click();
   void SpeedButton3Click();
+  // Runs a process run; when it writes nothing (or fails) the table view and the header fields
+  // show again what they showed before it, so the window never shows another turn than its
+  // fields say.
+  RunResult KeepingShownTable(const std::function<RunResult()>& run);
   // Runs a command unless one is running; a file error ends it with its message in a box.
   void RunCommand(const std::function<void()>& command);
   // A run whose battle log could not be written says so in a box; its table is saved.
@@ -103,6 +114,8 @@ class TForm1 : public QMainWindow {
   // the run processed: remembered among the last ones when its table was written.
   void ShowRunResult(const RunResult& result, const std::string& report = {});
   void ShowNotice(const QStringList& lines);
+  // The details button shown while the notice is cut or an import passed sources over.
+  void UpdateDetailsButton();
   // The whole table view's text on the clipboard.
   void CopyTable();
   // The current game's folder in the desktop's file manager (or the program folder).
@@ -113,6 +126,15 @@ class TForm1 : public QMainWindow {
   // Points the open dialog at the current game's folder with its table selected, when there.
   void PointDialogAtCurrentTable();
   void FillRecentMenu();
+  // The merge list's actions: "Папка..." chooses another merge folder, remembered in window.ini,
+  // and "Папка по умолчанию" goes back to the program folder's JoinRep/.
+  void BuildMergeFolderActions();
+  // At start: the merge folder chosen earlier, when it is still a folder. Throws FileError when
+  // it cannot be listed.
+  void RestoreChosenMergeFolder();
+  // Lists folder (file-system bytes, with trailing "/") as the merge folder, or the default one
+  // when empty, and remembers the choice. Throws FileError when it cannot be listed.
+  void UseMergeFolder(const std::string& folder);
   void ProcessRecentReport(const std::string& path);
 
   // The import of a backlog from the window (main_window_import.cpp): the drop, the menu's
@@ -167,7 +189,7 @@ class TForm1 : public QMainWindow {
   QTimer* Timer1;
   QToolButton* CopyButton;
   QToolButton* FolderButton;
-  QLabel* Notice;
+  NoticeLine* Notice;
   QLabel* TableLegend;   // the marks' styles under the table view
   QCheckBox* AtWarOnly;  // hides the rows of races without fire
   QLabel* ColumnRace;    // the column under the pointer, in the bottom line
@@ -175,9 +197,11 @@ class TForm1 : public QMainWindow {
   QToolButton* DetailsButton;  // the sources the last import passed over, in a box
   QShortcut* CancelShortcut;   // Esc during an import
   QString passed_over_list_;
+  QString notice_whole_;  // the notice's lines, one a line
   bool import_cancel_ = false;
   TableZoom* zoom_;
   bool frame_sized_ = false;
+  std::function<std::optional<std::string>()> folder_dialog_hook_;
   std::unique_ptr<QtWorkspace> views_;
   TablePages* pages_;
 };

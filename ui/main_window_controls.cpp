@@ -203,6 +203,13 @@ void TForm1::BuildControls() {
   fixed.setStyleHint(QFont::Monospace);
   Memo1->setFont(fixed);
   SetDesignedBase(Memo1, kSilver);
+  // Shown while the view holds no table: what a first start does next, in one line, in the
+  // table's own text colour (the theme's pale placeholder grey is hard to read on silver).
+  QPalette hint_palette = Memo1->palette();
+  hint_palette.setColor(QPalette::PlaceholderText, hint_palette.color(QPalette::Text));
+  Memo1->setPalette(hint_palette);
+  Memo1->setPlaceholderText(
+      QString::fromUtf8(u8"Обработайте отчет (Ctrl+O) или перетащите файлы в окно"));
   panel5_layout->addWidget(Memo1);
   ListRep = Named(new QListWidget, "ListRep");
   ListRep->setFont(base);

@@ -5,23 +5,28 @@
 #include "core/program_folder.h"
 #include "core/run/outcome_text.h"
 #include "core/table/game_folder_search.h"
+#include "ui/notice_line.h"
 #include "ui/panel.h"
 #include "ui/recent_reports.h"
 #include "ui/table_hover.h"
 #include "ui/table_marks.h"
 #include "ui/table_pages.h"
 #include "ui/table_zoom.h"
+#include "ui/user_settings.h"
 #include "ui/view_colours.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QDesktopServices>
+#include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QListWidget>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QScreen>
@@ -56,6 +61,16 @@ QToolButton* HelperButton(QWidget* parent, const char* name, const QIcon& icon,
   button->setToolTip(hint);
   button->setAccessibleName(hint);
   return button;
+}
+
+// The turns a comparison found not saved: "Сравнение с ходом 8: ходы 9-10 не сохранены".
+QString MissedTurnsNotice(const TurnSpan& missed) {
+  const qint64 compared = qint64{missed.first} - 1;
+  if (missed.first == missed.last)
+    return QString::fromUtf8(u8"Сравнение с ходом %1: ход %2 не сохранён")
+        .arg(QString::number(compared), QString::number(missed.first));
+  return QString::fromUtf8(u8"Сравнение с ходом %1: ходы %2-%3 не сохранены")
+      .arg(QString::number(compared), QString::number(missed.first), QString::number(missed.last));
 }
 
 }  // namespace
@@ -106,7 +121,7 @@ void TForm1::BuildConveniences() {
                               QIcon::fromTheme(QStringLiteral("folder-open"),
                                                style()->standardIcon(QStyle::SP_DirOpenIcon)),
                               QString::fromUtf8(u8"Открыть папку игры"));
-  Notice = new QLabel(Panel2);
+  Notice = new NoticeLine(Panel2);
   Notice->setObjectName(QStringLiteral("Notice"));
   // The design's maroon, made readable on the bar's own colour under any theme.
   QPalette notice_palette = Notice->palette();
@@ -115,9 +130,9 @@ void TForm1::BuildConveniences() {
       ReadableOn(IsDarkPalette(notice_palette) ? QColor(255, 140, 140) : QColor(128, 0, 0),
                  {notice_palette.color(QPalette::Window)}));
   Notice->setPalette(notice_palette);
-  // A long notice neither widens the window nor wraps; its tooltip holds the whole of it.
+  // A long notice neither widens the window nor runs off its edge: it ends in an ellipsis, and
+  // the details button and its tooltip hold the whole of it.
   Notice->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-  Notice->setTextFormat(Qt::PlainText);
   auto* bottom = static_cast<QHBoxLayout*>(Panel2->layout());
   int at = bottom->indexOf(CheckBox2) + 1;
   bottom->insertSpacing(at++, 4);
@@ -141,6 +156,7 @@ void TForm1::BuildConveniences() {
                               SpeedButton1->style()->pixelMetric(QStyle::PM_MenuButtonIndicator));
   connect(RecentMenu, &QMenu::aboutToShow, this, [this] { FillRecentMenu(); });
 
+  BuildMergeFolderActions();
   BuildTableLegend();
 
   zoom_ = new TableZoom(Memo1);
@@ -191,6 +207,46 @@ void TForm1::BuildTableLegend() {
   });
 }
 
+void TForm1::BuildMergeFolderActions() {
+  ListRep->setContextMenuPolicy(Qt::ActionsContextMenu);
+  auto* choose = new QAction(QString::fromUtf8(u8"Папка..."), ListRep);
+  choose->setObjectName(QStringLiteral("ChooseMergeFolder"));
+  auto* back = new QAction(QString::fromUtf8(u8"Папка по умолчанию"), ListRep);
+  back->setObjectName(QStringLiteral("DefaultMergeFolder"));
+  ListRep->addActions({choose, back});
+  connect(choose, &QAction::triggered, this, [this] {
+    if (command_running_) return;
+    std::optional<std::string> folder;
+    if (folder_dialog_hook_) {
+      folder = folder_dialog_hook_();
+    } else {
+      const QString chosen = QFileDialog::getExistingDirectory(
+          this, QString::fromUtf8(u8"Папка отчетов для объединения"),
+          FromBytes(views_->MergeFolder()));
+      if (!chosen.isEmpty()) folder = QFile::encodeName(chosen).toStdString();
+    }
+    if (folder && !folder->empty())
+      Guarded([this, &folder] { UseMergeFolder(folder->back() == '/' ? *folder : *folder + "/"); });
+  });
+  connect(back, &QAction::triggered, this, [this] {
+    if (!command_running_) Guarded([this] { UseMergeFolder(std::string()); });
+  });
+}
+
+void TForm1::RestoreChosenMergeFolder() {
+  const QString chosen = ChosenMergeFolder();
+  if (chosen.isEmpty() || !QFileInfo(chosen).isDir()) return;
+  views_->SetMergeFolder(QFile::encodeName(chosen).toStdString() + "/");
+  views_->RereadMergeList();
+}
+
+void TForm1::UseMergeFolder(const std::string& folder) {
+  views_->SetMergeFolder(folder.empty() ? MergeFolderPath(app_folder_) : folder);
+  views_->RereadMergeList();
+  // Remembered without its trailing "/", as the folder dialog gives it.
+  SetChosenMergeFolder(folder.empty() ? QString() : QDir(FromBytes(folder)).absolutePath());
+}
+
 void TForm1::SizeFrameAsDesigned() {
   if (frame_sized_ || !isVisible()) return;
   const QSize frame = frameGeometry().size() - geometry().size();
@@ -210,6 +266,7 @@ void TForm1::ShowRunResult(const RunResult& result, const std::string& report) {
   if (const std::string text = NoDocumentText(result);
       !text.empty() && result.outcome != RunOutcome::kNoPreviousTable)
     lines << QString::fromStdString(text);
+  if (result.missed_turns) lines << MissedTurnsNotice(*result.missed_turns);
   // A merge that wrote nothing has said why already.
   if (result.Written())
     for (const PassedOver& file : result.passed_over)
@@ -219,9 +276,18 @@ void TForm1::ShowRunResult(const RunResult& result, const std::string& report) {
 }
 
 void TForm1::ShowNotice(const QStringList& lines) {
-  Notice->setText(lines.join(QStringLiteral("; ")));
-  Notice->setToolTip(lines.join(QLatin1Char('\n')));
-  DetailsButton->hide();
+  passed_over_list_.clear();
+  notice_whole_ = lines.join(QLatin1Char('\n'));
+  Notice->SetNotice(lines.join(QStringLiteral("; ")));
+  Notice->setToolTip(notice_whole_);
+  UpdateDetailsButton();
+}
+
+void TForm1::UpdateDetailsButton() {
+  const bool passed_over = !passed_over_list_.isEmpty();
+  DetailsButton->setToolTip(passed_over ? QString::fromUtf8(u8"Что импорт пропустил и почему")
+                                        : QString::fromUtf8(u8"Весь текст сообщения"));
+  DetailsButton->setVisible(Notice->Cut() || passed_over);
 }
 
 void TForm1::CopyTable() { QApplication::clipboard()->setText(Memo1->toPlainText()); }
@@ -263,7 +329,9 @@ void TForm1::FillRecentMenu() {
 void TForm1::ProcessRecentReport(const std::string& path) {
   RunCommand([this, &path] {
     views_->ShowTablePage();
-    ShowRunResult(ProcessReport(*views_, app_folder_, path), path);
+    ShowRunResult(
+        KeepingShownTable([this, &path] { return ProcessReport(*views_, app_folder_, path); }),
+        path);
   });
 }
 

@@ -7,6 +7,7 @@
 #include "core/import/source_files.h"
 #include "core/table/table_reader.h"
 #include "ui/import_notice.h"
+#include "ui/notice_line.h"
 #include "ui/panel.h"
 
 #include <QDragEnterEvent>
@@ -55,14 +56,19 @@ void TForm1::BuildImport() {
   DetailsButton->setObjectName(QStringLiteral("DetailsButton"));
   DetailsButton->setText(QString::fromUtf8(u8"Подробнее"));
   DetailsButton->setAutoRaise(true);
-  DetailsButton->setToolTip(QString::fromUtf8(u8"Что импорт пропустил и почему"));
   DetailsButton->hide();
   auto* bottom = static_cast<QHBoxLayout*>(Panel2->layout());
   bottom->insertWidget(bottom->indexOf(Notice) + 1, DetailsButton, 0, Qt::AlignVCenter);
   connect(DetailsButton, &QToolButton::clicked, this, [this] {
-    views_->ShowMessageText(QString::fromUtf8(u8"Пропущено при импорте:"), false,
-                            passed_over_list_);
+    if (passed_over_list_.isEmpty()) {
+      views_->ShowMessageText(notice_whole_);
+      return;
+    }
+    const QString title = QString::fromUtf8(u8"Пропущено при импорте:");
+    views_->ShowMessageText(Notice->Cut() ? notice_whole_ + QStringLiteral("\n\n") + title : title,
+                            false, passed_over_list_);
   });
+  connect(Notice, &NoticeLine::CutChanged, this, [this] { UpdateDetailsButton(); });
   // Esc stops an import between its groups; at other times it is left to the controls.
   CancelShortcut = new QShortcut(QKeySequence(Qt::Key_Escape), this);
   CancelShortcut->setEnabled(false);
@@ -158,7 +164,7 @@ void TForm1::ShowImportResult(const ImportSummary& summary, bool cancelled) {
   passed_over_list_ = PassedOverList(summary);
   if (!passed_over_list_.isEmpty()) {
     Notice->setToolTip(Notice->toolTip() + QLatin1Char('\n') + passed_over_list_);
-    DetailsButton->show();
+    UpdateDetailsButton();
   }
   if (!summary.errors.empty()) {
     QStringList errors;

@@ -211,8 +211,13 @@ void QtWorkspace::ShowMessage(const std::string& text, const std::string& detail
   ShowMessageText(FromCp1251(text), false, QString::fromStdString(detail));
 }
 
+void QtWorkspace::ShowError(const std::string& text, const std::string& detail) {
+  ShowMessageText(FromCp1251(text), true, QString::fromStdString(detail));
+}
+
 void QtWorkspace::ShowMessageText(const QString& text, bool is_error, const QString& detail) {
   Refresh();
+  last_message_error_ = is_error;
   if (message_hook_) {
     message_hook_(text, detail);
     return;

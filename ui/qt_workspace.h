@@ -82,6 +82,7 @@ class QtWorkspace : public Workspace {
 
   void ShowTablePage() override;
   void ShowMessage(const std::string& text, const std::string& detail) override;
+  void ShowError(const std::string& text, const std::string& detail) override;
   // Handles pending events when about 15 ms passed since the last time, so a long loop neither
   // freezes the window nor pays an event-loop pass per line.
   void Yield() override;
@@ -97,6 +98,8 @@ class QtWorkspace : public Workspace {
   // A message already in Unicode, shown like ShowMessage; an error gets the error icon.
   void ShowMessageText(const QString& text, bool is_error = false,
                        const QString& detail = QString());
+  // Whether the last message shown was an error (shown with the error icon).
+  bool LastMessageIsError() const { return last_message_error_; }
   // Test hooks; an empty function restores the real dialog or box.
   void SetOpenDialogHook(OpenDialogHook hook) { dialog_hook_ = std::move(hook); }
   void SetMessageHook(MessageHook hook) { message_hook_ = std::move(hook); }
@@ -121,6 +124,7 @@ class QtWorkspace : public Workspace {
   std::uint64_t table_shown_revision_;
   bool busy_ = false;
   bool importing_ = false;
+  bool last_message_error_ = false;
   int filter_ = 1;
   std::string chosen_file_;
   std::int64_t last_yield_ms_ = -1;  // when the window last handled its events; -1 before

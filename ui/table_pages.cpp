@@ -3,6 +3,7 @@
 #include "ui/table_pages.h"
 
 #include "core/export/war_export.h"
+#include "core/export/war_output.h"
 #include "core/game/game_turns.h"
 #include "core/game/war_history_intensity.h"
 #include "core/program_folder.h"
@@ -111,6 +112,9 @@ const WarPicture& TablePages::Picture() const { return shown_->picture; }
 void TablePages::Show(const std::string& app_folder, const LineList& document) {
   if (read_document_ != &document || read_revision_ != document.Revision())
     Read(app_folder, document);
+  else if (shown_ != nullptr && !waiting_)
+    // A command that left the table as it was: its marks, let go for the command, come back.
+    marks_->SetTable(document, &shown_->picture);
 }
 
 void TablePages::Read(const std::string& app_folder, const LineList& document) {
@@ -161,6 +165,7 @@ void TablePages::Read(const std::string& app_folder, const LineList& document) {
           const GameContext& context = shown->context;
           shown->picture = BuildWarPicture(header.game, current, has_previous ? &previous : nullptr,
                                            context.blocs ? &*context.blocs : nullptr);
+          WeighByLog(shown->picture, context.logged);
           shown->layout = LayOutWarPicture(shown->picture);
           shown->intensities = IntensitiesOf(context);
           story.shown = std::move(shown);

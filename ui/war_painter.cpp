@@ -8,6 +8,7 @@
 #include <QPainterPath>
 #include <QPolygonF>
 
+#include <cmath>
 #include <vector>
 
 namespace tumult {
@@ -50,6 +51,29 @@ void DrawText(QPainter& painter, const std::string& text, Point at, double angle
   painter.rotate(angle);
   painter.drawText(QPointF(x, 0), shown);
   painter.restore();
+}
+
+// A race's segments: wedges of its disc, or arcs of its ring when it is hollow. Qt counts angles
+// counter-clockwise on screen, the layout clockwise.
+void DrawSegments(QPainter& painter, const NodeShape& node) {
+  const QRectF disc(node.centre.x - node.radius, node.centre.y - node.radius, 2 * node.radius,
+                    2 * node.radius);
+  for (std::size_t k = 0; k < node.segments.size(); ++k) {
+    const double from = -SegmentAngle(node, k);
+    const double sweep = -(SegmentAngle(node, k + 1) - SegmentAngle(node, k));
+    const QColor colour = LayoutColour(node.segments[k]);
+    if (node.hollow) {
+      painter.setPen(QPen(colour, 2));
+      painter.setBrush(Qt::NoBrush);
+      painter.drawArc(disc, static_cast<int>(std::lround(from * 16)),
+                      static_cast<int>(std::lround(sweep * 16)));
+    } else {
+      QPainterPath wedge(At(node.centre));
+      wedge.arcTo(disc, from, sweep);
+      wedge.closeSubpath();
+      painter.fillPath(wedge, colour);
+    }
+  }
 }
 
 QFont LayoutFont(const WarLayout& layout, double size) {
@@ -99,6 +123,7 @@ void PaintWarLayout(QPainter& painter, const WarLayout& layout, const QRectF& ar
     painter.setPen(QPen(LayoutColour(node.stroke), 1));
     painter.setBrush(LayoutColour(node.fill));
     painter.drawEllipse(At(node.centre), node.radius, node.radius);
+    DrawSegments(painter, node);
     painter.setPen(Qt::black);
     DrawText(painter, label.text, label.anchor, label.angle, label.align);
   }
@@ -113,12 +138,16 @@ void PaintWarLayout(QPainter& painter, const WarLayout& layout, const QRectF& ar
       painter.drawLine(At(item.at), At(item.line_to));
       FillHeads(painter, item.heads, LayoutColour(item.style.colour));
     } else if (item.sample == LegendItem::Sample::kSwatch) {
-      painter.setPen(Qt::NoPen);
+      painter.setPen(item.stroke.empty() ? QPen(Qt::NoPen) : QPen(LayoutColour(item.stroke), 1));
       painter.setBrush(LayoutColour(item.fill));
       painter.drawEllipse(At(item.at), item.swatch_radius, item.swatch_radius);
     }
     painter.setPen(Qt::black);
     DrawText(painter, item.text, item.text_anchor, 0, TextAlign::kStart);
+  }
+  if (!layout.list_title.empty()) {
+    painter.setPen(Qt::black);
+    DrawText(painter, layout.list_title, layout.list_title_anchor, 0, TextAlign::kStart);
   }
   painter.setFont(LayoutFont(layout, layout.title_size));
   DrawText(painter, layout.title, layout.title_anchor, 0, TextAlign::kStart);

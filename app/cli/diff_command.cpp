@@ -4,7 +4,9 @@
 #include "app/cli/commands.h"
 #include "app/cli/headless_start.h"
 #include "app/cli/outcome.h"
+#include "app/cli/output.h"
 #include "app/cli/usage.h"
+#include "core/run/outcome_text.h"
 #include "core/run/turn_difference.h"
 #include "core/workspace/headless_workspace.h"
 #include "lib/file_error.h"
@@ -36,7 +38,8 @@ std::string WhyNoTable(const std::string& path) {
 
 }  // namespace
 
-// diff TABLE: the comparison button, TABLE standing for the file chosen in the open dialog.
+// diff TABLE: the comparison button, TABLE standing for the file chosen in the open dialog. Turns
+// not saved between TABLE and the table it was compared with are named on stderr.
 int RunDiffCommand(const CliOptions& options, const std::vector<std::string>& command_args) {
   const CommandArgs split = SplitCommandArgs(command_args);
   if (!split.error.empty()) return UsageError(split.error);
@@ -54,6 +57,8 @@ int RunDiffCommand(const CliOptions& options, const std::vector<std::string>& co
   StartHeadless(views, options);
   views.SetDialogAnswer(table);
   const RunResult result = CompareChosenTable(views, options.app_folder);
+  // stdout holds the document's path alone; what was compared over goes beside it.
+  if (result.missed_turns) PrintError(MissedTurnsText(*result.missed_turns));
   return EndCommand(options, result, views.TableView());
 }
 

@@ -11,6 +11,7 @@
 #include "core/export/war_output.h"
 #include "core/game/game_context.h"
 #include "core/picture/saved_table_picture.h"
+#include "lib/file_error.h"
 #include "lib/files.h"
 
 namespace tumult {
@@ -45,13 +46,21 @@ int RunWarFileCommand(const std::string& command, bool drawing, const CliOptions
   if (*output == WarOutput::kJson || *output == WarOutput::kHtml) {
     const GameContext context = ReadGameContext(options.app_folder, tables.game, turn);
     log_error = context.log_error;
-    const WarPicture picture = BuildWarPicture(tables.game, tables.current, previous,
-                                               context.blocs ? &*context.blocs : nullptr);
+    WarPicture picture = BuildWarPicture(tables.game, tables.current, previous,
+                                         context.blocs ? &*context.blocs : nullptr);
+    WeighByLog(picture, context.logged);
     bytes = WarOutputBytes(*output, picture, ExportExtrasOf(context));
   } else if (drawing) {
     const std::optional<BlocReading> blocs = ReadBlocsOfTurn(options.app_folder, tables.game, turn);
-    bytes = WarOutputBytes(
-        *output, BuildWarPicture(tables.game, tables.current, previous, blocs ? &*blocs : nullptr));
+    WarPicture picture =
+        BuildWarPicture(tables.game, tables.current, previous, blocs ? &*blocs : nullptr);
+    // The lines' widths come from the log; a log that cannot be read leaves them all plain, and
+    // the drawing is written as before the log weighed lines.
+    try {
+      WeighByLog(picture, ReadLoggedTurn(options.app_folder, tables.game, turn));
+    } catch (const FileError&) {
+    }
+    bytes = WarOutputBytes(*output, picture);
   } else {  // the bare matrix
     bytes = WarOutputBytes(*output, BuildWarPicture(tables.game, tables.current, previous));
   }

@@ -31,6 +31,12 @@ std::optional<WarOutput> WarOutputOf(std::string_view path) {
   return std::nullopt;
 }
 
+void WeighByLog(WarPicture& picture, const LoggedTurn& logged) {
+  WeighWarLines(picture, [&logged](const std::string& shooter, const std::string& target) {
+    return logged.FireIntensity(shooter, target);
+  });
+}
+
 bool IsDrawing(WarOutput output) {
   return output == WarOutput::kSvg || output == WarOutput::kPng || output == WarOutput::kDot;
 }

@@ -4,6 +4,7 @@
 set(TUMULT_CORE_PART_SOURCES
   markup_text.cpp
   saved_table_picture.cpp
+  far_apart_order.cpp
   war_layout.cpp
   war_picture.cpp
   war_picture_dot.cpp

@@ -8,6 +8,7 @@
 #include <queue>
 #include <utility>
 
+#include "core/picture/far_apart_order.h"
 #include "lib/cp1251.h"
 
 namespace tumult {
@@ -22,8 +23,11 @@ constexpr double kLineHeight = 1.3;
 
 // Colours a reader tells apart at a glance, also printed in grey: red for what is new, near
 // black for what goes on, light grey dashes for what ended.
-LineStyle WarLineStyle(WarState state, std::size_t races) {
-  const double width = races > 100 ? 0.9 : 1.6;
+LineStyle WarLineStyle(WarState state, std::size_t races, std::optional<std::int64_t> intensity) {
+  double width = races > 100 ? 0.9 : 1.6;
+  if (intensity && *intensity > 1) {
+    width *= 1 + std::log2(static_cast<double>(std::min(*intensity, kWidestIntensity))) / 2;
+  }
   switch (state) {
     case WarState::kNew:
       return {"#d62728", width, false};
@@ -37,9 +41,12 @@ LineStyle WarLineStyle(WarState state, std::size_t races) {
 
 namespace {
 
-constexpr const char* kBlocColours[] = {"#e6ab02", "#1b9e77", "#7570b3", "#e7298a",
-                                        "#66a61e", "#a6761d", "#17becf", "#bcbd22"};
+constexpr const char* kBlocColours[] = {"#e6ab02", "#1b9e77", "#7570b3", "#e7298a", "#66a61e",
+                                        "#a6761d", "#17becf", "#bcbd22", "#ff7f0e", "#f7b6d2"};
+static_assert(std::size(kBlocColours) == kColouredBlocs);
 constexpr const char* kRaceColour = "#4a7ab5";
+constexpr const char* kRaceStroke = "#1f3b5c";
+constexpr const char* kHollow = "#ffffff";
 
 Point operator+(Point a, Point b) { return {a.x + b.x, a.y + b.y}; }
 Point operator-(Point a, Point b) { return {a.x - b.x, a.y - b.y}; }
@@ -188,6 +195,21 @@ std::vector<int> CircleOrder(const WarPicture& picture) {
   return RacesOf(walked_crossings < table_crossings ? from_walk : from_table, units);
 }
 
+// The circle's order of a large picture: the races with a line, each bloc's together, set far
+// from their enemies.
+std::vector<int> FarOrder(const WarPicture& picture, const std::vector<bool>& on_circle) {
+  std::vector<std::vector<int>> units;
+  for (std::vector<int>& unit : Units(picture)) {
+    std::erase_if(unit, [&on_circle](int race) { return !on_circle[race]; });
+    if (!unit.empty()) units.push_back(std::move(unit));
+  }
+  std::vector<std::pair<int, int>> wars;
+  for (const WarLine& line : picture.lines) {
+    if (line.shooter != line.target) wars.emplace_back(line.shooter, line.target);
+  }
+  return FarApartOrder(units, wars, picture.races.size());
+}
+
 // The corners of the rectangle along direction from start, length long and height high,
 // centred on the direction's line.
 Quad AlongQuad(Point start, Point direction, double length, double height) {
@@ -290,7 +312,7 @@ EdgeShape EdgeOf(const WarPicture& picture, std::size_t index, const Circle& cir
   const WarLine& line = picture.lines[index];
   EdgeShape edge;
   edge.line = static_cast<int>(index);
-  edge.style = WarLineStyle(line.state, picture.races.size());
+  edge.style = WarLineStyle(line.state, picture.races.size(), line.intensity);
   const double head = picture.races.size() > 100 ? 6 : 9;
   const Point s = nodes[line.shooter].centre, t = nodes[line.target].centre;
   const double r = circle.node_radius;
@@ -321,7 +343,26 @@ EdgeShape EdgeOf(const WarPicture& picture, std::size_t index, const Circle& cir
   return edge;
 }
 
-std::vector<LegendItem> Legend(const WarPicture& picture, double top, double font_size) {
+// What the races of a picture draw beside the blocs' colours, so that the legend names it.
+struct DrawnRaces {
+  bool plain = false;     // a race of no coloured bloc, in the race colour
+  bool hollow = false;    // a race out of the game
+  bool segments = false;  // a race of several blocs
+};
+
+DrawnRaces DrawnOf(const std::vector<NodeShape>& nodes) {
+  DrawnRaces drawn;
+  for (const NodeShape& node : nodes) {
+    drawn.plain = drawn.plain || node.fill == kRaceColour;
+    drawn.hollow = drawn.hollow || node.hollow;
+    drawn.segments = drawn.segments || !node.segments.empty();
+  }
+  return drawn;
+}
+
+// The legend, its lines from top down at left.
+std::vector<LegendItem> Legend(const WarPicture& picture, const DrawnRaces& drawn, double left,
+                               double top, double font_size) {
   const std::size_t races = picture.races.size();
   std::vector<LegendItem> items;
   const auto line_item = [&](WarState state, int heads, std::string text) {
@@ -330,6 +371,19 @@ std::vector<LegendItem> Legend(const WarPicture& picture, double top, double fon
     item.style = WarLineStyle(state, races);
     item.style.width = std::max(item.style.width, 1.4);
     item.heads.resize(static_cast<std::size_t>(heads));
+    item.text = std::move(text);
+    items.push_back(std::move(item));
+  };
+  const auto swatch = [&](std::string fill, std::string stroke, std::string text) {
+    LegendItem item;
+    item.sample = LegendItem::Sample::kSwatch;
+    item.fill = std::move(fill);
+    item.stroke = std::move(stroke);
+    item.text = std::move(text);
+    items.push_back(std::move(item));
+  };
+  const auto text_item = [&](std::string text) {
+    LegendItem item;
     item.text = std::move(text);
     items.push_back(std::move(item));
   };
@@ -343,41 +397,46 @@ std::vector<LegendItem> Legend(const WarPicture& picture, double top, double fon
     line_item(WarState::kEnded, 1, "fired on in " + previous + ", no longer");
   }
   line_item(WarState::kOngoing, 2, "both fire on each other");
+  const bool weighed = std::any_of(picture.lines.begin(), picture.lines.end(),
+                                   [](const WarLine& line) { return line.intensity.has_value(); });
+  if (weighed) {
+    line_item(WarState::kOngoing, 1,
+              "wider for more report lines of fire: 1, 4, 16, " + std::to_string(kWidestIntensity) +
+                  " or more");
+    items.back().style = WarLineStyle(WarState::kOngoing, races, kWidestIntensity);
+  }
+  if (drawn.plain)
+    swatch(kRaceColour, kRaceStroke,
+           picture.blocs.empty() ? "race" : "race of none of the blocs below");
+  if (drawn.hollow) swatch(kHollow, kRaceStroke, "race out of the game (_RIP)");
   if (!picture.blocs.empty()) {
-    LegendItem heading;
-    heading.text = BlocsHeading(picture);
-    items.push_back(std::move(heading));
+    text_item(BlocsHeading(picture));
     for (std::size_t b = 0; b < picture.blocs.size(); ++b) {
-      LegendItem item;
-      item.sample = LegendItem::Sample::kSwatch;
-      item.fill = BlocColour(b);
+      std::string text;
       for (std::size_t k = 0; k < picture.blocs[b].size(); ++k) {
         if (k == 8) {
-          item.text += ", ...";
+          text += ", ...";
           break;
         }
-        item.text += (k > 0 ? ", " : "") + Cp1251ToUtf8(picture.races[picture.blocs[b][k]]);
+        text += (k > 0 ? ", " : "") + Cp1251ToUtf8(picture.races[picture.blocs[b][k]]);
       }
-      items.push_back(std::move(item));
+      swatch(BlocColour(b), kRaceStroke, std::move(text));
     }
-    if (const std::string more = MoreBlocsText(picture); !more.empty()) {
-      LegendItem item;
-      item.text = more;
-      items.push_back(std::move(item));
-    }
+    if (drawn.segments) text_item("a race of several blocs: a segment of each");
+    if (const std::string more = MoreBlocsText(picture); !more.empty()) text_item(more);
   }
   const double step = font_size * 1.8;
   for (std::size_t i = 0; i < items.size(); ++i) {
     const double middle = top + step * (static_cast<double>(i) + 0.5);
     LegendItem& item = items[i];
-    item.at = {item.sample == LegendItem::Sample::kSwatch ? 33.0 : 16.0, middle};
+    item.at = {item.sample == LegendItem::Sample::kSwatch ? left + 17 : left, middle};
     if (item.sample == LegendItem::Sample::kLine) {
       item.line_to = {item.at.x + 34, middle};
       item.heads[0] = HeadAt(item.line_to, item.line_to - item.at, 8);
       if (item.heads.size() == 2) item.heads[1] = HeadAt(item.at, item.at - item.line_to, 8);
     }
-    items[i].text_anchor = {items[i].sample == LegendItem::Sample::kNone ? 16.0 : 60.0,
-                            middle + 0.35 * font_size};
+    item.text_anchor = {item.sample == LegendItem::Sample::kNone ? left : left + 44,
+                        middle + 0.35 * font_size};
   }
   return items;
 }
@@ -438,6 +497,12 @@ bool QuadsOverlap(const Quad& a, const Quad& b) {
   return true;
 }
 
+Point RimPoint(const NodeShape& node, double angle) {
+  return node.centre + Unit(angle * kPi / 180) * node.radius;
+}
+
+const char* RaceColour() { return kRaceColour; }
+
 const char* BlocColour(std::size_t bloc) { return kBlocColours[bloc % std::size(kBlocColours)]; }
 
 std::string BlocsHeading(const WarPicture& picture) {
@@ -458,36 +523,41 @@ std::string MoreBlocsText(const WarPicture& picture) {
 WarLayout LayOutWarPicture(const WarPicture& picture) {
   WarLayout layout;
   const std::size_t n = picture.races.size();
+  const bool large = n > kAllOnTheCircle;
   layout.font_size = n > 100 ? 10 : 12;
   const double font = layout.font_size;
+  const double height = font * kLineHeight;
 
-  layout.order = CircleOrder(picture);
+  std::vector<bool> on_circle(n, !large);
+  for (const WarLine& line : picture.lines) on_circle[line.shooter] = on_circle[line.target] = true;
+  layout.order = large ? FarOrder(picture, on_circle) : CircleOrder(picture);
+  const std::size_t m = layout.order.size();
 
   std::vector<std::string> names(n);
+  for (std::size_t i = 0; i < n; ++i) names[i] = Cp1251ToUtf8(picture.races[i]);
+  // The circle's races in its order, their names and directions.
+  std::vector<std::string> circle_names(m);
+  std::vector<double> angles(m);
   double widest = 0;
-  for (std::size_t i = 0; i < n; ++i) {
-    names[i] = Cp1251ToUtf8(picture.races[i]);
-    widest = std::max(widest, TextWidth(names[i], font));
-  }
-  std::vector<double> angles(n);
-  for (std::size_t k = 0; k < n; ++k) {
-    angles[layout.order[k]] = -kPi / 2 + 2 * kPi * static_cast<double>(k) / static_cast<double>(n);
+  for (std::size_t k = 0; k < m; ++k) {
+    circle_names[k] = names[layout.order[k]];
+    widest = std::max(widest, TextWidth(circle_names[k], font));
+    angles[k] = -kPi / 2 + 2 * kPi * static_cast<double>(k) / static_cast<double>(m);
   }
 
   Circle circle;
-  circle.node_radius = n > 100 ? 4 : n > 30 ? 6 : 9;
+  circle.node_radius = m > 100 ? 4 : m > 30 ? 6 : 9;
   circle.label_gap = 6;
-  const double height = font * kLineHeight;
   // Radial names need their inner ends a name's height apart, with room to spare.
   const double radial_radius =
-      n > 1 ? 1.15 * height / (2 * std::sin(kPi / static_cast<double>(n))) : 0;
+      m > 1 ? 1.15 * height / (2 * std::sin(kPi / static_cast<double>(m))) : 0;
   circle.radius = std::max(140.0, radial_radius);
   std::vector<LabelShape> labels;
   bool level = false;
   // Level names read best; a few larger circles are tried for them before the names turn.
-  if (n <= 40) {
+  if (m <= kAllOnTheCircle) {
     for (int attempt = 0; attempt < 6 && !level; ++attempt) {
-      labels = LevelLabels(names, angles, circle, font);
+      labels = LevelLabels(circle_names, angles, circle, font);
       level = !AnyOverlap(labels);
       if (!level) circle.radius *= 1.2;
     }
@@ -496,49 +566,103 @@ WarLayout LayOutWarPicture(const WarPicture& picture) {
   // Level names stand beside the races left and right, above and below them only a line high.
   const double reach = circle.radius + circle.node_radius + circle.label_gap + 12;
   const double half_width = std::max(reach + widest, 240.0);
-  const double half_height = std::max(reach + (level ? font * kLineHeight : widest), 180.0);
+  const double half_height = std::max(reach + (level ? height : widest), 180.0);
   const double title_height = 44;
   circle.centre = {half_width, title_height + half_height};
-  layout.width = 2 * half_width;
+  layout.circle_centre = circle.centre;
+  layout.circle_radius = circle.radius;
+  const double circle_right = 2 * half_width;  // its margin included
+  double right = 0;  // of what stands beside the circle, before its margin
+  double bottom = title_height + 2 * half_height;
 
-  if (!level) {
-    labels = RadialLabels(names, angles, circle, font);
-  } else {
-    labels = LevelLabels(names, angles, circle, font);
+  labels = level ? LevelLabels(circle_names, angles, circle, font)
+                 : RadialLabels(circle_names, angles, circle, font);
+  layout.nodes.resize(n);
+  layout.labels.resize(n);
+  for (std::size_t k = 0; k < m; ++k) {
+    const int race = layout.order[k];
+    layout.nodes[race].centre = circle.centre + Unit(angles[k]) * circle.radius;
+    layout.nodes[race].radius = circle.node_radius;
+    layout.labels[race] = std::move(labels[k]);
   }
-  layout.labels = std::move(labels);
+  std::vector<double> race_angles(n, 0);  // where a loop turns: towards the centre
+  for (std::size_t k = 0; k < m; ++k) race_angles[layout.order[k]] = angles[k];
 
-  std::vector<int> bloc_of(n, -1);
-  for (std::size_t b = 0; b < picture.blocs.size(); ++b) {
-    for (const int race : picture.blocs[b]) {
-      if (bloc_of[race] < 0) bloc_of[race] = static_cast<int>(b);
+  // The races of no line, in columns right of the circle as high as it, in table order.
+  std::vector<int> listed;
+  for (std::size_t i = 0; i < n; ++i) {
+    if (!on_circle[i]) listed.push_back(static_cast<int>(i));
+  }
+  if (!listed.empty()) {
+    const double left = circle_right + 8;
+    const double row = font * 1.6, disc = 4;
+    double widest_listed = 0;
+    for (const int race : listed)
+      widest_listed = std::max(widest_listed, TextWidth(names[race], font));
+    const double first = title_height + row;
+    const std::size_t rows =
+        std::max<std::size_t>(1, static_cast<std::size_t>((bottom - first) / row));
+    const double column_width = 2 * disc + 6 + widest_listed + 16;
+    const std::string count = std::to_string(listed.size());
+    layout.list_title =
+        count + (listed.size() == 1 ? " race" : " races") + " with no fire in turn " +
+        (picture.previous_turn ? std::to_string(*picture.previous_turn) + " or " : "") +
+        std::to_string(picture.turn);
+    layout.list_title_anchor = {left, title_height + 0.35 * font};
+    right = std::max(right, left + TextWidth(layout.list_title, font));
+    for (std::size_t k = 0; k < listed.size(); ++k) {
+      const double x = left + static_cast<double>(k / rows) * column_width;
+      const double y = first + row * (static_cast<double>(k % rows) + 0.5);
+      NodeShape& node = layout.nodes[listed[k]];
+      node.centre = {x + disc, y};
+      node.radius = disc;
+      node.listed = true;
+      LabelShape& label = layout.labels[listed[k]];
+      label.text = names[listed[k]];
+      const double start = x + 2 * disc + 6, width = TextWidth(label.text, font);
+      label.anchor = {start, y + 0.35 * font};
+      label.box = AxisQuad(start, y - height / 2, start + width, y + height / 2);
+      right = std::max(right, start + width);
+      bottom = std::max(bottom, y + row / 2);
     }
   }
-  layout.nodes.resize(n);
+
+  // Each race in its first bloc's colour, in segments of every bloc's for a race of several.
+  std::vector<std::vector<int>> blocs_of(n);
+  for (std::size_t b = 0; b < picture.blocs.size(); ++b) {
+    for (const int race : picture.blocs[b]) blocs_of[race].push_back(static_cast<int>(b));
+  }
   for (std::size_t i = 0; i < n; ++i) {
     NodeShape& node = layout.nodes[i];
-    node.centre = circle.centre + Unit(angles[i]) * circle.radius;
-    node.radius = circle.node_radius;
-    node.fill = bloc_of[i] >= 0 ? BlocColour(bloc_of[i]) : kRaceColour;
-    node.stroke = "#1f3b5c";
+    const bool in_bloc = !blocs_of[i].empty();
+    node.fill = in_bloc ? BlocColour(blocs_of[i].front()) : kRaceColour;
+    node.stroke = kRaceStroke;
+    if (blocs_of[i].size() > 1) {
+      for (const int b : blocs_of[i]) node.segments.push_back(BlocColour(b));
+    }
     // A race out of the game is drawn hollow, ringed in its bloc's colour when it has one.
     if (picture.races[i] != picture.columns[i]) {
-      node.stroke = bloc_of[i] >= 0 ? node.fill : node.stroke;
-      node.fill = "#ffffff";
+      node.stroke = in_bloc ? node.fill : node.stroke;
+      node.fill = kHollow;
+      node.hollow = true;
     }
   }
   for (std::size_t i = 0; i < picture.lines.size(); ++i) {
-    layout.edges.push_back(EdgeOf(picture, i, circle, layout.nodes, angles));
+    layout.edges.push_back(EdgeOf(picture, i, circle, layout.nodes, race_angles));
   }
 
   layout.title = Cp1251ToUtf8(picture.game) + ", turn " + std::to_string(picture.turn);
   layout.title_anchor = {16, 28};
-  layout.legend = Legend(picture, title_height + 2 * half_height, font);
+  // A large picture has its legend at the right, a small one below the circle.
+  const double legend_left = large ? std::max(circle_right, right) + 24 : 16;
+  const double legend_top = large ? title_height : bottom;
+  layout.legend = Legend(picture, DrawnOf(layout.nodes), legend_left, legend_top, font);
   for (const LegendItem& item : layout.legend) {
-    layout.width = std::max(layout.width, item.text_anchor.x + TextWidth(item.text, font) + 16);
+    right = std::max(right, item.text_anchor.x + TextWidth(item.text, font));
   }
-  layout.height =
-      title_height + 2 * half_height + font * 1.8 * static_cast<double>(layout.legend.size()) + 16;
+  const double legend_bottom = legend_top + font * 1.8 * static_cast<double>(layout.legend.size());
+  layout.width = std::max(circle_right, right + 16);
+  layout.height = std::max(bottom, legend_bottom) + 16;
   return layout;
 }
 

@@ -85,16 +85,16 @@ WarPicture BuildWarPicture(const std::string& game, const GameTurn& current,
   }
   for (const WarArrow& arrow : picture.arrows) {
     if (!arrow.mutual) {
-      picture.lines.push_back({arrow.shooter, arrow.target, arrow.state, false});
+      picture.lines.push_back({arrow.shooter, arrow.target, arrow.state, false, std::nullopt});
     } else if (arrow.shooter < arrow.target) {
       const bool back_new = !HasFire(previous_fire, {arrow.target, arrow.shooter});
       const bool both_new = arrow.state == WarState::kNew && back_new;
-      picture.lines.push_back(
-          {arrow.shooter, arrow.target, both_new ? WarState::kNew : WarState::kOngoing, true});
+      picture.lines.push_back({arrow.shooter, arrow.target,
+                               both_new ? WarState::kNew : WarState::kOngoing, true, std::nullopt});
     }
   }
   for (const auto& [shooter, target] : picture.ended) {
-    picture.lines.push_back({shooter, target, WarState::kEnded, false});
+    picture.lines.push_back({shooter, target, WarState::kEnded, false, std::nullopt});
   }
 
   if (blocs != nullptr) {
@@ -107,6 +107,18 @@ WarPicture BuildWarPicture(const std::string& game, const GameTurn& current,
     picture.blocs_truncated = blocs->truncated;
   }
   return picture;
+}
+
+void WeighWarLines(WarPicture& picture, const FireIntensityOf& intensity_of) {
+  for (WarLine& line : picture.lines) {
+    if (line.state == WarState::kEnded) continue;
+    const std::string& shooter = picture.columns[line.shooter];
+    const std::string& target = picture.columns[line.target];
+    line.intensity = intensity_of(shooter, target);
+    if (!line.mutual) continue;
+    const std::optional<std::int64_t> back = intensity_of(target, shooter);
+    if (back) line.intensity = line.intensity.value_or(0) + *back;
+  }
 }
 
 }  // namespace tumult

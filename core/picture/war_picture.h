@@ -7,6 +7,7 @@
 // (tests/layers_test.sh holds it).
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -38,6 +39,9 @@ struct WarLine {
   int shooter = 0, target = 0;
   WarState state = WarState::kNew;
   bool mutual = false;
+  // The report lines of the fire the line draws in the turn (both directions of a mutual line
+  // added up); none when unknown (no report of the turn logged, or an ended arrow).
+  std::optional<std::int64_t> intensity;
 };
 
 struct WarPicture {
@@ -67,5 +71,13 @@ constexpr std::size_t kColouredBlocs = 10;
 // kColouredBlocs of them; the others are counted).
 WarPicture BuildWarPicture(const std::string& game, const GameTurn& current,
                            const GameTurn* previous, const BlocReading* blocs = nullptr);
+
+// The intensity of shooter's fire on target in the picture's turn, by their column names; none
+// when no report of the turn is logged (LoggedTurn::FireIntensity answers it).
+using FireIntensityOf =
+    std::function<std::optional<std::int64_t>(const std::string&, const std::string&)>;
+
+// Gives each line of picture that is not ended its intensity by intensity_of.
+void WeighWarLines(WarPicture& picture, const FireIntensityOf& intensity_of);
 
 }  // namespace tumult

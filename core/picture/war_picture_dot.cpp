@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/picture/markup_text.h"
 #include "core/picture/war_layout.h"
 #include "lib/cp1251.h"
 
@@ -39,30 +40,34 @@ std::string WarPictureDot(const WarPicture& picture) {
   dot += "  node [fontname=\"DejaVu Sans\", shape=ellipse];\n";
   // A race of inferred blocs is filled with its first bloc's colour, as the drawings show it,
   // and its class names every bloc (from 1, as their legend counts them).
-  std::vector<std::string> blocs(picture.races.size());
-  std::vector<int> first_bloc(picture.races.size(), -1);
+  // A race of several is wedged in all their colours.
+  std::vector<std::string> blocs(picture.races.size()), colours(picture.races.size());
+  std::vector<int> count(picture.races.size(), 0);
   for (std::size_t b = 0; b < picture.blocs.size(); ++b) {
     for (const int race : picture.blocs[b]) {
       blocs[race] += " bloc" + std::to_string(b + 1);
-      if (first_bloc[race] < 0) first_bloc[race] = static_cast<int>(b);
+      colours[race] += (colours[race].empty() ? "" : ":") + std::string(BlocColour(b));
+      ++count[race];
     }
   }
   for (std::size_t i = 0; i < picture.races.size(); ++i) {
     dot += "  " + Quoted(Cp1251ToUtf8(picture.races[i]));
-    if (first_bloc[i] >= 0) {
-      dot += std::string(" [class=\"race") + blocs[i] + "\", style=filled, fillcolor=\"" +
-             BlocColour(first_bloc[i]) + "\"]";
+    if (count[i] > 0) {
+      dot += std::string(" [class=\"race") + blocs[i] +
+             "\", style=" + (count[i] > 1 ? "wedged" : "filled") + ", fillcolor=\"" + colours[i] +
+             "\"]";
     }
     dot += ";\n";
   }
   for (const WarLine& line : picture.lines) {
-    const LineStyle style = WarLineStyle(line.state, picture.races.size());
+    const LineStyle style = WarLineStyle(line.state, picture.races.size(), line.intensity);
     dot += "  " + Quoted(Cp1251ToUtf8(picture.races[line.shooter])) + " -> " +
            Quoted(Cp1251ToUtf8(picture.races[line.target])) + " [class=\"war " +
            WarStateName(line.state) + (line.mutual ? " mutual" : "") + "\", color=\"" +
            style.colour + "\"";
     if (line.mutual) dot += ", dir=both";
     if (style.dashed) dot += ", style=dashed";
+    if (line.intensity) dot += ", penwidth=" + PixelText(style.width);
     dot += "];\n";
   }
   dot += "}\n";

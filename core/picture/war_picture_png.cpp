@@ -63,6 +63,25 @@ void Text(cairo_t* cr, const std::string& text, Point at, double angle, TextAlig
   cairo_restore(cr);
 }
 
+// A race's segments: wedges of its disc, or arcs of its ring when it is hollow.
+void Segments(cairo_t* cr, const NodeShape& node) {
+  constexpr double kDegree = std::numbers::pi / 180;
+  for (std::size_t k = 0; k < node.segments.size(); ++k) {
+    const double from = SegmentAngle(node, k) * kDegree, to = SegmentAngle(node, k + 1) * kDegree;
+    cairo_new_sub_path(cr);
+    if (node.hollow) {
+      cairo_arc(cr, node.centre.x, node.centre.y, node.radius, from, to);
+      Stroke(cr, {node.segments[k], 2, false});
+    } else {
+      cairo_move_to(cr, node.centre.x, node.centre.y);
+      cairo_arc(cr, node.centre.x, node.centre.y, node.radius, from, to);
+      cairo_close_path(cr);
+      SetColour(cr, node.segments[k]);
+      cairo_fill(cr);
+    }
+  }
+}
+
 void Draw(cairo_t* cr, const WarLayout& layout) {
   cairo_set_source_rgb(cr, 1, 1, 1);
   cairo_paint(cr);
@@ -119,6 +138,7 @@ void Draw(cairo_t* cr, const WarLayout& layout) {
     SetColour(cr, node.fill);
     cairo_fill_preserve(cr);
     Stroke(cr, {node.stroke, 1, false});
+    Segments(cr, node);
     const LabelShape& label = layout.labels[i];
     SetColour(cr, "#000000");
     Text(cr, label.text, label.anchor, label.angle, label.align);
@@ -135,10 +155,18 @@ void Draw(cairo_t* cr, const WarLayout& layout) {
       cairo_new_sub_path(cr);
       cairo_arc(cr, item.at.x, item.at.y, item.swatch_radius, 0, 2 * std::numbers::pi);
       SetColour(cr, item.fill);
-      cairo_fill(cr);
+      if (item.stroke.empty()) {
+        cairo_fill(cr);
+      } else {
+        cairo_fill_preserve(cr);
+        Stroke(cr, {item.stroke, 1, false});
+      }
     }
     SetColour(cr, "#000000");
     Text(cr, item.text, item.text_anchor, 0, TextAlign::kStart);
+  }
+  if (!layout.list_title.empty()) {
+    Text(cr, layout.list_title, layout.list_title_anchor, 0, TextAlign::kStart);
   }
   cairo_set_font_size(cr, layout.title_size);
   Text(cr, layout.title, layout.title_anchor, 0, TextAlign::kStart);

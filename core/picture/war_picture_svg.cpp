@@ -92,6 +92,27 @@ void Wars(SvgText& svg, const WarPicture& picture, const WarLayout& layout) {
   svg.Raw("</g>\n");
 }
 
+// A race's segments: wedges of its disc, or arcs of its ring when it is hollow.
+void Segments(SvgText& svg, const NodeShape& node) {
+  for (std::size_t k = 0; k < node.segments.size(); ++k) {
+    const Point from = RimPoint(node, SegmentAngle(node, k));
+    const Point to = RimPoint(node, SegmentAngle(node, k + 1));
+    const std::string arc =
+        "A" + PixelText(node.radius) + " " + PixelText(node.radius) + " 0 0 1 " + PointText(to);
+    svg.Raw("<path class=\"segment\"");
+    if (node.hollow) {
+      svg.Attribute("d", "M" + PointText(from) + " " + arc)
+          .Attribute("fill", "none")
+          .Attribute("stroke", node.segments[k])
+          .Attribute("stroke-width", 2.0);
+    } else {
+      svg.Attribute("d", "M" + PointText(node.centre) + " L" + PointText(from) + " " + arc + " Z")
+          .Attribute("fill", node.segments[k]);
+    }
+    svg.Raw("/>");
+  }
+}
+
 void Races(SvgText& svg, const WarPicture& picture, const WarLayout& layout) {
   // Each race's inferred blocs, numbered from 1 as the legend lists them.
   std::vector<std::string> blocs(picture.races.size());
@@ -113,7 +134,9 @@ void Races(SvgText& svg, const WarPicture& picture, const WarLayout& layout) {
         .Attribute("r", node.radius)
         .Attribute("fill", node.fill)
         .Attribute("stroke", node.stroke)
-        .Raw("/><text")
+        .Raw("/>");
+    Segments(svg, node);
+    svg.Raw("<text")
         .Attribute("x", label.anchor.x)
         .Attribute("y", label.anchor.y)
         .Attribute("text-anchor", AnchorOf(label.align));
@@ -122,6 +145,14 @@ void Races(SvgText& svg, const WarPicture& picture, const WarLayout& layout) {
                     "rotate(" + PixelText(label.angle) + " " + PointText(label.anchor) + ")");
     }
     svg.Raw(">").Text(label.text).Raw("</text></g>\n");
+  }
+  if (!layout.list_title.empty()) {
+    svg.Raw("<text class=\"list-title\"")
+        .Attribute("x", layout.list_title_anchor.x)
+        .Attribute("y", layout.list_title_anchor.y)
+        .Raw(">")
+        .Text(layout.list_title)
+        .Raw("</text>\n");
   }
   svg.Raw("</g>\n");
 }
@@ -142,8 +173,9 @@ void Legend(SvgText& svg, const WarLayout& layout) {
           .Attribute("cx", item.at.x)
           .Attribute("cy", item.at.y)
           .Attribute("r", item.swatch_radius)
-          .Attribute("fill", item.fill)
-          .Raw("/>");
+          .Attribute("fill", item.fill);
+      if (!item.stroke.empty()) svg.Attribute("stroke", item.stroke);
+      svg.Raw("/>");
     }
     svg.Raw("<text")
         .Attribute("x", item.text_anchor.x)

@@ -2,6 +2,8 @@
 
 #include "core/run/outcome_text.h"
 
+#include <cstdint>
+
 #include "core/run/turn_difference.h"
 #include "lib/cp1251.h"
 #include "lib/files.h"
@@ -32,6 +34,14 @@ std::string NoDocumentText(const RunResult& result) {
       break;
   }
   return {};
+}
+
+std::string MissedTurnsText(const TurnSpan& missed) {
+  const std::string compared = std::to_string(std::int64_t{missed.first} - 1);
+  if (missed.first == missed.last)
+    return "turn " + std::to_string(missed.first) + " not saved: compared with turn " + compared;
+  return "turns " + std::to_string(missed.first) + "-" + std::to_string(missed.last) +
+         " not saved: compared with turn " + compared;
 }
 
 std::string PassedOverText(const PassedOver& file) {

@@ -2,6 +2,8 @@
 
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -24,6 +26,12 @@ struct PassedOver {
   std::string reason;
 };
 
+// Turns first to last, both included.
+struct TurnSpan {
+  std::int32_t first = 0;
+  std::int32_t last = 0;
+};
+
 // The outcome of a run (the process button, the batch run, the comparison) and what it is about.
 struct RunResult {
   RunOutcome outcome = RunOutcome::kCancelled;
@@ -35,6 +43,9 @@ struct RunResult {
   std::string merge_mask;
   // kNoPreviousTable: why, in plain words (file names in UTF-8); kTooManyRaces: the refusal.
   std::string reason;
+  // A written comparison whose previous saved table is of an earlier turn than the one before:
+  // the turns between the two, which were not saved; none when the turn before was.
+  std::optional<TurnSpan> missed_turns;
   // A merge run: the files of the list it passed over, in list order.
   std::vector<PassedOver> passed_over;
   // A mapped report file shrank (or its disk failed) while it was read: its lost part read as

@@ -43,56 +43,34 @@ struct CurrentTable {
 // What reading the chosen table found.
 enum class ChosenTable { kRead, kNoTable, kNoRows };
 
-// Loads the chosen table into the table view and takes out what the comparison needs; the race
-// list receives its names.
+// Reads the chosen table and takes out what the comparison needs. The views are left alone
+// until the comparison has its document, so a failure leaves the window as it was.
 ChosenTable ReadChosenTable(Workspace& views, const std::string& path, CurrentTable& current) {
   const YieldFn yield = [&views] { views.Yield(); };
-  LineList& table = views.TableView();
+  LineList& table = current.rows;
   table.LoadFromFile(path);
   if (!ReadTableHeader(table, current.header, yield)) return ChosenTable::kNoTable;
   ExtractTableBody(table, current.rule, current.heading, yield);
-  if (table.Empty()) return ChosenTable::kNoRows;
-  LineList& races = views.RaceList();
-  races.Clear();
-  for (std::size_t i = 0; i < table.Count(); ++i) {
-    const std::string_view name = WordView(kSpaceOnly, table[i], 2);
-    if (!name.empty()) races.Append(name);
-  }
-  current.width = RaceNameWidth(views);
-  current.rows.Assign(table);
-  table.Clear();
-  return ChosenTable::kRead;
+  return table.Empty() ? ChosenTable::kNoRows : ChosenTable::kRead;
 }
 
 // In 64 bits, so the turn before the lowest 32-bit turn is no overflow (and matches none).
 std::int64_t PreviousTurn(const TableHeader& header) { return std::int64_t{header.turn} - 1; }
 
-// The search over the merge folder list, in its order, each entry read into the table view; true
-// and the previous table's rows in previous when there is one, header's figures then its own.
-bool FindPreviousTable(Workspace& views, TableHeader& header, LineList& previous) {
-  const YieldFn yield = [&views] { views.Yield(); };
-  const ReadCandidate read = [&views](std::size_t k, LineList& document) {
-    if (k >= static_cast<std::size_t>(views.MergeCount())) return false;
-    views.SelectMergeEntry(static_cast<int>(k));
-    views.Yield();
-    // A listed file that a FIFO replaced meanwhile is refused, not waited on.
-    document.SetText(
-        ReadFileBytes(views.SelectedMergePath(), NoYield(), ReadableKinds::kRegularOnly));
-    views.Yield();
-    return true;
-  };
-  LineList whole;
-  TableHeader found;
-  if (!FindPreviousTurnTable(header, read, views.TableView(), whole, found, yield)) return false;
-  header.races = found.races;
-  header.planets = found.planets;
-  header.size = found.size;
-  previous.Assign(views.TableView());
-  return true;
+// The race list receives the chosen table's names, and current the width of its name column.
+void ListRaces(Workspace& views, CurrentTable& current) {
+  LineList& races = views.RaceList();
+  races.Clear();
+  for (std::size_t i = 0; i < current.rows.Count(); ++i) {
+    const std::string_view name = WordView(kSpaceOnly, current.rows[i], 2);
+    if (!name.empty()) races.Append(name);
+  }
+  current.width = RaceNameWidth(views);
 }
 
-// Fills the table view with the difference document.
-void BuildDocument(Workspace& views, const CurrentTable& current, const LineList& previous) {
+// Fills the table view with the difference document against the table of previous_turn.
+void BuildDocument(Workspace& views, const CurrentTable& current, const LineList& previous,
+                   std::int32_t previous_turn) {
   const TableHeader& header = current.header;
   LineList& document = views.TableView();
   document.Clear();
@@ -105,7 +83,7 @@ void BuildDocument(Workspace& views, const CurrentTable& current, const LineList
 
   const std::string turn_text = std::to_string(header.turn);
   std::string title =
-      "Different between turns : " + turn_text + " and " + std::to_string(PreviousTurn(header));
+      "Different between turns : " + turn_text + " and " + std::to_string(previous_turn);
   AlignText(title, FillWidth(current.rule), 1);
   document.Insert(0, title);
   document.Insert(0, "");
@@ -119,11 +97,9 @@ void BuildDocument(Workspace& views, const CurrentTable& current, const LineList
   views.ShowTableView(true);
 }
 
-// The names of the merge folder list, the files the search tried: the first few, then how many
-// more.
-std::string TriedNames(const Workspace& views) {
+// The files the search tried: the first few, then how many more.
+std::string TriedNames(const std::vector<std::string>& names) {
   constexpr std::size_t kNamed = 5;
-  const std::vector<std::string>& names = views.MergeNames();
   std::string text;
   for (std::size_t i = 0; i < names.size() && i < kNamed; ++i)
     text += (i > 0 ? ", " : "") + names[i];
@@ -131,12 +107,39 @@ std::string TriedNames(const Workspace& views) {
   return text;
 }
 
-// Saves the table view as t<T-1>_<T>(<game>).txt in the game folder; gives the path.
-std::string SaveDocument(Workspace& views, const std::string& app_folder,
-                         const TableHeader& header) {
-  return SaveInGameFolder(app_folder, header.game,
-                          DifferenceFileName(header.game, PreviousTurn(header), header.turn),
-                          views.TableView().Text());
+// Compares current with the previous saved table found in listing, which holds at least one
+// file: the document in the table view and saved as t<P>_<T>(<game>).txt in the game folder.
+// False and the reason in result when no earlier table of the game is there.
+bool CompareWithPrevious(Workspace& views, const std::string& app_folder,
+                         const TableListing& listing, CurrentTable& current, RunResult& result) {
+  const YieldFn yield = [&views] { views.Yield(); };
+  LineList previous;  // the whole table, then its body rows
+  TableHeader found;
+  if (!FindPreviousTurnTable(listing, current.header, previous, found, yield)) {
+    result.reason = "no war table of turn " + std::to_string(PreviousTurn(current.header)) +
+                    " of game " + Cp1251ToUtf8(current.header.game) + " in " + listing.folder +
+                    " (tried " + TriedNames(listing.names) + ")";
+    return false;
+  }
+  std::string rule, heading;
+  ExtractTableBody(previous, rule, heading, yield);
+  current.header.races = found.races;
+  current.header.planets = found.planets;
+  current.header.size = found.size;
+  if (found.turn != PreviousTurn(current.header))
+    result.missed_turns = TurnSpan{found.turn + 1, current.header.turn - 1};
+
+  ListRaces(views, current);
+  BuildDocument(views, current, previous, found.turn);
+  const TableHeader& header = current.header;
+  // The window never shows another turn than its fields say; the figures fields stay the
+  // report's.
+  views.SetFieldText(Workspace::Field::kGame, header.game);
+  views.SetTurn(header.turn);
+  result.table_path = SaveInGameFolder(app_folder, header.game,
+                                       DifferenceFileName(header.game, found.turn, header.turn),
+                                       views.TableView().Text());
+  return true;
 }
 
 }  // namespace
@@ -147,42 +150,29 @@ std::string ComparisonFailedMessage() {
 
 RunResult CompareChosenTable(Workspace& views, const std::string& app_folder) {
   RunResult result;
-  views.SetMergeMask("*.rep");
   views.SelectFilter(kTablesFilter);
   if (views.ShowOpenDialog()) {
     result.outcome = RunOutcome::kNoPreviousTable;
     const std::string chosen = views.ChosenFile();
-    views.SetMergeFolder(FolderOf(chosen));
-    views.SetMergeMask("*.txt");
-    // The switch's handler reads the list anew only when the switch changes.
-    if (views.SwitchOn(Workspace::Switch::kMerge)) views.RereadMergeList();
-    views.SetSwitch(Workspace::Switch::kMerge, true);
-
+    // The search keeps its own listing: the merge folder list stays the merge folder's.
+    const TableListing listing = ListTablesBeside(chosen);
     CurrentTable current;
-    LineList previous;
     ChosenTable read = ChosenTable::kNoTable;
-    if (views.MergeCount() == 0) {
-      result.reason = views.MergeFolder() + " holds no table file (*.txt)";
+    if (listing.names.empty()) {
+      result.reason = listing.folder + " holds no table file (*.txt)";
     } else if ((read = ReadChosenTable(views, chosen, current)) != ChosenTable::kRead) {
       result.reason =
           FileNameOf(chosen) +
           (read == ChosenTable::kNoTable ? " is no war table" : " is a war table without rows");
-    } else if (!FindPreviousTable(views, current.header, previous)) {
-      result.reason = "no war table of turn " + std::to_string(PreviousTurn(current.header)) +
-                      " of game " + Cp1251ToUtf8(current.header.game) + " in " +
-                      views.MergeFolder() + " (tried " + TriedNames(views) + ")";
-    } else {
-      BuildDocument(views, current, previous);
-      result.table_path = SaveDocument(views, app_folder, current.header);
+    } else if (CompareWithPrevious(views, app_folder, listing, current, result)) {
       result.outcome = RunOutcome::kWritten;
     }
   }
 
-  views.SetMergeMask("*.rep");
   views.SelectFilter(kAllReportsFilter);
   views.SetSwitch(Workspace::Switch::kMerge, false);
   if (result.outcome == RunOutcome::kNoPreviousTable)
-    views.ShowMessage(ComparisonFailedMessage(), result.reason);
+    views.ShowError(ComparisonFailedMessage(), result.reason);
   return result;
 }
 

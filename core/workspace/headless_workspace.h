@@ -52,10 +52,17 @@ class HeadlessWorkspace : public Workspace {
   void ShowMessage(const std::string& text, const std::string& detail) override {
     messages_.push_back(text);
     details_.push_back(detail);
+    errors_.push_back(false);
+  }
+  void ShowError(const std::string& text, const std::string& detail) override {
+    ShowMessage(text, detail);
+    errors_.back() = true;
   }
   const std::vector<std::string>& Messages() const { return messages_; }
   // The detail of each message, in the same order.
   const std::vector<std::string>& MessageDetails() const { return details_; }
+  // Whether each message was shown as an error, in the same order.
+  const std::vector<bool>& MessageIsError() const { return errors_; }
   void Yield() override { ++yields_; }
   long long YieldCount() const { return yields_; }
 
@@ -87,6 +94,7 @@ class HeadlessWorkspace : public Workspace {
   std::string chosen_file_;
   bool table_page_shown_ = false;
   std::vector<std::string> messages_, details_;
+  std::vector<bool> errors_;
   long long yields_ = 0;
 };
 

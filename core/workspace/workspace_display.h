@@ -39,6 +39,8 @@ class WorkspaceDisplay {
   // A modal message box with an OK button; text is cp1251. detail, UTF-8 and possibly empty,
   // says why below it (the box's informative text).
   virtual void ShowMessage(const std::string& text, const std::string& detail) = 0;
+  // ShowMessage with the error icon.
+  virtual void ShowError(const std::string& text, const std::string& detail) = 0;
   // Lets the window handle its pending events.
   virtual void Yield() = 0;
 

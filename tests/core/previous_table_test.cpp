@@ -46,11 +46,26 @@ TEST(FindPreviousTurnTableTest, FindsTheFirstTableOfTheTurnBeforeInTheFolder) {
   } cases[] = {
       {"the table one turn back", {{"t4(X).txt", TableFile("X", 4, "Vega")}}, "Vega"},
       {"none", {}, ""},
-      {"two turns back, another game, a game differing in case are passed over",
-       {{"a.txt", TableFile("X", 3, "Old")},
-        {"b.txt", TableFile("Y", 4, "Other")},
-        {"c.txt", TableFile("x", 4, "Case")}},
+      {"another game, a game differing in case, a later turn are passed over",
+       {{"b.txt", TableFile("Y", 4, "Other")},
+        {"c.txt", TableFile("x", 4, "Case")},
+        {"d.txt", TableFile("X", 6, "Later")}},
        ""},
+      {"turn 4 not saved: the newest earlier turn, passing over the older and other games",
+       {{"a.txt", TableFile("X", 2, "Older")},
+        {"b.txt", TableFile("Y", 4, "Other")},
+        {"c.txt", TableFile("X", 3, "Newest")},
+        {"d.txt", TableFile("x", 4, "Case")}},
+       "Newest"},
+      {"several tables of the newest earlier turn: the first in the listing order",
+       {{"B.txt", TableFile("X", 3, "Bee")},
+        {"a.txt", TableFile("X", 2, "Older")},
+        {"c.txt", TableFile("X", 3, "Sea")},
+        {"A2.txt", TableFile("X", 3, "Ant")}},
+       "Ant"},
+      {"the newest earlier turn without rows is passed over for an older one with rows",
+       {{"a.txt", TableFile("X", 2, "Older")}, {"b.txt", TableFile("X", 3, "")}},
+       "Older"},
       {"a table without rows is passed over for the next",
        {{"a.txt", TableFile("X", 4, "")}, {"b.txt", TableFile("X", 4, "Second")}},
        "Second"},
@@ -98,9 +113,40 @@ TEST(FindPreviousTurnTableTest, GivesTheHeaderAndLeavesTheBodyOfWhatItFound) {
   ASSERT_EQ(document.Count(), 2u) << "the body rows";
   EXPECT_EQ(document[0], "  1 Vega - W");
 
-  header.turn = 9;
-  EXPECT_FALSE(FindPreviousTurnTable(header, read, document, previous, found));
+  header.turn = 4;
+  EXPECT_FALSE(FindPreviousTurnTable(header, read, document, previous, found)) << "none earlier";
   EXPECT_EQ(document.Count(), candidates[2].size()) << "the last candidate as read";
+}
+
+// Over a gap the search reads every candidate, and the body it leaves is the found table's,
+// not the last one read.
+TEST(FindPreviousTurnTableTest, OverAGapReadsAllAndLeavesTheBodyOfTheNewest) {
+  const std::vector<std::vector<std::string>> candidates = {
+      WarTableLines({"X", 2, {{"Old", "--"}, {"Zeta", "--"}}}),
+      WarTableLines({"X", 7, {{"Vega", "-W"}, {"Zeta", "--"}}, 70, 170}),
+      WarTableLines({"X", 7, {{"Second", "--"}, {"Zeta", "--"}}}),
+      WarTableLines({"X", 8, {}}),  // no rows: passed over
+      WarTableLines({"X", 4, {{"Late", "--"}, {"Zeta", "--"}}}),
+  };
+  std::vector<std::size_t> read_indexes;
+  const ReadCandidate read = [&](std::size_t k, LineList& document) {
+    if (k >= candidates.size()) return false;
+    read_indexes.push_back(k);
+    document = ToLineList(candidates[k]);
+    return true;
+  };
+  TableHeader header;
+  header.game = "X";
+  header.turn = 10;
+  LineList document, previous;
+  TableHeader found;
+  ASSERT_TRUE(FindPreviousTurnTable(header, read, document, previous, found));
+  EXPECT_EQ(read_indexes.size(), candidates.size()) << "no turn 9: every candidate read";
+  EXPECT_EQ(found.turn, 7);
+  EXPECT_EQ(found.planets, 70) << "the first table of turn 7";
+  EXPECT_EQ(previous.Count(), candidates[1].size()) << "the whole document";
+  ASSERT_EQ(document.Count(), 2u) << "the found table's body rows";
+  EXPECT_EQ(document[0], "  1 Vega - W");
 }
 
 }  // namespace

@@ -66,9 +66,10 @@ class TurnDifferenceTest : public testing::Test {
     last_ = CompareChosenTable(views_, app_);
     return last_.table_path;
   }
-  // The state step 12 leaves behind.
+  // The state step 12 leaves behind; the merge folder list is the comparison's no more.
   void ExpectResets() {
-    EXPECT_EQ(views_.MergeMask(), "*.rep");
+    EXPECT_EQ(views_.MergeFolder(), app_ + "JoinRep/") << "the merge folder listed";
+    EXPECT_EQ(views_.MergeMask(), "*.*") << "the merge mask kept";
     EXPECT_EQ(views_.SelectedFilter(), 1);
     EXPECT_FALSE(views_.SwitchOn(Workspace::Switch::kMerge));
     EXPECT_FALSE(views_.MergeListShown());
@@ -79,6 +80,7 @@ class TurnDifferenceTest : public testing::Test {
     EXPECT_EQ(last_.reason, reason);
     EXPECT_EQ(views_.Messages(), std::vector<std::string>{ComparisonFailedMessage()});
     EXPECT_EQ(views_.MessageDetails(), std::vector<std::string>{reason}) << "the box's detail";
+    EXPECT_EQ(views_.MessageIsError(), std::vector<bool>{true}) << "the error icon";
     ExpectResets();
   }
 
@@ -126,11 +128,13 @@ TEST_F(TurnDifferenceTest, ComparesWithThePreviousTurn) {
   EXPECT_TRUE(views_.TableViewShown());
   EXPECT_TRUE(views_.Messages().empty());
   ExpectResets();
-  EXPECT_EQ(views_.MergeFolder(), tables_) << "the list stays in the chosen folder";
+  EXPECT_FALSE(last_.missed_turns) << "turn 4 saved";
   EXPECT_EQ(Lines(views_.RaceList()), (std::vector<std::string>{"Alpha", "Bravo", "Cobra"}));
-  // Neither the header fields nor the settings or last-table files are touched.
-  EXPECT_EQ(views_.FieldText(Workspace::Field::kGame), "Kept");
-  EXPECT_EQ(views_.Turn(), 17);
+  // The game and turn fields say what the view shows; the figures field, the settings and the
+  // last-table files are not touched.
+  EXPECT_EQ(views_.FieldText(Workspace::Field::kGame), "X");
+  EXPECT_EQ(views_.Turn(), 5);
+  EXPECT_EQ(views_.FieldText(Workspace::Field::kPlanets), "");
   EXPECT_FALSE(fs::exists(app_ + "tumult1.ini"));
   EXPECT_FALSE(fs::exists(app_ + "tumult1.txt"));
 }
@@ -344,26 +348,69 @@ TEST_F(TurnDifferenceTest, MoreThan128RacesCompareInFull) {
             std::vector<std::string>{"001 R1001 " + std::string(258, ' ') + "W"});
 }
 
-TEST_F(TurnDifferenceTest, NoPreviousTable) {
+// Turns 9 and 10 were never saved: turn 11 is compared with turn 8, the first table of that turn
+// in the listing, the document written as for turn 10 with 8 in its place.
+TEST_F(TurnDifferenceTest, TurnsNotSavedComparesWithTheNewestEarlierTurn) {
+  WriteTable("t7(X).txt", {"X", 7, {{"Alpha", "WW"}, {"Bravo", "WW"}}, 10, 20});
+  WriteTable("a_copy_of_8.txt", {"X", 8, {{"Alpha", "-W"}, {"Bravo", "--"}}, 70, 170});
+  WriteTable("t8(X).txt", {"X", 8, {{"Alpha", "--"}, {"Bravo", "--"}}, 80, 180});
+  WriteTable("t9(Y).txt", {"Y", 9, {{"Alpha", "--"}, {"Bravo", "--"}}});
+  Write("t10(X).txt", {"Races = 2 Planets = 1 Size = 1", "Game : X Turn = 10"});  // no body
+  WriteTable("t11(X).txt", {"X", 11, {{"Alpha", "W-"}, {"Bravo", "--"}}});
+  WriteTable("t12(X).txt", {"X", 12, {{"Alpha", "--"}, {"Bravo", "--"}}});
+
+  EXPECT_EQ(Compare("t11(X).txt"), app_ + "X/t8_11(X).txt");
+  ASSERT_EQ(last_.outcome, RunOutcome::kWritten);
+  ASSERT_TRUE(last_.missed_turns);
+  EXPECT_EQ(last_.missed_turns->first, 9);
+  EXPECT_EQ(last_.missed_turns->last, 10);
+  const std::vector<std::string> document = Lines(views_.TableView());
+  ASSERT_EQ(document.size(), 14u);
+  EXPECT_EQ(document[2], "Races = 2 Planets = 70 Size = 170") << "a_copy_of_8.txt's figures";
+  EXPECT_EQ(document[3], "GAME : X TURN = 11");
+  EXPECT_EQ(document[5], "Different between turns : 11 and 8") << "title";
+  EXPECT_EQ(RaceLines(views_.TableView()), std::vector<std::string>{"001 Alpha W -"});
+  EXPECT_EQ(ReadFileBytes(app_ + "X/t8_11(X).txt"), FileText(document)) << "saved document";
+  EXPECT_TRUE(views_.Messages().empty());
+  ExpectResets();
+}
+
+TEST_F(TurnDifferenceTest, OneTurnNotSaved) {
   WriteTable("t3(X).txt", {"X", 3, {{"Alpha", "--"}, {"Bravo", "--"}}});
   WriteTable("t5(X).txt", {"X", 5, {{"Alpha", "W-"}, {"Bravo", "--"}}});
 
+  EXPECT_EQ(Compare("t5(X).txt"), app_ + "X/t3_5(X).txt");
+  ASSERT_TRUE(last_.missed_turns);
+  EXPECT_EQ(last_.missed_turns->first, 4);
+  EXPECT_EQ(last_.missed_turns->last, 4);
+  EXPECT_EQ(views_.TableView()[5], "Different between turns : 5 and 3");
+}
+
+TEST_F(TurnDifferenceTest, NoEarlierTable) {
+  WriteTable("t5(Y).txt", {"Y", 4, {{"Alpha", "--"}, {"Bravo", "--"}}});
+  WriteTable("t5(X).txt", {"X", 5, {{"Alpha", "W-"}, {"Bravo", "--"}}});
+  WriteTable("t6(X).txt", {"X", 6, {{"Alpha", "W-"}, {"Bravo", "--"}}});
+  views_.TableView().Append("before");
+
   EXPECT_EQ(Compare("t5(X).txt"), "");
-  ExpectFailed("no war table of turn 4 of game X in " + tables_ + " (tried t3(X).txt, t5(X).txt)");
+  ExpectFailed("no war table of turn 4 of game X in " + tables_ +
+               " (tried t5(X).txt, t5(Y).txt, t6(X).txt)");
   EXPECT_FALSE(fs::exists(app_ + "X"));
-  // The search left the last file visited, the chosen one, in the table view.
-  EXPECT_EQ(views_.TableView()[3], "Game : X Turn = 5");
+  EXPECT_EQ(Lines(views_.TableView()), std::vector<std::string>{"before"})
+      << "the table view shows again what it showed";
+  EXPECT_TRUE(views_.RaceList().Empty()) << "the race list left alone";
+  EXPECT_EQ(views_.Turn(), -1) << "the turn field left alone";
 }
 
 TEST_F(TurnDifferenceTest, NoPreviousTableNamesTheGameInUtf8AndTheFirstFilesTried) {
   const std::string game = Utf8ToCp1251("Орион");
-  for (int turn : {1, 2, 3, 5, 6, 7, 9})
+  for (int turn : {9, 10, 11, 12, 13, 14, 15})
     WriteTable("t" + std::to_string(turn) + ".txt",
                {game, turn, {{"Alpha", "--"}, {"Bravo", "--"}}});
 
   EXPECT_EQ(Compare("t9.txt"), "");
   ExpectFailed("no war table of turn 8 of game Орион in " + tables_ +
-               " (tried t1.txt, t2.txt, t3.txt, t5.txt, t6.txt and 2 more)");
+               " (tried t10.txt, t11.txt, t12.txt, t13.txt, t14.txt and 2 more)");
 }
 
 TEST_F(TurnDifferenceTest, NoTxtFileInTheFolder) {
@@ -382,17 +429,18 @@ TEST_F(TurnDifferenceTest, ChosenFileNoTable) {
   EXPECT_EQ(Compare("notes.txt"), "");
   ExpectFailed("notes.txt is no war table");
   EXPECT_EQ(Lines(views_.RaceList()), std::vector<std::string>{"Roster line"});
-  EXPECT_EQ(views_.TableView().Count(), 2u) << "the chosen file stays whole";
+  EXPECT_TRUE(views_.TableView().Empty()) << "the table view shows again what it showed";
 }
 
 TEST_F(TurnDifferenceTest, ChosenTableWithEmptyBody) {
   WriteTable("t4(X).txt", {"X", 4, {{"Alpha", "--"}, {"Bravo", "--"}}});
   // One race of a short name: the rules are too short to be found.
   WriteTable("t5(X).txt", {"X", 5, {{"Abc", "-"}}});
+  views_.TableView().Append("before");
 
   EXPECT_EQ(Compare("t5(X).txt"), "");
   ExpectFailed("t5(X).txt is a war table without rows");
-  EXPECT_TRUE(views_.TableView().Empty());
+  EXPECT_EQ(Lines(views_.TableView()), std::vector<std::string>{"before"});
 }
 
 TEST_F(TurnDifferenceTest, CancelledDialogResetsQuietly) {
@@ -408,13 +456,15 @@ TEST_F(TurnDifferenceTest, CancelledDialogResetsQuietly) {
   EXPECT_EQ(views_.MergeFolder(), app_ + "JoinRep/");
 }
 
-TEST_F(TurnDifferenceTest, MergeSwitchAlreadyOnStillListsTheChosenFolder) {
+TEST_F(TurnDifferenceTest, MergeSwitchOnKeepsTheMergeFolderListed) {
+  WriteFileWhole(app_ + "JoinRep/a.rep", "x");
   views_.SetSwitch(Workspace::Switch::kMerge, true);
   WriteTable("t4(X).txt", {"X", 4, {{"Alpha", "--"}, {"Bravo", "--"}}});
   WriteTable("t5(X).txt", {"X", 5, {{"Alpha", "W-"}, {"Bravo", "--"}}});
 
   EXPECT_EQ(Compare("t5(X).txt"), app_ + "X/t4_5(X).txt");
   ExpectResets();
+  EXPECT_EQ(views_.MergeNames(), std::vector<std::string>{"a.rep"});
 }
 
 TEST_F(TurnDifferenceTest, WriteFailureEndsTheCommandAtOnce) {
@@ -426,8 +476,8 @@ TEST_F(TurnDifferenceTest, WriteFailureEndsTheCommandAtOnce) {
 
   EXPECT_THROW(CompareChosenTable(views_, root_ + "plain/"), FileError);
   EXPECT_TRUE(views_.Messages().empty());
-  EXPECT_TRUE(views_.SwitchOn(Workspace::Switch::kMerge)) << "the resets are skipped";
-  EXPECT_EQ(views_.MergeMask(), "*.txt");
+  EXPECT_EQ(views_.SelectedFilter(), 4) << "the resets are skipped";
+  EXPECT_EQ(views_.MergeFolder(), app_ + "JoinRep/") << "the merge folder list untouched";
 }
 
 }  // namespace

@@ -240,7 +240,8 @@ TEST(WarPicturePngTest, DecodesToThePictureOfTheLayout) {
   }
 }
 
-// A race of two blocs carries both in the SVG and the DOT file; a race of none carries none.
+// A race of two blocs carries both in the SVG and the DOT file (wedged in both colours there); a
+// race of none carries none.
 TEST(WarPictureBlocsTest, SvgAndDotNameEveryBlocOfARace) {
   BlocReading blocs;
   blocs.turns = {4, 8};
@@ -254,7 +255,11 @@ TEST(WarPictureBlocsTest, SvgAndDotNameEveryBlocOfARace) {
   EXPECT_NE(svg.find(">blocs inferred from turns 4-8<"), std::string::npos);
 
   const std::string dot = WarPictureDot(picture);
-  EXPECT_NE(dot.find("\"Vega\" [class=\"race bloc1 bloc2\", style=filled, fillcolor=\"" +
+  EXPECT_NE(dot.find("\"Vega\" [class=\"race bloc1 bloc2\", style=wedged, fillcolor=\"" +
+                     std::string(BlocColour(0)) + ":" + BlocColour(1) + "\"];"),
+            std::string::npos)
+      << "a race of two blocs wedged in both colours: " << dot;
+  EXPECT_NE(dot.find("\"Lyra\" [class=\"race bloc1\", style=filled, fillcolor=\"" +
                      std::string(BlocColour(0)) + "\"];"),
             std::string::npos)
       << dot;

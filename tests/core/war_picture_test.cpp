@@ -4,10 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <map>
+#include <optional>
 #include <string>
 #include <tuple>
 #include <vector>
 
+#include "core/picture/war_picture_dot.h"
 #include "tests/core/game_turn_fixture.h"
 
 using namespace tumult;
@@ -105,6 +109,48 @@ TEST(BuildWarPictureTest, BlocsBecomeRacesOfTheTable) {
   const std::vector<std::vector<int>> expected = {{1, 3}, {0, 2, 3}};
   EXPECT_EQ(picture.blocs, expected) << "a bloc left with one race of the table is dropped";
   EXPECT_EQ(picture.bloc_turns, reading.turns);
+}
+
+// A line weighs its fire's report lines: a mutual line both directions, an ended one nothing;
+// what the log does not know stays unknown, and DOT gives a known weight as penwidth.
+TEST(BuildWarPictureTest, LinesWeighTheirFire) {
+  const GameTurn previous = MakeTurn(7, {"A", "B", "C", "D", "E", "F"}, {{"E", "F"}});
+  const GameTurn current =
+      MakeTurn(8, {"A", "B", "C", "D", "E", "F"}, {{"A", "B"}, {"C", "D"}, {"D", "C"}, {"E", "E"}});
+  const struct {
+    const char* what;
+    std::map<std::pair<std::string, std::string>, std::int64_t> logged;
+    // A on B, C with D, E on itself, E on F ended.
+    std::vector<std::optional<std::int64_t>> intensities;
+  } cases[] = {
+      {"every direction logged",
+       {{{"A", "B"}, 3}, {{"C", "D"}, 2}, {{"D", "C"}, 5}, {{"E", "E"}, 0}},
+       {3, 7, 0, std::nullopt}},
+      {"one direction of a mutual line known",
+       {{{"C", "D"}, 2}},
+       {std::nullopt, 2, std::nullopt, std::nullopt}},
+      {"nothing logged", {}, {std::nullopt, std::nullopt, std::nullopt, std::nullopt}},
+  };
+  for (const auto& c : cases) {
+    WarPicture picture = BuildWarPicture("X", current, &previous);
+    WeighWarLines(picture, [&c](const std::string& shooter, const std::string& target) {
+      const auto found = c.logged.find({shooter, target});
+      return found == c.logged.end() ? std::nullopt : std::optional<std::int64_t>(found->second);
+    });
+    ASSERT_EQ(picture.lines.size(), 4u) << c.what;
+    EXPECT_EQ(picture.lines[3].state, WarState::kEnded) << c.what;
+    for (std::size_t i = 0; i < 4; ++i) {
+      EXPECT_EQ(picture.lines[i].intensity, c.intensities[i]) << c.what << ", line " << i;
+    }
+    const std::string dot = WarPictureDot(picture);
+    const std::size_t unknown =
+        std::count(c.intensities.begin(), c.intensities.end(), std::nullopt);
+    std::size_t penwidths = 0;
+    for (std::size_t at = dot.find("penwidth="); at != std::string::npos;
+         at = dot.find("penwidth=", at + 1))
+      ++penwidths;
+    EXPECT_EQ(penwidths, 4 - unknown) << c.what << ": " << dot;
+  }
 }
 
 }  // namespace

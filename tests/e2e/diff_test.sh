@@ -39,6 +39,23 @@ expect_rc 0 "diff --print"
 grep -qF "003 Ясный   W  " "$work/stdout" || fail "--print shows no UTF-8 race line"
 if grep -q $'\r' "$work/stdout"; then fail "--print left CR in the output"; fi
 
+# Turn 6 was never saved: turn 7 is compared with turn 5, the turn not saved named on stderr.
+report 7 'Lyra Scout FIRES ON Vega Cruiser: hit'
+cli --app-dir "$app" table "$work/reports/turn7.rep"
+expect_rc 0 "table of turn 7"
+cli --app-dir "$app" diff "$app/Orion/t7(Orion).txt"
+gap="$app/Orion/t5_7(Orion).txt"
+expect_rc 0 "diff over a gap"
+expect_eq "$(cat "$work/stdout")" "$gap" "diff over a gap: stdout the path alone"
+expect_message "turn 6 not saved: compared with turn 5" "diff over a gap: the turn not saved"
+expect_file "$gap" "the document over the gap"
+grep -qaF "Different between turns : 7 and 5"$'\r' "$gap" || fail "over a gap: no title line"
+grep -qaF "GAME : Orion TURN = 7"$'\r' "$gap" || fail "over a gap: no GAME line"
+expect_no_file "$app/Orion/t6_7(Orion).txt" "a document named for turn 6"
+# The turn before saved: nothing on stderr.
+cli --app-dir "$app" diff "$later"
+[ ! -s "$work/stderr" ] || fail "no gap: stderr holds $(cat "$work/stderr")"
+
 # The earlier table has no turn before it: no document, the message on stderr.
 cli --app-dir "$app" diff "$app/Orion/t4(Orion).txt"
 expect_rc 1 "no previous turn"

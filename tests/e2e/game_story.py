@@ -185,7 +185,8 @@ for turn in processed:
         continue
     doc = exports[turn] = json.load(open(out_path, encoding="utf-8"))
     what = f"export {turn}"
-    previous = turn - 1 if turn - 1 in processed else None  # the table beside it
+    # The newest saved table before it, also over turns not saved, as the comparison takes it.
+    previous = previous_of(turn)
     got = {(w["shooter"], w["target"]): w for w in doc["wars"]}
     check(len(got) == len(doc["wars"]) and set(got) == fire[turn], f"{what}: wars {sorted(got)}")
     for (shooter, target), war in got.items():

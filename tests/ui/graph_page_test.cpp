@@ -5,11 +5,13 @@
 #include "core/game/game_turns.h"
 #include "core/picture/war_layout.h"
 #include "core/picture/war_picture.h"
+#include "tests/core/game_turn_fixture.h"
 #include "ui/war_painter.h"
 
 #include <QApplication>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScrollArea>
 #include <QTest>
 
 #include <chrono>
@@ -72,6 +74,58 @@ class GraphPageTest : public QObject {
   Q_OBJECT
 
  private slots:
+  // The tooltip names the races a race fires on and those firing on it, in the table's order,
+  // ten of each at most and then how many more.
+  void TooltipNamesTheRacesOnEitherSide() {
+    std::vector<std::string> names;
+    for (int r = 0; r < 14; ++r) names.push_back("R" + std::to_string(r + 10));
+    names.push_back("\xCE\xF0\xEA\xE8");  // Орки, cp1251
+    Fire fire;
+    for (int r = 1; r <= 12; ++r) fire.emplace_back(names[0], names[r]);
+    fire.emplace_back(names[14], names[0]);
+    fire.emplace_back(names[3], names[0]);
+    fire.emplace_back(names[0], names[0]);
+    const WarPicture picture = BuildWarPicture("War", MakeTurn(3, names, fire), nullptr);
+    const struct {
+      int race;
+      const char8_t* tip;
+    } cases[] = {
+        {0,
+         u8"раса «R10»\nстреляет по: R10, R11, R12, R13, R14, R15, R16, R17, R18, R19 и ещё 3\n"
+         u8"по ней стреляют: R10, R13, Орки"},
+        {14, u8"раса «Орки»\nстреляет по: R10\nпо ней стреляют: —"},
+        {13, u8"раса «R23»\nстреляет по: —\nпо ней стреляют: —"},
+    };
+    for (const auto& c : cases) QCOMPARE(RaceTip(picture, c.race), QString::fromUtf8(c.tip));
+  }
+
+  // Fitted, the whole picture with its legend stands in the page, shrunk in a small window and
+  // grown in a large one; no scroll bar is needed.
+  void FittedPictureFitsThePageAndGrowsWithIt() {
+    const Shown war(120, "Race");
+    GraphPage page;
+    page.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&page));
+    page.ShowPicture(&war.picture, &war.layout);
+    auto* scroll = page.findChild<QScrollArea*>();
+    double previous = 0;
+    for (const QSize size : {QSize(500, 400), QSize(900, 500), QSize(1800, 1400)}) {
+      page.resize(size);
+      QTRY_COMPARE(page.size(), size);
+      QApplication::processEvents();
+      const GraphCanvas* canvas = page.Canvas();
+      const QSize room = scroll->maximumViewportSize();
+      QVERIFY2(canvas->width() <= room.width() && canvas->height() <= room.height(),
+               qPrintable(QStringLiteral("%1x%2").arg(size.width()).arg(size.height())));
+      QVERIFY(canvas->width() >= room.width() - 2 || canvas->height() >= room.height() - 2);
+      QVERIFY(canvas->Scale() > previous);
+      previous = canvas->Scale();
+    }
+    QVERIFY2(previous > 1, "grown past its own size in a large window");
+    page.SetFitted(false);
+    QCOMPARE(page.Canvas()->Scale(), 1.0);
+  }
+
   void ShowsThePictureOnceItsTilesArrive() {
     const Shown war(50, "Race");
     QVERIFY(war.layout.edges.size() > 1000);

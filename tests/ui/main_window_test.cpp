@@ -9,7 +9,9 @@
 #include "tests/support/report_fixture.h"
 #include "tests/ui/window_fixture.h"
 #include "ui/about.h"
+#include "ui/notice_line.h"
 #include "ui/panel.h"
+#include "ui/table_pages.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -31,6 +33,8 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include <algorithm>
+#include <cmath>
 #include <deque>
 #include <memory>
 #include <new>
@@ -70,6 +74,69 @@ class MainWindowTest : public QObject {
                  .entryList(QDir::NoDotAndDotDot | QDir::AllEntries),
              QStringList{QStringLiteral("JoinRep")});
     QVERIFY(window.Messages().isEmpty());
+    // The table page says what to do, in one line that the view shows whole.
+    auto* memo = window.Get<QPlainTextEdit>("Memo1");
+    const QString hint = memo->placeholderText();
+    for (const QString& part :
+         {U(u8"Обработайте отчет"), QStringLiteral("Ctrl+O"), U(u8"перетащите файлы")})
+      QVERIFY2(hint.contains(part), qPrintable(part));
+    QVERIFY(!hint.contains(QLatin1Char('\n')));
+    QVERIFY2(QFontMetrics(memo->font()).horizontalAdvance(hint) +
+                     2 * memo->document()->documentMargin() <=
+                 memo->viewport()->width(),
+             "the hint fits the view at the designed size");
+    // Readable on the view's background: a contrast of at least 4.5:1.
+    const auto luminance = [](const QColor& c) {
+      const auto channel = [](double v) {
+        return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+      };
+      return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) +
+             0.0722 * channel(c.blueF());
+    };
+    const QColor base = memo->palette().color(QPalette::Base);
+    const QColor hint_colour = memo->palette().color(QPalette::PlaceholderText);
+    const double a = hint_colour.alphaF();  // a placeholder colour may be see-through
+    const QColor hint_seen = QColor::fromRgbF(a * hint_colour.redF() + (1 - a) * base.redF(),
+                                              a * hint_colour.greenF() + (1 - a) * base.greenF(),
+                                              a * hint_colour.blueF() + (1 - a) * base.blueF());
+    const double hint_light = luminance(hint_seen);
+    const double base_light = luminance(base);
+    QVERIFY((std::max(hint_light, base_light) + 0.05) / (std::min(hint_light, base_light) + 0.05) >=
+            4.5);
+  }
+
+  // A notice longer than the line ends in an ellipsis and the details button shows it whole;
+  // one that fits is shown whole and the button stays hidden.
+  void NoticesAreNeverCut() {
+    Home home;
+    const std::string deep = home / (std::string(30, 'a') + "/" + std::string(30, 'b') + "/");
+    QVERIFY(QDir().mkpath(QString::fromStdString(deep)));
+    WriteFileWhole(deep + "notes.txt", "just notes\r\n");
+    Window window;
+    QVERIFY(QTest::qWaitForWindowExposed(&window.Form()));
+    auto* notice = window.Get<NoticeLine>("Notice");
+    auto* details = window.Get<QToolButton>("DetailsButton");
+    window.Answer(deep + "notes.txt");
+    window.Get<QToolButton>("SpeedButton1")->click();
+    const QString whole =
+        QString::fromStdString(deep + "notes.txt is no turn report: no war table written");
+    QCOMPARE(notice->text(), whole);
+    QTRY_VERIFY(notice->Cut());
+    QVERIFY(details->isVisible());
+    QVERIFY(notice->Shown().endsWith(QChar(0x2026)));
+    QVERIFY(whole.startsWith(notice->Shown().chopped(1)));
+    QVERIFY(notice->fontMetrics().horizontalAdvance(notice->Shown()) <=
+            notice->contentsRect().width() - notice->indent());
+    QVERIFY(notice->geometry().right() < details->geometry().left());
+    QVERIFY(details->geometry().right() <= window.Form().width());
+    details->click();
+    QCOMPARE(window.Messages(), QStringList{whole});
+
+    // The same notice in a wider window fits: shown whole, the button gone.
+    window.Form().resize(1400, 416);
+    QTRY_VERIFY(!notice->Cut());
+    QCOMPARE(notice->Shown(), whole);
+    QVERIFY(!details->isVisible());
   }
 
   void ControlsCarryTheirDesignedTexts() {
@@ -281,18 +348,27 @@ class MainWindowTest : public QObject {
     QVERIFY(window.Messages().isEmpty());
   }
 
-  void PickingANonReportEmptiesTheTable() {
+  // A run that writes nothing empties the view and fields for its work, and puts them back.
+  void PickingANonReportKeepsTheShownTable() {
     Home home;
     WriteFileWhole(home / "notes.txt", "just some notes\r\n");
-    WriteFileWhole(home / "tumult1.ini", "[INFO]\r\nGame=Old\r\nNumTurn=3\r\n");
+    const std::string last =
+        "Date=x\r\n\r\nRaces = 2 Planets = 5 Size = 9\r\nGame : Old Turn = 3\r\n";
+    WriteFileWhole(home / "tumult1.txt", last);
+    WriteFileWhole(home / "tumult1.ini",
+                   "[INFO]\r\nGame=Old\r\nNumTurn=3\r\nRaces=2\r\nPlanets=5\r\nSize=9\r\n");
     Window window;
     QCOMPARE(window.Get<QSpinBox>("SETurn")->value(), 3);
     window.Answer(home / "notes.txt");
     window.Get<QToolButton>("SpeedButton1")->click();
-    QCOMPARE(window.Table(), QString());
-    QCOMPARE(window.Get<QSpinBox>("SETurn")->value(), -1);
-    QCOMPARE(window.Get<QLineEdit>("EditGame")->text(), QString());
-    QVERIFY(!QFile::exists(QString::fromStdString(home / "tumult1.txt")));
+    QCOMPARE(window.Table(), AsShown(last));
+    QVERIFY(window.Get<QPlainTextEdit>("Memo1")->isVisible());
+    QCOMPARE(window.Get<QSpinBox>("SETurn")->value(), 3);
+    QCOMPARE(window.Get<QLineEdit>("EditGame")->text(), QStringLiteral("Old"));
+    QCOMPARE(window.Get<QLineEdit>("Edit1")->text(), QStringLiteral("2"));
+    QCOMPARE(window.Get<QLineEdit>("Edit3")->text(), QStringLiteral("9"));
+    QVERIFY(window.Get<QLabel>("Notice")->text().contains(QStringLiteral("is no turn report")));
+    QCOMPARE(ReadFileBytes(home / "tumult1.txt"), last);
     QVERIFY(window.Messages().isEmpty());
   }
 
@@ -345,8 +421,46 @@ class MainWindowTest : public QObject {
     QVERIFY(!window.Get<QCheckBox>("CheckBox1")->isChecked());
     QVERIFY(!window.Get<QListWidget>("ListRep")->isVisible());
     QCOMPARE(window.Form().WorkingViews().SelectedFilter(), 1);
-    QCOMPARE(window.Form().WorkingViews().MergeFolder(), home / "Draco/");
-    QCOMPARE(window.Form().WorkingViews().MergeMask(), std::string("*.rep"));
+    // The comparison keeps its own listing: the merge folder list is the merge folder's.
+    QCOMPARE(window.Form().WorkingViews().MergeFolder(), home / "JoinRep/");
+    QCOMPARE(window.Form().WorkingViews().MergeMask(), std::string("*.*"));
+    QCOMPARE(window.Get<QLineEdit>("EditGame")->text(), QStringLiteral("Draco"));
+    QCOMPARE(window.Get<QSpinBox>("SETurn")->value(), 8);
+  }
+
+  // Turns 8 and 9 of Draco were never saved: turn 10 is compared with turn 7.
+  void ComparisonOverTurnsNotSaved() {
+    Home home;
+    ReportShape report;
+    report.game = "Draco";
+    report.turn = 10;
+    report.races = {"Alpha", "Bravo"};
+    WriteFileWhole(home / "draco_t10.rep", ReportBytes(report));
+    Window window;
+    window.Answer(kSamples + "turns/draco_t7.rep");
+    window.Get<QToolButton>("SpeedButton1")->click();
+    window.Answer(home / "draco_t10.rep");
+    window.Get<QToolButton>("SpeedButton1")->click();
+    window.Answer(home / "Draco/t10(Draco).txt");
+    window.Get<QToolButton>("SpeedButton3")->click();
+
+    QVERIFY(window.Messages().isEmpty());
+    const QString document = QString::fromStdString(home / "Draco/t7_10(Draco).txt");
+    QVERIFY(QFile::exists(document));
+    QVERIFY(!QFile::exists(QString::fromStdString(home / "Draco/t9_10(Draco).txt")));
+    QCOMPARE(window.Table(), AsShown(ReadFileBytes(home / "Draco/t7_10(Draco).txt")));
+    QVERIFY(window.Table().contains(QStringLiteral("Different between turns : 10 and 7")));
+    const LineList seven = [&] {
+      LineList lines;
+      lines.LoadFromFile(home / "Draco/t7(Draco).txt");
+      return lines;
+    }();
+    QCOMPARE(window.Table().split(QLatin1Char('\n')).at(2),
+             QString::fromStdString(Cp1251ToUtf8(seven[2])));  // turn 7's figures line
+    QCOMPARE(window.Get<QLabel>("Notice")->text(),
+             U(u8"Сравнение с ходом 7: ходы 8-9 не сохранены"));
+    QCOMPARE(window.Get<QLineEdit>("EditGame")->text(), QStringLiteral("Draco"));
+    QCOMPARE(window.Get<QSpinBox>("SETurn")->value(), 10);
   }
 
   void ComparisonWithoutThePreviousTurnSaysSo() {
@@ -363,6 +477,14 @@ class MainWindowTest : public QObject {
              QStringList{QString::fromStdString("no war table of turn 7 of game Draco in " +
                                                 (home / "Draco/") + " (tried t8(Draco).txt)")});
     QVERIFY(!QFile::exists(QString::fromStdString(home / "Draco/t7_8(Draco).txt")));
+    QVERIFY2(window.Form().WorkingViews().LastMessageIsError(), "the error icon");
+    // The window shows again what it showed, under the fields that say so, and so do the pages.
+    QCOMPARE(window.Table(), AsShown(ReadFileBytes(home / "Draco/t8(Draco).txt")));
+    QCOMPARE(window.Get<QLineEdit>("EditGame")->text(), QStringLiteral("Draco"));
+    QCOMPARE(window.Get<QSpinBox>("SETurn")->value(), 8);
+    QTRY_VERIFY(window.Form().Pages().HasTable());
+    QCOMPARE(window.Form().Pages().Picture().game, std::string("Draco"));
+    QCOMPARE(window.Form().Pages().Picture().turn, 8);
   }
 
   void SecondCommandIsRefusedWhileOneRuns() {

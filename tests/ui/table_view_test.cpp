@@ -201,6 +201,18 @@ class TableViewTest : public QObject {
     QVERIFY(legend->text().contains(QStringLiteral("line-through")));
   }
 
+  void MarksComeBackAfterACommandThatLeavesTheTable() {
+    PolarisWindow window;
+    const TableMarks* marks = window.Form().Pages().Marks();
+    QVERIFY(marks->On());
+    QTRY_VERIFY(window.Form().StartupDone());
+    // The process button's dialog cancelled: the command ran and left the table as it was.
+    window.Get<QToolButton>("SpeedButton1")->click();
+    QTRY_VERIFY(marks->On());
+    QVERIFY(window.Get<QLabel>("TableLegend")->isVisible());
+    QCOMPARE(marks->StateAt(1, 0), MarkState::kNew);
+  }
+
   void AtWarOnlyHidesRowsAndKeepsTheDocument() {
     PolarisWindow window;
     QPlainTextEdit* view = window.View();

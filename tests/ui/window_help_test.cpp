@@ -10,6 +10,7 @@
 #include "ui/view_colours.h"
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
@@ -232,9 +233,54 @@ class WindowHelpTest : public QObject {
     window.Get<QToolButton>("SpeedButton1")->click();
     window.Answer(home / "Draco/t8(Draco).txt");
     window.Get<QToolButton>("SpeedButton3")->click();
+    // After a comparison the merge switch lists the merge folder still, and the merge works.
     window.Get<QCheckBox>("CheckBox1")->click();
     QCOMPARE(list->toolTip(),
-             QString::fromStdString(home / "Draco/") + QStringLiteral("  (*.rep)"));
+             QString::fromStdString(home / "JoinRep/") + QStringLiteral("  (*.*)"));
+    QVERIFY(list->isVisible());
+    QCOMPARE(list->count(), 4);
+    QCOMPARE(list->item(0)->text(), QStringLiteral("aquila.rep"));
+    window.Get<QToolButton>("SpeedButton1")->click();
+    QVERIFY(QFile::exists(QString::fromStdString(home / "Cygnus/t5(Cygnus).txt")));
+    QCOMPARE(window.Get<QSpinBox>("SETurn")->value(), 5);
+    QCOMPARE(window.Messages().size(), 1);  // the comparison's box alone: no turn 7 is saved
+  }
+
+  // "Папка..." lists another merge folder, kept in window.ini for the next start; "Папка по
+  // умолчанию" goes back to JoinRep/.
+  void MergeFolderIsChosenOnTheList() {
+    Home home;
+    PutMergeSamples(home);
+    const std::string other = home / "mail/";
+    QVERIFY(QDir().mkpath(QString::fromStdString(other)));
+    WriteFileWhole(other + "x.rep", "x");
+    const QString joinrep_tip =
+        QString::fromStdString(home / "JoinRep/") + QStringLiteral("  (*.*)");
+    const QString other_tip = QString::fromStdString(other) + QStringLiteral("  (*.*)");
+    {
+      Window window;
+      window.Form().SetFolderDialogHook([] { return std::optional<std::string>(); });
+      auto* list = window.Get<QListWidget>("ListRep");
+      window.Get<QAction>("ChooseMergeFolder")->trigger();  // cancelled: nothing changes
+      QCOMPARE(list->toolTip(), joinrep_tip);
+      window.Form().SetFolderDialogHook([&] { return std::optional<std::string>(home / "mail"); });
+      window.Get<QAction>("ChooseMergeFolder")->trigger();
+      QCOMPARE(list->toolTip(), other_tip);
+      QCOMPARE(list->count(), 1);
+      QCOMPARE(list->item(0)->text(), QStringLiteral("x.rep"));
+    }
+    QVERIFY(!QFile::exists(QString::fromStdString(home / "tumult1.ini")));
+    QVERIFY(QFile::exists(home.ConfigFolder() + QStringLiteral("/tumult1/window.ini")));
+    {
+      Window window;
+      auto* list = window.Get<QListWidget>("ListRep");
+      QCOMPARE(list->toolTip(), other_tip);  // kept for the next start
+      window.Get<QAction>("DefaultMergeFolder")->trigger();
+      QCOMPARE(list->toolTip(), joinrep_tip);
+      QCOMPARE(list->count(), 4);
+    }
+    Window window;
+    QCOMPARE(window.Get<QListWidget>("ListRep")->toolTip(), joinrep_tip);
   }
 
   void KeysRunTheCommandsAndSwitchPages() {

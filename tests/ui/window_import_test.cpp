@@ -122,6 +122,24 @@ class WindowImportTest : public QObject {
                u8"пропущено 1"));
   }
 
+  // A refused file leaves the table shown, and the fields that say its game and turn.
+  void DroppedFileThatIsNoReportKeepsTheShownTable() {
+    Home home;
+    WriteFileWhole(home / "notes.txt", "just some notes\r\n");
+    WriteFileWhole(home / "t.rep", "no header here\r\n");
+    Window window;
+    window.Answer(kNebula);
+    window.Get<QToolButton>("SpeedButton1")->click();
+    const QString shown = window.Table();
+    for (const char* name : {"notes.txt", "t.rep"}) {
+      Drop(window.Form(), {home / name});
+      QCOMPARE(window.Table(), shown);
+      QCOMPARE(window.Get<QLineEdit>("EditGame")->text(), QStringLiteral("Nebula"));
+      QCOMPARE(window.Get<QSpinBox>("SETurn")->value(), 12);
+      QVERIFY2(!Notice(window).isEmpty(), name);
+    }
+  }
+
   void DroppedReportRunsAsTheProcessButtonDoes() {
     Home home;
     CopySample(kNebula, home / "nebula_t12.rep");
