@@ -2,6 +2,7 @@
 
 #include "ui/main_window.h"
 
+#include "ui/file_dialog_columns.h"
 #include "ui/panel.h"
 #include "ui/pictures.h"
 #include "ui/report_view.h"
@@ -290,6 +291,7 @@ void TForm1::BuildControls() {
   OD1->setAcceptMode(QFileDialog::AcceptOpen);
   OD1->setFilter(OD1->filter() & ~QDir::CaseSensitive);
   OD1->setNameFilters(OpenDialogFilters(QString::fromUtf8(kFilterText)));
+  FitFileColumns(OD1);
 
   Timer1 = Named(new QTimer(this), "Timer1");
   Timer1->setInterval(200);

@@ -11,6 +11,7 @@
 #include "core/table/previous_table.h"
 #include "lib/file_error.h"
 #include "lib/files.h"
+#include "ui/file_dialog_columns.h"
 #include "ui/graph_page.h"
 #include "ui/history_page.h"
 #include "ui/news_page.h"
@@ -270,6 +271,7 @@ void TablePages::AskAndSave(const QString& filter, const QString& default_suffix
   } else {
     QFileDialog dialog(pages_->window(), QString::fromUtf8(u8"Сохранить"), QString(), filter);
     dialog.setOption(QFileDialog::DontUseNativeDialog);
+    FitFileColumns(&dialog);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix(default_suffix);
     // The saved table's own name (a game name made safe for a file name), with the new suffix.

@@ -341,10 +341,23 @@ class TableViewTest : public QObject {
     QVERIFY(QTest::qWaitForWindowExposed(dialog));
     auto* details = dialog->findChild<QTreeView*>(QStringLiteral("treeView"));
     QVERIFY(details != nullptr);
+    // The file list is read off the window's thread.
+    QTRY_VERIFY(details->model()->rowCount(details->rootIndex()) > 0);
+    QTest::qWait(50);
     QHeaderView* header = details->header();
+    const QAbstractItemView* view = details;  // its contents' width is public there
+    // Every column but the name as wide as its contents, the name in the room left.
     int used = 0;
-    for (int column = 0; column < header->count(); ++column)
-      if (!header->isSectionHidden(column)) used += header->sectionSize(column);
+    for (int column = 0; column < header->count(); ++column) {
+      if (header->isSectionHidden(column)) continue;
+      used += header->sectionSize(column);
+      if (column > 0)
+        QVERIFY2(header->sectionSize(column) >= view->sizeHintForColumn(column),
+                 qPrintable(QStringLiteral("column %1: %2 for %3")
+                                .arg(column)
+                                .arg(header->sectionSize(column))
+                                .arg(view->sizeHintForColumn(column))));
+    }
     QVERIFY2(used <= details->viewport()->width() + 1,
              qPrintable(QStringLiteral("%1 of %2").arg(used).arg(details->viewport()->width())));
     dialog->hide();
