@@ -27,12 +27,11 @@ std::vector<std::vector<TurnIntensity>> HistoryIntensities(
 
 std::vector<std::vector<TurnIntensity>> ReadHistoryIntensities(const std::string& app_folder,
                                                                const GameHistory& history) {
-  std::unordered_map<std::int32_t, LoggedTurn> read;
-  return HistoryIntensities(history, [&](std::int32_t turn) -> const LoggedTurn* {
-    auto found = read.find(turn);
-    if (found == read.end())
-      found = read.emplace(turn, ReadLoggedTurn(app_folder, history.game, turn)).first;
-    return &found->second;
+  const std::unordered_map<std::int32_t, LoggedTurn> logged =
+      ReadLoggedGame(app_folder, history.game);
+  return HistoryIntensities(history, [&logged](std::int32_t turn) -> const LoggedTurn* {
+    const auto found = logged.find(turn);
+    return found != logged.end() ? &found->second : nullptr;
   });
 }
 

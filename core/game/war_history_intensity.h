@@ -27,8 +27,8 @@ struct TurnIntensity {
 std::vector<std::vector<TurnIntensity>> HistoryIntensities(
     const GameHistory& history, const std::function<const LoggedTurn*(std::int32_t)>& logged);
 
-// HistoryIntensities with the battle log under app_folder, each known turn read once. Throws
-// FileError as ReadLoggedTurn does.
+// HistoryIntensities with the battle log under app_folder (ReadLoggedGame, one pass over the
+// log). Throws FileError as ReadLoggedTurn does.
 std::vector<std::vector<TurnIntensity>> ReadHistoryIntensities(const std::string& app_folder,
                                                                const GameHistory& history);
 

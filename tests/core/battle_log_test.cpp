@@ -13,6 +13,7 @@
 #include <string>
 #include <string_view>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "lib/case_fold.h"
@@ -443,6 +444,48 @@ TEST(BattleLogTest, AFileReadAgainWithOtherBytesOfItsTurnReplacesTheirRecord) {
   EXPECT_EQ(CitedLines(folder, 14), (Rows{" ee fires on Lyra", " ff fires on Lyra"}));
   EXPECT_EQ(QueryLog(log, "SELECT sha256 FROM reports ORDER BY sha256"),
             (Rows{"bb", "cc", "dd", "ee", "ff"}));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(BattleLogTest, ReadingAWholeGameAgreesWithReadingEachTurn) {
+  ScratchFolder folder;
+  // Turns 11 and 12 of Nebula, two reports of turn 12 seeing the same fire with more lines in
+  // one; a report of another game's turn 12; turn 10 never logged.
+  LoggedReport eleven = Report("vega11.rep", "cc");
+  eleven.turn = 11;
+  LoggedReport heavier = Report("lyra.rep", "bb", "Lyra");
+  heavier.fires[0].lines = 9;
+  LoggedReport other = Report("other.rep", "dd");
+  other.game = "Orion";
+  RecordReports(folder.Path(), {Report("vega.rep", "aa"), heavier, eleven, other}, kReadAt);
+  const auto game = ReadLoggedGame(folder.Path(), "Nebula");
+  ASSERT_EQ(game.size(), 2u);
+  EXPECT_EQ(game.count(10), 0u) << "a turn never logged";
+  const std::pair<std::string, std::string> pairs[] = {
+      {"Vega", "Lyra"},
+      {"vega", "LYRA"},
+      {Utf8ToCp1251("Ящеры"), Utf8ToCp1251("Кентавры")},
+      {"Lyra", "Vega"}};
+  for (const std::int32_t turn : {11, 12}) {
+    const LoggedTurn one = ReadLoggedTurn(folder.Path(), "Nebula", turn);
+    const LoggedTurn& whole = game.at(turn);
+    EXPECT_TRUE(whole.Logged());
+    EXPECT_EQ(whole.Fires().size(), one.Fires().size()) << "turn " << turn;
+    for (const auto& [shooter, target] : pairs)
+      EXPECT_EQ(whole.FireIntensity(shooter, target), one.FireIntensity(shooter, target))
+          << "turn " << turn << ": " << shooter << " -> " << target;
+    for (std::size_t i = 0; i < one.Fires().size(); ++i) {
+      EXPECT_EQ(whole.Fires()[i].source.report, one.Fires()[i].source.report) << "the order";
+      EXPECT_TRUE(whole.Fires()[i].source.evidence.empty()) << "read without evidence";
+    }
+  }
+  EXPECT_EQ(game.at(12).FireIntensity("Vega", "Lyra"), std::optional<std::int64_t>(9));
+  EXPECT_TRUE(ReadLoggedGame(folder.Path(), "Draco").empty());
+  ScratchFolder empty;
+  EXPECT_TRUE(ReadLoggedGame(empty.Path(), "Nebula").empty()) << "no log";
 }
 
 }  // namespace
