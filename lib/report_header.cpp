@@ -140,7 +140,14 @@ std::string ParseReportDate(std::string_view text) {
 }
 
 std::int32_t ExtractRoster(const LineList& report, LineList& roster, const YieldFn& yield) {
+  std::string heading;
+  return ExtractRoster(report, roster, heading, yield);
+}
+
+std::int32_t ExtractRoster(const LineList& report, LineList& roster, std::string& heading,
+                           const YieldFn& yield) {
   roster.Clear();
+  heading.clear();
   bool title_seen = false;
   int blank_lines = 0;
   int non_blank_lines = 0;
@@ -151,7 +158,7 @@ std::int32_t ExtractRoster(const LineList& report, LineList& roster, const Yield
     if (!trimmed.empty()) {
       title_seen = title_seen || HoldsRosterTitle(trimmed);
       if (!title_seen) continue;
-      ++non_blank_lines;
+      if (++non_blank_lines == 2) heading = trimmed;
       // The body lies between the first and second blank line; the title (1) and a heading
       // line (2) are not races.
       if (blank_lines == 1 && non_blank_lines > 2) {

@@ -38,5 +38,9 @@ std::string ParseReportDate(std::string_view text);
 // of the section on), trimmed of spaces. Gives the number of lines appended.
 std::int32_t ExtractRoster(const LineList& report, LineList& roster,
                            const YieldFn& yield = NoYield());
+// ExtractRoster, and heading set to the section's line 2 (its column headings, which the roster
+// never takes), trimmed of spaces; empty when the section has no line 2.
+std::int32_t ExtractRoster(const LineList& report, LineList& roster, std::string& heading,
+                           const YieldFn& yield = NoYield());
 
 }  // namespace tumult

@@ -21,7 +21,11 @@ needs to know of it, worked out here from the game's events alone:
         fire line with its line number in the report file (counted from 1),
     "history": the war history of the processed turns, as `tumult1-cli history Sirius --json`
         gives it: {"game", "turns", "pairs": [{"shooter", "target", "periods": [{"from", "to",
-        "turns", "ongoing"}]}]}, pairs sorted by shooter and target in cp1251 byte order.
+        "turns", "ongoing", "lines"}]}]}, pairs sorted by shooter and target in cp1251 byte
+        order ("lines": the report lines of the period's fire),
+    "strength": every race's roster figures over the processed turns, as `tumult1-cli strength
+        Sirius --json` gives them: {"game", "figures", "races": [{"name", "turns": [{"turn",
+        "dead", "values"}]}]}. The figures move with the wars (see sirius_figures).
 The backlog (--backlog, for bench/import_backlog) is the game Andromeda: --turns turns (500),
 each with --owners reports (8) of a --races roster (50), each report about --report-kb KiB (10)
 of fire of its own. DIR receives files/tNNN/ownerK.rep (cp1251) and backlog.mbox, the same
@@ -246,11 +250,54 @@ def sirius_roster(turn):
     return names
 
 
+def sirius_figures():
+    """Each turn's roster figures, {turn: {race: (tech, planets, ships)}}, moving with the wars.
+
+    A race starts with some planets and ships and gains a little tech each turn it lives. Of two
+    races that fire on each other in a turn (a bombing counts), the one that fires more lines
+    takes a planet from the other (down to one); each line fired on a race costs it a ship, and
+    every race builds one a turn. A race at peace in an even turn settles a planet. A dead race
+    has nothing left, its tech as it was."""
+    state, figures = {}, {}
+    for turn in SIRIUS_TURNS:
+        for index, (name, joins, dies) in enumerate(SIRIUS_RACES):
+            if turn == joins:
+                state[name] = [1 + index * 0.15, 8 + 2 * index, 12 + 2 * index]
+        lines = {}
+        for shooter, target, _ in sirius_events(turn):
+            lines[(shooter, target)] = lines.get((shooter, target), 0) + 1
+        at_war = {race for pair in lines for race in pair}
+        for (shooter, target), count in lines.items():
+            state[target][2] -= count
+            answered = lines.get((target, shooter), 0)
+            if shooter != target and count > answered and state[target][1] > 1:
+                state[target][1] -= 1
+                state[shooter][1] += 1
+        for name, joins, dies in SIRIUS_RACES:
+            if name not in state:
+                continue
+            race = state[name]
+            if dies is not None and turn >= dies:
+                race[1] = race[2] = 0
+                continue
+            race[0] += 0.05
+            race[2] = max(race[2] + 1, 0)
+            if name not in at_war and turn % 2 == 0:
+                race[1] += 1
+        figures[turn] = {name: (round(t, 2), p, sh) for name, (t, p, sh) in state.items()}
+    return figures
+
+
+SIRIUS_FIGURES = sirius_figures()
+
+
 def sirius_report(turn):
     """The report's lines and its events with their line numbers."""
     roster_names = sirius_roster(turn)
     alive = {name.upper() for name in roster_names}
-    rows = [(name, f"{1 + i * 0.15:.2f}", 3 + i, 10 + 2 * i) for i, name in enumerate(roster_names)]
+    figures = SIRIUS_FIGURES[turn]
+    rows = [(name, f"{figures[column_name(name)][0]:.2f}", *figures[column_name(name)][1:])
+            for name in roster_names]
     date = f"Sat Mar {turn + 1:02d} 10:00:00 2003"
     lines = header("Vega", "Sirius", turn, date, 180, 70, len(rows)) + roster(rows)
     lines += ["          Battles", " "]
@@ -289,7 +336,12 @@ def sirius_history(processed, events):
                 periods[-1]["to"] = turn
                 periods[-1]["turns"] += 1
             else:
-                periods.append({"from": turn, "to": turn, "turns": 1, "ongoing": False})
+                periods.append({"from": turn, "to": turn, "turns": 1, "ongoing": False,
+                                "lines": 0})
+            # The period's report lines: this turn's one report shows each of its fire's lines.
+            lines = sum(1 for e in events[turn]
+                        if (column_name(e["shooter"]), column_name(e["target"])) == pair)
+            periods[-1]["lines"] += lines
     for periods in pairs.values():
         periods[-1]["ongoing"] = periods[-1]["to"] == processed[-1]
 
@@ -306,6 +358,21 @@ def sirius_history(processed, events):
     }
 
 
+def sirius_strength(processed):
+    """What `tumult1-cli strength Sirius --json` gives once the processed turns are read."""
+    races = []
+    for name, joins, dies in SIRIUS_RACES:
+        turns = []
+        for turn in processed:
+            if turn < joins:
+                continue
+            tech, planets, ships = SIRIUS_FIGURES[turn][name]
+            turns.append({"turn": turn, "dead": dies is not None and turn >= dies,
+                          "values": {"Tech": tech, "Planets": planets, "Ships": ships}})
+        races.append({"name": name, "turns": turns})
+    return {"game": "Sirius", "figures": ["Tech", "Planets", "Ships"], "races": races}
+
+
 def write_game_history(folder):
     folder = Path(folder)
     reports, events = {}, {}
@@ -320,6 +387,7 @@ def write_game_history(folder):
         "processed": processed,
         "events": {str(turn): turn_events for turn, turn_events in events.items()},
         "history": sirius_history(processed, events),
+        "strength": sirius_strength(processed),
     }
     (folder / "sirius.json").write_text(json.dumps(facts, ensure_ascii=False, indent=1) + "\n",
                                         encoding="utf-8")

@@ -62,6 +62,17 @@ std::vector<CommandEntry> MakeCommandTable() {
        true,
        {kNoSavedTable},
        RunHistoryCommand},
+      {"strength",
+       {{"GAME", Completion::kGame}},
+       {{"--race", "RACE", "only RACE (any letter case, \"_RIP\" or not), and its whole series"},
+        json},
+       "every race's roster figures (Tech, Planets, ...) over the turns\n"
+       "of GAME whose reports the battle log recorded: for each figure a\n"
+       "row a race, its last value and its change since the turn before\n"
+       "and since its first turn, dead races marked",
+       true,
+       {{"no report of the game in the battle log"}, {"no such race in it", "--race"}},
+       RunStrengthCommand},
       {"alliances",
        {{"GAME", Completion::kGame}},
        {{"--turns", "K", "the last K saved turns (default 5, at least 1)"}, json},

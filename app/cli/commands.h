@@ -32,6 +32,8 @@ int RunNewsCommand(const CliOptions& options, const std::vector<std::string>& ar
 int RunExplainCommand(const CliOptions& options, const std::vector<std::string>& args);
 int RunGraphCommand(const CliOptions& options, const std::vector<std::string>& args);
 int RunExportCommand(const CliOptions& options, const std::vector<std::string>& args);
+// Reads its own options (--race, --json) among its arguments.
+int RunStrengthCommand(const CliOptions& options, const std::vector<std::string>& args);
 // Reads its own option (--json) among its arguments.
 int RunImportCommand(const CliOptions& options, const std::vector<std::string>& args);
 

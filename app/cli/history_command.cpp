@@ -16,7 +16,8 @@
 
 namespace tumult {
 
-// history GAME [--json]: the war periods of every pair over the game's saved tables.
+// history GAME [--json]: the war periods of every pair over the game's saved tables; the JSON
+// with each period's report lines from the battle log.
 int RunHistoryCommand(const CliOptions& options, const std::vector<std::string>& args) {
   const CommandArgs split = SplitCommandArgs(args, OptionSpecOf("history"));
   if (!split.error.empty()) return UsageError(split.error);
@@ -31,7 +32,9 @@ int RunHistoryCommand(const CliOptions& options, const std::vector<std::string>&
   }
   const GameHistory history = ComputeHistory(turns);
   if (json) {
-    std::cout << WarHistoryJson(history) << '\n';
+    const PeriodLines lines =
+        FireLinesOfPeriods(history, ReadGameFireLines(options.app_folder, turns.game));
+    std::cout << WarHistoryJson(history, &lines) << '\n';
   } else {
     for (const std::string& line : WarHistoryLines(history)) std::cout << line << '\n';
   }

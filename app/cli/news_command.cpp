@@ -14,6 +14,8 @@
 #include "core/game/game_turns.h"
 #include "core/game/turn_news.h"
 #include "core/game/turn_news_output.h"
+#include "core/game/war_standing.h"
+#include "core/strength/game_strength.h"
 #include "lib/cp1251.h"
 
 namespace tumult {
@@ -23,6 +25,17 @@ namespace {
 int NothingToTell(const std::string& message) {
   PrintError(message);
   return kExitNoDocument;
+}
+
+// Who is winning the wars of known's last turn, from the battle log's figures; the wars' starts
+// are looked for in every saved turn up to it.
+std::vector<WarStanding> Standings(const CliOptions& options, const GameTurns& known) {
+  const std::optional<GameStrength> strength = ReadGameStrength(options.app_folder, known.game);
+  if (!strength || strength->figures.empty()) return {};
+  const GameTurns all =
+      ReadRecentGameTurns(options.app_folder, known.game, std::numeric_limits<std::size_t>::max(),
+                          known.turns.back().turn);
+  return ComputeWarStandings(all, all.turns.size() - 1, *strength);
 }
 
 }  // namespace
@@ -70,7 +83,9 @@ int RunNewsCommand(const CliOptions& options, const std::vector<std::string>& ar
   } else if (against != split.values.end()) {
     for (const WarChange& war : wars) std::cout << WarBeganSentence(war) << '\n';
   } else {
-    for (const std::string& line : TurnNewsLines(news)) std::cout << line << '\n';
+    for (const std::string& line : TurnNewsLines(news, Standings(options, known))) {
+      std::cout << line << '\n';
+    }
   }
   return against != split.values.end() && wars.empty() ? kExitNoDocument : kExitWritten;
 }

@@ -49,11 +49,24 @@ class VisibleControls::Escaping : public std::streambuf {
     return Put(byte) ? c : traits_type::eof();
   }
   std::streamsize xsputn(const char* text, std::streamsize count) override {
-    for (std::streamsize i = 0; i < count; ++i) {
+    for (std::streamsize i = 0; i < count;) {
+      // A run of bytes that pass as they are goes on in one piece: a JSON document of
+      // megabytes is not handed over byte by byte.
+      std::streamsize end = i;
+      if (!lead_) {
+        while (end < count && PassesAsItIs(static_cast<unsigned char>(text[end]))) ++end;
+      }
+      if (end > i) {
+        const std::streamsize put = target_->sputn(text + i, end - i);
+        if (put != end - i) return i + put;
+        i = end;
+        continue;
+      }
       if (traits_type::eq_int_type(overflow(traits_type::to_int_type(text[i])),
                                    traits_type::eof())) {
         return i;
       }
+      ++i;
     }
     return count;
   }
@@ -63,6 +76,10 @@ class VisibleControls::Escaping : public std::streambuf {
   // The first byte of a C1 character in UTF-8.
   static constexpr unsigned char kC1Lead = 0xc2;
 
+  // What overflow puts on unchanged whatever came before it: no control character, no C1 lead.
+  static bool PassesAsItIs(unsigned char byte) {
+    return byte != kC1Lead && byte != 0x7f && (byte >= 0x20 || byte == '\t' || byte == '\n');
+  }
   bool Put(unsigned char byte) {
     return !traits_type::eq_int_type(target_->sputc(static_cast<char>(byte)), traits_type::eof());
   }

@@ -3,6 +3,7 @@
 # It may use: picture, game, log, table, the shared files.
 set(TUMULT_CORE_PART_SOURCES
   json_writer.cpp
+  strength_export_html.cpp
   war_export.cpp
   war_export_csv.cpp
   war_export_html.cpp

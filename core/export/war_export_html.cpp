@@ -5,10 +5,12 @@
 #include <map>
 #include <utility>
 
+#include "core/export/strength_export_html.h"
 #include "core/game/blocs_output.h"
 #include "core/game/mark_explanation_output.h"
 #include "core/picture/markup_text.h"
 #include "core/picture/war_picture_svg.h"
+#include "core/strength/strength_output.h"
 #include "lib/cp1251.h"
 
 namespace tumult {
@@ -27,9 +29,13 @@ table.wars tbody th { text-align: left; white-space: nowrap; }
 td.new { background: #f8c9c9; color: #a01010; }
 td.ongoing { background: #d9d9d9; color: #111; }
 td.mutual { font-weight: bold; text-decoration: underline; }
-.graph svg { max-width: 100%; height: auto; }
+.graph svg, .chart svg { max-width: 100%; height: auto; }
+table.strength { border-collapse: collapse; font-size: 13px; }
+table.strength th, table.strength td { border: 1px solid #ccc; padding: 1px 6px; text-align: right; }
+table.strength tbody th { text-align: left; white-space: nowrap; }
+tr.dead { color: #888; }
 .began { color: #a01010; } .ended { color: #666; }
-ul.changes { columns: 18em; }
+ul.changes { columns: 18em; } li.changed { font-weight: bold; }
 details { margin: 0.2em 0; } pre { white-space: pre-wrap; word-break: break-all; margin: 0.2em 0; }
 @media (max-width: 600px) { body { margin: 0.5em; font-size: 15px; } table.wars { font-size: 10px; } }
 </style>
@@ -93,6 +99,32 @@ void Table(std::string& html, const WarPicture& picture, const std::vector<std::
     html += "</tr>\n";
   }
   html += "</tbody></table></div>\n";
+}
+
+// Who is winning each war going on: both sides' figures when it began and now, worded as the
+// news words it.
+void Standings(std::string& html, const std::vector<WarStanding>& standings) {
+  html +=
+      "<h3>Who is winning</h3>\n<p>Each war going on this turn (fire either way): both sides' "
+      "figures before it began and now, the first side's before \"against\"; in bold: "
+      "moved this turn.</p>\n"
+      "<ul class=\"standings\">\n";
+  for (const WarStanding& standing : standings) {
+    if (standing.figures.empty()) continue;
+    std::string shifts;
+    for (const FigureShift& shift : standing.figures) {
+      shifts += (shifts.empty() ? "" : "; ") + EscapeMarkup(Cp1251ToUtf8(shift.figure)) + " " +
+                FigureNumberText(shift.first_then) + " \u2192 " +
+                FigureNumberText(shift.first_now) + " against " +
+                FigureNumberText(shift.second_then) + " \u2192 " +
+                FigureNumberText(shift.second_now);
+    }
+    html += std::string("<li") + (standing.changed_this_turn ? " class=\"changed\"" : "") + ">" +
+            EscapeMarkup(Cp1251ToUtf8(standing.first)) + " \u2014 " +
+            EscapeMarkup(Cp1251ToUtf8(standing.second)) + ", at war since turn " +
+            std::to_string(standing.began) + ": " + shifts + "</li>\n";
+  }
+  html += "</ul>\n";
 }
 
 void Evidence(std::string& html, const WarPicture& picture, const std::vector<std::string>& names,
@@ -191,7 +223,9 @@ std::string WarExportHtml(const WarPicture& picture, const WarLayout& layout,
   if (extras.blocs != nullptr) Blocs(html, *extras.blocs);
   html += "<h2>Graph</h2>\n<div class=\"graph scroll\">\n" + WarPictureSvg(picture, layout, false) +
           "</div>\n";
+  if (extras.strength != nullptr) html += StrengthHtmlSection(*extras.strength);
   Table(html, picture, names);
+  if (extras.standings != nullptr && !extras.standings->empty()) Standings(html, *extras.standings);
   Changes(html, picture, names);
   Evidence(html, picture, names, extras);
   if (extras.history != nullptr) History(html, picture, *extras.history);

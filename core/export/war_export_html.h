@@ -13,8 +13,9 @@ namespace tumult {
 // The picture as one self-contained web page (UTF-8; nothing loaded from outside it), readable
 // on a phone as on a desktop: the game and turn, the changes since the previous turn by name,
 // the war table with the races' names as column headings and "W" cells coloured by state
-// (mutual wars marked), the graph as inline SVG, each war's evidence in a <details>, each
-// pair's history, and the blocs and news when given.
+// (mutual wars marked) and, when given, who is winning each war going on, the graph as inline
+// SVG, each war's evidence in a <details>, each pair's history, and the blocs, news and the
+// races' strength (StrengthHtmlSection) when given.
 std::string WarExportHtml(const WarPicture& picture, const WarLayout& layout,
                           const WarExportExtras& extras);
 

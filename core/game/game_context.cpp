@@ -46,16 +46,19 @@ GameContext ReadGameContext(const std::string& app_folder, const std::string& ga
               known.end());
   context.history = ComputeHistory(context.turns);
   context.blocs = BlocsEndingAt(context.turns, turn);
-  if (const std::optional<std::size_t> index = IndexOfTurn(context.turns, turn);
-      index && *index > 0) {
-    context.news = ComputeTurnNews(context.turns, *index);
-    context.news_lines = TurnNewsLines(*context.news);
-  }
+  const std::optional<std::size_t> index = IndexOfTurn(context.turns, turn);
   try {
     context.logged = ReadLoggedTurn(app_folder, game, turn);
+    context.strength = ReadGameStrength(app_folder, game);
+    if (index && context.strength)
+      context.standings = ComputeWarStandings(context.turns, *index, *context.strength);
   } catch (const FileError& error) {
     // The story and the table stand without the log: the pages are still made, without evidence.
     context.log_error = error.what();
+  }
+  if (index && *index > 0) {
+    context.news = ComputeTurnNews(context.turns, *index);
+    context.news_lines = TurnNewsLines(*context.news, context.standings);
   }
   return context;
 }

@@ -12,6 +12,7 @@ set(TUMULT_CORE_PART_SOURCES
   maximal_cliques.cpp
   turn_news.cpp
   turn_news_output.cpp
+  war_standing.cpp
   war_history.cpp
   war_history_intensity.cpp
   war_history_output.cpp)

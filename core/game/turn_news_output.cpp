@@ -3,6 +3,7 @@
 #include "core/game/turn_news_output.h"
 
 #include "core/game/blocs_output.h"
+#include "core/strength/strength_output.h"
 #include "lib/cp1251.h"
 
 namespace tumult {
@@ -51,7 +52,20 @@ nlohmann::json TurnNewsJson(const TurnNews& news) {
 
 std::string WarBeganSentence(const WarChange& war) { return WarSentence(war, "открыла"); }
 
-std::vector<std::string> TurnNewsLines(const TurnNews& news) {
+std::string WarStandingSentence(const WarStanding& standing) {
+  std::string shifts;
+  for (const FigureShift& shift : standing.figures) {
+    if (!shifts.empty()) shifts += "; ";
+    shifts += Cp1251ToUtf8(shift.figure) + " " + FigureNumberText(shift.first_then) + " → " +
+              FigureNumberText(shift.first_now) + " против " + FigureNumberText(shift.second_then) +
+              " → " + FigureNumberText(shift.second_now);
+  }
+  return Cp1251ToUtf8(standing.first) + " — " + Cp1251ToUtf8(standing.second) + ", война с хода " +
+         std::to_string(standing.began) + ": " + shifts;
+}
+
+std::vector<std::string> TurnNewsLines(const TurnNews& news,
+                                       const std::vector<WarStanding>& standings) {
   std::vector<std::string> lines = {Cp1251ToUtf8(news.game) + ": ход " + std::to_string(news.turn) +
                                     " после хода " + std::to_string(news.previous)};
   for (const WarChange& war : news.began) lines.push_back(WarBeganSentence(war));
@@ -61,6 +75,11 @@ std::vector<std::string> TurnNewsLines(const TurnNews& news) {
   for (const std::string& race : news.gone) lines.push_back(Cp1251ToUtf8(race) + " выбыла из игры");
   for (const Bloc& bloc : news.blocs_formed) lines.push_back(BlocSentence(bloc, "сложился"));
   for (const Bloc& bloc : news.blocs_broken) lines.push_back(BlocSentence(bloc, "распался"));
+  for (const WarStanding& standing : standings) {
+    if (standing.changed_this_turn && !standing.figures.empty()) {
+      lines.push_back(WarStandingSentence(standing));
+    }
+  }
   if (lines.size() == 1) lines.push_back("Перемен нет");
   return lines;
 }

@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "core/game/turn_news.h"
+#include "core/game/war_standing.h"
 
 namespace tumult {
 
@@ -18,7 +19,12 @@ namespace tumult {
 nlohmann::json TurnNewsJson(const TurnNews& news);
 // "Vega открыла огонь по Deneb" ("... по своим" for a race firing on itself).
 std::string WarBeganSentence(const WarChange& war);
-// A heading line "<game>: ход N после хода P", then one sentence a change, or "Перемен нет".
-std::vector<std::string> TurnNewsLines(const TurnNews& news);
+// "Vega — Lyra, война с хода 4: Planets 6 → 4 против 5 → 7": each side's numeric figures
+// when the war began and now, the first side's before "против".
+std::string WarStandingSentence(const WarStanding& standing);
+// A heading line "<game>: ход N после хода P", then one sentence a change, then one a war of
+// standings whose sides' figures changed this turn (WarStandingSentence), or "Перемен нет".
+std::vector<std::string> TurnNewsLines(const TurnNews& news,
+                                       const std::vector<WarStanding>& standings = {});
 
 }  // namespace tumult

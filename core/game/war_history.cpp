@@ -86,4 +86,23 @@ std::vector<std::size_t> PairsBesideReverses(const GameHistory& history) {
   return order;
 }
 
+PeriodLines FireLinesOfPeriods(const GameHistory& history, const GameFireLines& fire) {
+  PeriodLines lines;
+  lines.reserve(history.pairs.size());
+  for (const PairHistory& pair : history.pairs) {
+    std::vector<std::optional<std::int64_t>>& of_pair = lines.emplace_back();
+    for (const WarPeriod& period : pair.periods) {
+      std::optional<std::int64_t>& sum = of_pair.emplace_back();
+      const auto first = std::lower_bound(history.turns.begin(), history.turns.end(), period.from);
+      const auto end = std::upper_bound(first, history.turns.end(), period.to);
+      for (auto turn = first; turn != end; ++turn) {
+        const std::optional<std::int64_t> turn_lines =
+            fire.Intensity(*turn, pair.shooter, pair.target);
+        if (turn_lines) sum = sum.value_or(0) + *turn_lines;
+      }
+    }
+  }
+  return lines;
+}
+
 }  // namespace tumult

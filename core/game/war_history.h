@@ -4,10 +4,12 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "core/game/game_turns.h"
+#include "core/log/fire_lines.h"
 
 namespace tumult {
 
@@ -38,5 +40,9 @@ GameHistory ComputeHistory(const GameTurns& game);
 // The indexes of history.pairs in the order that shows a war's two directions together: by the
 // two races of a pair (the one that sorts first, then the other), A -> B right above B -> A.
 std::vector<std::size_t> PairsBesideReverses(const GameHistory& history);
+// Per pair of a history and per period of it, the sum over the period's known turns of the
+// fire's intensity in the battle log; none when no turn of the period has a logged report.
+using PeriodLines = std::vector<std::vector<std::optional<std::int64_t>>>;
+PeriodLines FireLinesOfPeriods(const GameHistory& history, const GameFireLines& fire);
 
 }  // namespace tumult

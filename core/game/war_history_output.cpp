@@ -32,22 +32,31 @@ std::string PairLine(const PairHistory& pair) {
 
 }  // namespace
 
-nlohmann::ordered_json PairHistoryJson(const PairHistory& pair) {
+nlohmann::ordered_json PairHistoryJson(const PairHistory& pair,
+                                       const std::vector<std::optional<std::int64_t>>* lines) {
   nlohmann::ordered_json periods = nlohmann::ordered_json::array();
-  for (const WarPeriod& period : pair.periods) {
-    periods.push_back({{"from", period.from},
-                       {"to", period.to},
-                       {"turns", period.turns},
-                       {"ongoing", period.ongoing}});
+  for (std::size_t p = 0; p < pair.periods.size(); ++p) {
+    const WarPeriod& period = pair.periods[p];
+    nlohmann::ordered_json& added =
+        periods.emplace_back(nlohmann::ordered_json{{"from", period.from},
+                                                    {"to", period.to},
+                                                    {"turns", period.turns},
+                                                    {"ongoing", period.ongoing}});
+    if (lines != nullptr) {
+      const std::optional<std::int64_t>& sum = (*lines)[p];
+      added["lines"] = sum ? nlohmann::ordered_json(*sum) : nlohmann::ordered_json(nullptr);
+    }
   }
   return {{"shooter", Cp1251ToUtf8(pair.shooter)},
           {"target", Cp1251ToUtf8(pair.target)},
           {"periods", std::move(periods)}};
 }
 
-std::string WarHistoryJson(const GameHistory& history) {
+std::string WarHistoryJson(const GameHistory& history, const PeriodLines* lines) {
   nlohmann::ordered_json pairs = nlohmann::ordered_json::array();
-  for (const PairHistory& pair : history.pairs) pairs.push_back(PairHistoryJson(pair));
+  for (std::size_t i = 0; i < history.pairs.size(); ++i) {
+    pairs.push_back(PairHistoryJson(history.pairs[i], lines != nullptr ? &(*lines)[i] : nullptr));
+  }
   const nlohmann::ordered_json document = {
       {"game", Cp1251ToUtf8(history.game)}, {"turns", history.turns}, {"pairs", std::move(pairs)}};
   return document.dump(2);

@@ -62,6 +62,14 @@ class LogStatement {
     Check(sqlite3_bind_int64(statement_, index, value));
     return *this;
   }
+  LogStatement& Bind(int index, double value) {
+    Check(sqlite3_bind_double(statement_, index, value));
+    return *this;
+  }
+  LogStatement& BindNull(int index) {
+    Check(sqlite3_bind_null(statement_, index));
+    return *this;
+  }
   // True while a row is there to read.
   bool Step() {
     const int status = sqlite3_step(statement_);
@@ -77,7 +85,16 @@ class LogStatement {
   // Ready to be run again, its parameters kept.
   void Reset() { sqlite3_reset(statement_); }
   std::int64_t Integer(int column) const { return sqlite3_column_int64(statement_, column); }
+  double Real(int column) const { return sqlite3_column_double(statement_, column); }
   bool Null(int column) const { return sqlite3_column_type(statement_, column) == SQLITE_NULL; }
+  // The column's text as a view valid until the next Step or Reset; empty for a null.
+  std::string_view TextView(int column) const {
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement_, column));
+    return text != nullptr
+               ? std::string_view(
+                     text, static_cast<std::size_t>(sqlite3_column_bytes(statement_, column)))
+               : std::string_view();
+  }
   // The column's text; empty for a null.
   std::string Text(int column) const {
     const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement_, column));

@@ -115,45 +115,6 @@ LoggedTurn ReadLoggedTurn(const std::string& app_folder, std::string_view game, 
   return LoggedTurn(std::move(fires), logged);
 }
 
-std::unordered_map<std::int32_t, LoggedTurn> ReadLoggedGame(const std::string& app_folder,
-                                                            std::string_view game) {
-  const std::string path = BattleLogPath(app_folder);
-  std::unordered_map<std::int32_t, std::vector<LoggedTurn::Fire>> fires;
-  try {
-    std::optional<LogDatabase> opened = OpenLogToRead(path);
-    if (!opened || ReadableVersion(*opened) == 0) return {};  // no run has written one yet
-    LogDatabase& db = *opened;
-    LogStatement reports(db, "SELECT DISTINCT turn FROM reports WHERE game = ?1");
-    reports.Bind(1, Cp1251ToUtf8(game));
-    while (reports.Step()) fires[static_cast<std::int32_t>(reports.Integer(0))];
-    // In each turn the order ReadLoggedTurn reads.
-    LogStatement events(
-        db,
-        "SELECT r.turn, e.shooter, e.target, e.kind, e.counted, e.lines, r.file_name, r.sha256, "
-        "r.owner FROM fire_events e JOIN reports r ON r.id = e.report_id WHERE r.game = ?1 "
-        "ORDER BY r.turn, r.file_name, r.id, e.kind = 'bombing', e.counted DESC");
-    events.Bind(1, Cp1251ToUtf8(game));
-    while (events.Step()) {
-      LoggedTurn::Fire& fire = fires[static_cast<std::int32_t>(events.Integer(0))].emplace_back();
-      fire.shooter = Utf8ToCp1251(events.Text(1));
-      fire.target = Utf8ToCp1251(events.Text(2));
-      FireSource& source = fire.source;
-      source.kind = events.Text(3) == "bombing" ? FireKind::kBombing : FireKind::kBattle;
-      source.counted = events.Integer(4) != 0;
-      source.lines = events.Integer(5);
-      source.report = Utf8ToCp1251(events.Text(6));
-      source.sha256 = events.Text(7);
-      source.owner = Utf8ToCp1251(events.Text(8));
-    }
-  } catch (const LogFailure& failure) {
-    throw FileError("Unable to read " + path + ": " + failure.reason);
-  }
-  std::unordered_map<std::int32_t, LoggedTurn> turns;
-  for (auto& [turn, turn_fires] : fires)
-    turns.emplace(turn, LoggedTurn(std::move(turn_fires), true));
-  return turns;
-}
-
 LoggedFireOfPair FindLoggedFire(const std::string& app_folder, std::string_view game,
                                 std::int32_t turn, std::string_view shooter,
                                 std::string_view target) {

@@ -60,12 +60,6 @@ class LoggedTurn {
 // FileError "Unable to read <path>: <reason>".
 LoggedTurn ReadLoggedTurn(const std::string& app_folder, std::string_view game, std::int32_t turn);
 
-// Every logged turn of a game (the game exactly) as ReadLoggedTurn reads it, but without the
-// fires' evidence lines: what weighing a game's fire turn by turn needs, in one pass over the
-// log. A turn with no report logged is absent. Throws FileError as ReadLoggedTurn does.
-std::unordered_map<std::int32_t, LoggedTurn> ReadLoggedGame(const std::string& app_folder,
-                                                            std::string_view game);
-
 // ReadLoggedTurn(...).FireOf(shooter, target).
 LoggedFireOfPair FindLoggedFire(const std::string& app_folder, std::string_view game,
                                 std::int32_t turn, std::string_view shooter,

@@ -62,7 +62,29 @@ CREATE TABLE report_files (
 // being read back. A record made before has none, and is made anew when its report is read
 // again.
 constexpr char kFireDigests[] = "ALTER TABLE reports ADD COLUMN fire_sha256 TEXT;";
-constexpr const char* kSchemaChanges[] = {kReportFiles, kFireDigests};
+// Version 4: each report's roster figures (Tech, Planets, ...), the strength of its races, and
+// the rank by which a turn's figures are taken from its report recorded last (the first of its
+// run). A record made before has none (figures_rank NULL), and gets them when its report is read
+// again.
+constexpr char kRosterFigures[] = R"sql(
+ALTER TABLE reports ADD COLUMN figures_rank INTEGER;
+CREATE TABLE roster_races (
+  report_id INTEGER NOT NULL REFERENCES reports (id) ON DELETE CASCADE,
+  place     INTEGER NOT NULL,
+  name      TEXT NOT NULL,
+  PRIMARY KEY (report_id, place)
+) WITHOUT ROWID;
+CREATE TABLE roster_figures (
+  report_id INTEGER NOT NULL REFERENCES reports (id) ON DELETE CASCADE,
+  race      INTEGER NOT NULL,
+  word      INTEGER NOT NULL,
+  figure    TEXT NOT NULL,
+  number    REAL,
+  text      TEXT,
+  PRIMARY KEY (report_id, race, word)
+) WITHOUT ROWID;
+)sql";
+constexpr const char* kSchemaChanges[] = {kReportFiles, kFireDigests, kRosterFigures};
 static_assert(std::size(kSchemaChanges) == kBattleLogVersion - 1);
 
 // The reason given for a database that this program did not make: no user_version of a log, or

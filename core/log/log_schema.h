@@ -13,7 +13,7 @@ class LogStatement;
 // their columns and what each version added are described in core/log/SCHEMA.md.
 
 // PRAGMA user_version of the schema this program writes.
-inline constexpr int kBattleLogVersion = 3;
+inline constexpr int kBattleLogVersion = 4;
 
 // The log's PRAGMA user_version: 0 for a database no run has written yet. Throws LogFailure.
 int UserVersion(LogDatabase& db);

@@ -9,6 +9,7 @@
 
 #include "core/log/file_identity.h"
 #include "core/log/fire_source.h"
+#include "core/log/roster_figures.h"
 
 namespace tumult {
 
@@ -34,9 +35,13 @@ struct LoggedReport {
   // of the same game and turn, is replaced by this one.
   std::optional<FileIdentity> file;
   std::vector<LoggedFire> fires;
+  RosterFigures roster;
+  // Its place among the reports of its run, from 0: the first gives the turn's figures.
+  std::int32_t run_position = 0;
 };
 
-// Records reports in the log of app_folder (created when missing), all in one transaction; a
+// Records reports in the log of app_folder (created when missing), all in one transaction (the
+// reports of one run after another, each run's in order, as run_position tells); a
 // report replaces every earlier record of the same SHA-256, and the record of the bytes its file
 // (by device and inode) held when last read, when they were of the same game and turn and no
 // other file kept holds them. read_at is when they were read

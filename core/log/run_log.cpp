@@ -76,6 +76,8 @@ void RunLog::End(Workspace& views) {
   ReportHeader header;
   if (ReadReportHeader(report, header)) logged.owner = header.OwnerName;
   logged.file_name = file_name_.empty() ? FileNameOf(path_) : file_name_;
+  logged.roster = ReadRosterFigures(report);
+  logged.run_position = static_cast<std::int32_t>(reports_.size());
   for (const FireEvidence::Cell& cell : evidence_.Cells()) {
     LoggedFire fire;
     fire.shooter = MatrixRace(table.Get(cell.shooter));

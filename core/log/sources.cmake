@@ -5,11 +5,13 @@
 set(TUMULT_CORE_PART_SOURCES
   file_identity.cpp
   fire_evidence.cpp
+  fire_lines.cpp
   fire_source_json.cpp
   log_database.cpp
   log_reader.cpp
   log_schema.cpp
   log_writer.cpp
   report_digest.cpp
+  roster_figures.cpp
   run_log.cpp
   sha256.cpp)

@@ -16,6 +16,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/log/fire_lines.h"
 #include "lib/case_fold.h"
 #include "lib/cp1251.h"
 #include "lib/file_error.h"
@@ -450,42 +451,80 @@ TEST(BattleLogTest, AFileReadAgainWithOtherBytesOfItsTurnReplacesTheirRecord) {
 
 namespace {
 
-TEST(BattleLogTest, ReadingAWholeGameAgreesWithReadingEachTurn) {
+TEST(BattleLogTest, ARecordWithoutFiguresGetsThemWhenReadAgainSayingTheSame) {
   ScratchFolder folder;
-  // Turns 11 and 12 of Nebula, two reports of turn 12 seeing the same fire with more lines in
-  // one; a report of another game's turn 12; turn 10 never logged.
-  LoggedReport eleven = Report("vega11.rep", "cc");
-  eleven.turn = 11;
-  LoggedReport heavier = Report("lyra.rep", "bb", "Lyra");
-  heavier.fires[0].lines = 9;
-  LoggedReport other = Report("other.rep", "dd");
-  other.game = "Orion";
-  RecordReports(folder.Path(), {Report("vega.rep", "aa"), heavier, eleven, other}, kReadAt);
-  const auto game = ReadLoggedGame(folder.Path(), "Nebula");
-  ASSERT_EQ(game.size(), 2u);
-  EXPECT_EQ(game.count(10), 0u) << "a turn never logged";
-  const std::pair<std::string, std::string> pairs[] = {
-      {"Vega", "Lyra"},
-      {"vega", "LYRA"},
-      {Utf8ToCp1251("Ящеры"), Utf8ToCp1251("Кентавры")},
-      {"Lyra", "Vega"}};
-  for (const std::int32_t turn : {11, 12}) {
-    const LoggedTurn one = ReadLoggedTurn(folder.Path(), "Nebula", turn);
-    const LoggedTurn& whole = game.at(turn);
-    EXPECT_TRUE(whole.Logged());
-    EXPECT_EQ(whole.Fires().size(), one.Fires().size()) << "turn " << turn;
-    for (const auto& [shooter, target] : pairs)
-      EXPECT_EQ(whole.FireIntensity(shooter, target), one.FireIntensity(shooter, target))
-          << "turn " << turn << ": " << shooter << " -> " << target;
-    for (std::size_t i = 0; i < one.Fires().size(); ++i) {
-      EXPECT_EQ(whole.Fires()[i].source.report, one.Fires()[i].source.report) << "the order";
-      EXPECT_TRUE(whole.Fires()[i].source.evidence.empty()) << "read without evidence";
+  LoggedReport report = Report("vega.rep", "aa");
+  report.roster = {{"Tech", "Planets"}, {{"Vega", {{2, 2.5, {}}, {3, 4.0, {}}}}}};
+  RecordReports(folder.Path(), {report}, kReadAt);
+  const std::string log = folder / "tumult1.sqlite";
+  // As a record made before the log kept figures.
+  QueryLog(log,
+           "DELETE FROM roster_races; DELETE FROM roster_figures; "
+           "UPDATE reports SET figures_rank = NULL");
+  const Rows events = QueryLog(log, "SELECT id FROM fire_events ORDER BY id");
+  RecordReports(folder.Path(), {report}, kReadAt);
+  EXPECT_EQ(QueryLog(log, "SELECT id FROM fire_events ORDER BY id"), events) << "events kept";
+  EXPECT_EQ(QueryLog(log,
+                     "SELECT x.name, f.figure, f.number FROM roster_races x JOIN "
+                     "roster_figures f ON f.report_id = x.report_id AND f.race = x.place "
+                     "ORDER BY f.word"),
+            (Rows{"Vega|Tech|2.5", "Vega|Planets|4.0"}));
+  EXPECT_EQ(QueryLog(log, "SELECT figures_rank FROM reports"), Rows{"1"});
+  RecordReports(folder.Path(), {report}, kReadAt);
+  EXPECT_EQ(QueryLog(log, "SELECT COUNT(*) FROM roster_figures"), Rows{"2"}) << "not twice";
+}
+
+TEST(BattleLogTest, LaterRunsRankAboveEarlierOnesAndARunsFirstReportHighest) {
+  ScratchFolder folder;
+  std::vector<LoggedReport> reports;
+  for (const char* sha256 : {"a1", "a2", "a3", "b1", "b2", "c1"}) {
+    reports.push_back(Report(sha256, sha256));
+    reports.back().run_position = sha256[1] - '1';  // three runs held in one record
+  }
+  RecordReports(folder.Path(), reports, kReadAt);
+  RecordReports(folder.Path(), {Report("d1", "d1")}, kReadAt);
+  EXPECT_EQ(
+      QueryLog(folder / "tumult1.sqlite", "SELECT sha256 FROM reports ORDER BY figures_rank DESC"),
+      (Rows{"d1", "c1", "b1", "b2", "a1", "a2", "a3"}));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(BattleLogTest, AGamesFireLinesAreEveryTurnsFireIntensity) {
+  ScratchFolder folder;
+  const auto report = [](std::string sha256, std::int32_t turn, std::vector<LoggedFire> fires) {
+    LoggedReport logged = Report(sha256 + ".rep", sha256);
+    logged.turn = turn;
+    logged.fires = std::move(fires);
+    return logged;
+  };
+  const LoggedFire battle{"Vega", "Lyra", FireKind::kBattle, true, 3, {}};
+  const LoggedFire bombing{"Vega", "Lyra", FireKind::kBombing, true, 2, {}};
+  const LoggedFire uncounted{"Vega", "Lyra", FireKind::kBombing, false, 7, {}};
+  const LoggedFire answer{"LYRA", "vega", FireKind::kBattle, true, 4, {}};
+  const LoggedFire dead{"Mira_RIP", "Lyra", FireKind::kBattle, true, 1, {}};
+  LoggedReport other_game = report("x1", 2, {answer});
+  other_game.game = "Orion";
+  RecordReports(folder.Path(),
+                {report("a1", 1, {battle, bombing}), report("a2", 1, {battle, answer}),
+                 report("b1", 2, {uncounted, dead}), report("c1", 3, {}), other_game},
+                kReadAt);
+  const GameFireLines lines = ReadGameFireLines(folder.Path(), "Nebula");
+  for (const std::int32_t turn : {1, 2, 3, 4}) {
+    const LoggedTurn logged = ReadLoggedTurn(folder.Path(), "Nebula", turn);
+    for (const auto& [shooter, target] :
+         std::vector<std::pair<std::string, std::string>>{{"Vega", "Lyra"}, {"lyra", "VEGA"}}) {
+      EXPECT_EQ(lines.Intensity(turn, shooter, target), logged.FireIntensity(shooter, target))
+          << "turn " << turn << ", " << shooter << " -> " << target;
     }
   }
-  EXPECT_EQ(game.at(12).FireIntensity("Vega", "Lyra"), std::optional<std::int64_t>(9));
-  EXPECT_TRUE(ReadLoggedGame(folder.Path(), "Draco").empty());
-  ScratchFolder empty;
-  EXPECT_TRUE(ReadLoggedGame(empty.Path(), "Nebula").empty()) << "no log";
+  EXPECT_EQ(lines.Intensity(1, "Vega", "Lyra"), 5) << "a1's battle and bombing, over a2's";
+  EXPECT_EQ(lines.Intensity(2, "Lyra", "Vega"), 0) << "Orion's fire is another game's";
+  EXPECT_EQ(lines.Intensity(2, "Mira", "Lyra"), 1) << "a dead race known without its _RIP";
+  EXPECT_EQ(lines.Intensity(4, "Vega", "Lyra"), std::nullopt) << "no report of turn 4";
+  EXPECT_EQ(ReadGameFireLines(folder.Path(), "Sirius").Intensity(1, "Vega", "Lyra"), std::nullopt);
 }
 
 }  // namespace

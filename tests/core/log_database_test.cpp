@@ -153,10 +153,10 @@ const UnusableLog kUnusableLogs[] = {
     {"a log of a later schema",
      [](const ScratchFolder& app, const ScratchFolder&) {
        RecordReports(app.Path(), {Report("aa")}, kReadAt);
-       QueryLog(app / "tumult1.sqlite", "PRAGMA user_version = 4");
+       QueryLog(app / "tumult1.sqlite", "PRAGMA user_version = 5");
      },
-     "the log was written by a later version of the program (schema version 4, this one knows 3)",
-     "the battle log is of schema version 4, this program knows 3"},
+     "the log was written by a later version of the program (schema version 5, this one knows 4)",
+     "the battle log is of schema version 5, this program knows 4"},
     {"another program's database",
      [](const ScratchFolder& app, const ScratchFolder&) {
        MakeDatabase(app / "tumult1.sqlite", "CREATE TABLE addresses (name TEXT)");

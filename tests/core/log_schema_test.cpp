@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "core/log/battle_log.h"
+#include "core/strength/game_strength.h"
 #include "lib/cp1251.h"
 #include "tests/support/log_query.h"
 #include "tests/support/scratch_folder.h"
@@ -69,6 +70,15 @@ const EarlierLog kEarlierLogs[] = {
          1766131200000000002, 'cc');)sql" +
          kOldRecords + "PRAGMA user_version = 2;",
      "cc"},
+    {"version 3: reports.fire_sha256 added", 3,
+     std::string("PRAGMA journal_mode = WAL;") + kFirstSchema + R"sql(
+       CREATE TABLE report_files (device INTEGER NOT NULL, inode INTEGER NOT NULL,
+         size INTEGER NOT NULL, modified_ns INTEGER NOT NULL, changed_ns INTEGER NOT NULL,
+         sha256 TEXT NOT NULL, PRIMARY KEY (device, inode)) WITHOUT ROWID;
+       INSERT INTO report_files VALUES (64769, 1234567, 2097152, 1766131200000000001,
+         1766131200000000002, 'cc');)sql" +
+         kOldRecords + "ALTER TABLE reports ADD COLUMN fire_sha256 TEXT; PRAGMA user_version = 3;",
+     "cc"},
 };
 static_assert(std::size(kEarlierLogs) == kBattleLogVersion - 1, "a row for every earlier version");
 
@@ -84,6 +94,7 @@ LoggedReport NewReport(std::string file_name, std::string sha256, std::int32_t t
   report.sha256 = std::move(sha256);
   report.fires = {
       {"Lyra", "Vega", FireKind::kBattle, true, 3, {{20, " Lyra fires on Vega : hit"}}}};
+  report.roster = {{"Tech"}, {{"Lyra", {{2, 1.5, {}}}}, {"Vega_RIP", {{2, std::nullopt, "-"}}}}};
   return report;
 }
 
@@ -119,6 +130,9 @@ TEST_P(EarlierLogTest, IsBroughtUpToDateByTheFirstRunWithItsRecordsKept) {
   ASSERT_EQ(read.Fires().size(), 2u) << "read as it is";
   EXPECT_EQ(read.Fires()[1].shooter, Utf8ToCp1251("Ящеры"));
   EXPECT_EQ(read.Fires()[0].source.evidence.size(), 2u);
+  const std::optional<GameStrength> strength = ReadGameStrength(folder.Path(), "Nebula");
+  ASSERT_TRUE(strength) << "the game is known";
+  EXPECT_TRUE(strength->races.empty()) << "with no figures";
 
   // The first run that writes it brings it up to date.
   LoggedReport known = NewReport("new.rep", "aa", 12);
@@ -131,6 +145,13 @@ TEST_P(EarlierLogTest, IsBroughtUpToDateByTheFirstRunWithItsRecordsKept) {
       << "an old record has no digest of its fire";
   EXPECT_EQ(KeptDigest(log, *known.file), "aa");
   EXPECT_EQ(KeptDigest(log, kOldFile), earlier.old_known) << "old identities kept";
+  EXPECT_EQ(QueryLog(log, "SELECT sha256, figures_rank FROM reports ORDER BY id"),
+            (Rows{"cc|NULL", "aa|1"}))
+      << "an old record has no figures";
+  EXPECT_EQ(QueryLog(log,
+                     "SELECT r.sha256, COUNT(*) FROM roster_races x JOIN reports r "
+                     "ON r.id = x.report_id GROUP BY r.id"),
+            Rows{"aa|2"});
 
   ScratchFolder fresh;
   RecordReports(fresh.Path(), {known}, "2026-12-20T08:00:00Z");
@@ -144,6 +165,12 @@ TEST_P(EarlierLogTest, IsBroughtUpToDateByTheFirstRunWithItsRecordsKept) {
                      "ON r.id = e.report_id WHERE r.sha256 = 'cc' ORDER BY e.id"),
             Rows{"Lyra|3"});
   EXPECT_EQ(QueryLog(log, "SELECT COUNT(*) FROM reports WHERE fire_sha256 IS NULL"), Rows{"0"});
+  EXPECT_EQ(QueryLog(log,
+                     "SELECT x.name, f.figure, f.number, f.text FROM reports r JOIN roster_races x "
+                     "ON x.report_id = r.id LEFT JOIN roster_figures f ON f.report_id = r.id AND "
+                     "f.race = x.place WHERE r.sha256 = 'cc' ORDER BY x.place"),
+            (Rows{"Lyra|Tech|1.5|NULL", "Vega_RIP|Tech|NULL|-"}))
+      << "read again, it gets its figures";
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryEarlierVersion, EarlierLogTest, testing::ValuesIn(kEarlierLogs),

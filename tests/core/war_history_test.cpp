@@ -135,26 +135,17 @@ TEST(WarHistoryOrderTest, PairsStandBesideTheirReverses) {
   EXPECT_TRUE(PairsBesideReverses(GameHistory{}).empty());
 }
 
-LoggedTurn::Fire Fire(const std::string& shooter, const std::string& target, std::int64_t lines,
-                      const std::string& report) {
-  FireSource source;
-  source.report = report;
-  source.sha256 = report;
-  source.lines = lines;
-  return {shooter, target, source};
-}
-
 TEST(WarHistoryIntensityTest, EachKnownTurnOfAPeriodWeighsItsFire) {
   const GameHistory history = ComputeHistory(Nebula());
   // Turn 6 logged with two reports of Vega's fire (the heavier counts), turn 9 logged without
-  // it, turn 7 never logged; the other turns unknown to the log.
-  const LoggedTurn turn6({Fire("vega", "deneb", 2, "a.rep"), Fire("Vega", "Deneb", 5, "b.rep")},
-                         true);
-  const LoggedTurn turn7({}, false);
-  const LoggedTurn turn9({Fire("Lyra", "Vega", 1, "c.rep")}, true);
-  const auto weights = HistoryIntensities(history, [&](std::int32_t turn) -> const LoggedTurn* {
-    return turn == 6 ? &turn6 : turn == 7 ? &turn7 : turn == 9 ? &turn9 : nullptr;
-  });
+  // it; the other turns unknown to the log.
+  GameFireLines fire;
+  fire.AddLoggedTurn(6);
+  fire.AddReportLines(6, "vega", "deneb", 2);
+  fire.AddReportLines(6, "Vega", "Deneb", 5);
+  fire.AddLoggedTurn(9);
+  fire.AddReportLines(9, "Lyra", "Vega", 1);
+  const auto weights = HistoryIntensities(history, fire);
   ASSERT_EQ(weights.size(), history.pairs.size());
   const std::vector<TurnIntensity>& vega_deneb = weights[3];
   // Periods 5-9 and 12: the known turns 5, 6, 7, 9 and 12, turn 8 never saved.

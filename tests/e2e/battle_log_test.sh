@@ -39,7 +39,7 @@ while IFS='|' read -r file line text; do
   expect_eq "$text" "$(utf8_lines "$home/JoinRep/$file" | sed -n "${line}p")" "$file line $line"
 done < <(log_query "$log" "SELECT r.file_name, l.line, l.text FROM evidence_lines l
   JOIN fire_events e ON e.id = l.event_id JOIN reports r ON r.id = e.report_id")
-expect_eq "$(log_query "$log" "PRAGMA user_version")" "3" "the schema version"
+expect_eq "$(log_query "$log" "PRAGMA user_version")" "4" "the schema version"
 
 # One of them read again, bombings off: its record replaced, nothing doubled.
 cli --app-dir "$home" --no-bombing table "$borea"

@@ -52,9 +52,10 @@ expect() {
 }
 
 games=(Orion Ящеры "\$(touch pwned)")
-expect "tumult1-cli " table merge import diff explain history graph export alliances news
+expect "tumult1-cli " table merge import diff explain history graph export alliances news strength
 expect "tumult1-cli i" import
 expect "tumult1-cli e" explain export
+expect "tumult1-cli s" strength
 expect "tumult1-cli --" --app-dir --no-bombing --mask --print --jobs --help --version
 expect "tumult1-cli -" --app-dir --no-bombing --mask --print --jobs -h --help --version
 expect "tumult1-cli --app-dir $files/s" "$files/sub"
@@ -77,6 +78,8 @@ expect "tumult1-cli export table.txt out." out.csv out.html
 expect "tumult1-cli --app-dir $app news " "${games[@]}"
 expect "tumult1-cli --app-dir $app history O" Orion
 expect "tumult1-cli --app-dir $app history Orion -" --json
+expect "tumult1-cli --app-dir $app strength O" Orion
+expect "tumult1-cli --app-dir $app strength Orion --" --race --json
 expect "tumult1-cli --app-dir $app explain " "${games[@]}"
 expect "tumult1-cli --app-dir $app explain Orion " 1 3
 expect "tumult1-cli --app-dir $app explain Orion 3 Vega Lyra -" --json

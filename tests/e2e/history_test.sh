@@ -8,7 +8,8 @@ source "$(dirname "$0")/e2e_lib.sh"
 
 make_sirius_tables
 
-# The JSON: parsed, every value and type checked against the generator's history.
+# The JSON: parsed, every value and type checked against the generator's history, each period's
+# report lines too.
 history_check=$(
   cat <<'PY'
 expected = json.load(open(args[0]))["history"]
@@ -27,8 +28,9 @@ for pair in got.get("pairs", []):
         problems.append(f"pair {key} twice")
     pairs[key] = pair["periods"]
     for period in pair["periods"]:
-        if set(period) != {"from", "to", "turns", "ongoing"} or type(period["ongoing"]) is not bool \
-                or not all(type(period[k]) is int for k in ("from", "to", "turns")):
+        if set(period) != {"from", "to", "turns", "ongoing", "lines"} \
+                or type(period["ongoing"]) is not bool \
+                or not all(type(period[k]) is int for k in ("from", "to", "turns", "lines")):
             problems.append(f"period {period} of {key}")
 want = {(p["shooter"], p["target"]): p["periods"] for p in expected["pairs"]}
 for key in sorted(set(want) | set(pairs)):
@@ -50,6 +52,24 @@ expect_json "history --json (option before GAME)" "$history_check" "$facts"
 cli --app-dir "$app" history --json -- Sirius
 expect_rc 0 "history --json -- Sirius"
 expect_json "history --json (GAME after --)" "$history_check" "$facts"
+
+# A period of which no turn's report is in the log has null lines; one with some turns logged
+# sums those it has.
+mv "$app/tumult1.sqlite" "$work/logged.sqlite"
+cli --app-dir "$app" history Sirius --json
+expect_rc 0 "history --json without a log"
+expect_json "history --json without a log: lines null" \
+  'sys.exit(any(p["lines"] is not None for pair in doc["pairs"] for p in pair["periods"]))'
+mv "$work/logged.sqlite" "$app/tumult1.sqlite"
+log_query "$app/tumult1.sqlite" "DELETE FROM reports WHERE turn >= 12" >/dev/null
+cli --app-dir "$app" history Sirius --json
+expect_rc 0 "history --json with turns 12-14 not logged"
+expect_json "history --json: the logged turns' lines only" '
+periods = {(p["shooter"], p["target"]): p["periods"] for p in doc["pairs"]}
+# Ящеры fire on Achernar once a turn in turns 11-14; only 11 is logged. Achernar bombs Ящеры in
+# turn 14 alone.
+sys.exit(periods[("Ящеры", "Achernar")][0]["lines"] != 1
+         or periods[("Achernar", "Ящеры")][0]["lines"] is not None)'
 
 # The text: one line a pair, a pair's reverse right below it.
 cli --app-dir "$app" history Sirius

@@ -43,7 +43,7 @@ chmod -R u+w "$app"
 cases=(
   "folder|the log is a folder"
   "no-database|file is not a database"
-  "later|the log was written by a later version of the program (schema version 9, this one knows 3)"
+  "later|the log was written by a later version of the program (schema version 9, this one knows 4)"
   "foreign|the file is not a battle log: it holds another program's tables"
 )
 for entry in "${cases[@]}"; do

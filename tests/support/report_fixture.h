@@ -22,6 +22,10 @@ struct ReportShape {
   int players = 0;  // 0: the number of races
   std::vector<std::string> races;
   std::vector<std::string> body;
+  // The roster's column headings, and its race lines as written (in place of one " race 1.00 3"
+  // line per race when not empty).
+  std::string heading = " Name      Tech   Planets";
+  std::vector<std::string> race_lines;
 };
 
 // A report of the default game and turn with these races and body lines.
@@ -44,9 +48,13 @@ inline std::string ReportBytes(const ReportShape& shape) {
       "",
       "           Status of Players",
       " ",
-      " Name      Tech   Planets",
+      shape.heading,
   };
-  for (const std::string& race : shape.races) lines.push_back(" " + race + "      1.00   3");
+  if (shape.race_lines.empty()) {
+    for (const std::string& race : shape.races) lines.push_back(" " + race + "      1.00   3");
+  } else {
+    lines.insert(lines.end(), shape.race_lines.begin(), shape.race_lines.end());
+  }
   lines.push_back(" ");
   lines.insert(lines.end(), shape.body.begin(), shape.body.end());
   std::string bytes;
