@@ -2,10 +2,7 @@
 
 #include "core/game/war_history_output.h"
 
-#include <algorithm>
 #include <cstddef>
-#include <string_view>
-#include <utility>
 
 #include "lib/cp1251.h"
 
@@ -31,12 +28,6 @@ std::string PairLine(const PairHistory& pair) {
     line += PeriodText(pair.periods[i]);
   }
   return line;
-}
-
-// The two races of a pair in byte order, whichever of them shoots.
-std::pair<std::string_view, std::string_view> Races(const PairHistory& pair) {
-  const std::string_view shooter = pair.shooter, target = pair.target;
-  return shooter < target ? std::pair(shooter, target) : std::pair(target, shooter);
 }
 
 }  // namespace
@@ -77,14 +68,9 @@ std::vector<std::string> WarHistoryLines(const GameHistory& history) {
     return {"No fire in " + std::to_string(turns) +
             (turns == 1 ? " known turn of " : " known turns of ") + Cp1251ToUtf8(history.game)};
   }
-  // By the two races of a pair, the one that sorts first shooting first: A -> B, then B -> A.
-  std::vector<const PairHistory*> order;
-  for (const PairHistory& pair : history.pairs) order.push_back(&pair);
-  std::stable_sort(order.begin(), order.end(), [](const PairHistory* x, const PairHistory* y) {
-    return Races(*x) < Races(*y);
-  });
   std::vector<std::string> lines;
-  for (const PairHistory* pair : order) lines.push_back(PairLine(*pair));
+  for (const std::size_t pair : PairsBesideReverses(history))
+    lines.push_back(PairLine(history.pairs[pair]));
   return lines;
 }
 

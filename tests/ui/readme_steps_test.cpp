@@ -9,6 +9,7 @@
 #include "ui/about.h"
 #include "ui/main_window.h"
 #include "ui/table_pages.h"
+#include "ui/view_colours.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -104,7 +105,11 @@ class ReadmeStepsTest : public QObject {
     const QList<QListWidgetItem*> corvus =
         list->findItems(QStringLiteral("corvus_t4.rep"), Qt::MatchExactly);
     QCOMPARE(corvus.size(), 1);
-    QCOMPARE(corvus.front()->foreground().color(), QColor(Qt::darkGray));
+    // Greyed: in italics, in a colour other than the list's text, yet readable on its base.
+    QVERIFY(corvus.front()->font().italic());
+    QVERIFY(corvus.front()->foreground().color() != list->palette().color(QPalette::Text));
+    QVERIFY(ContrastRatio(corvus.front()->foreground().color(),
+                          list->palette().color(QPalette::Base)) >= kReadableContrast);
     QVERIFY(window.Get<QLabel>("Notice")->text().startsWith(
         QStringLiteral("corvus_t4.rep passed over: ")));
     QVERIFY(window.Messages().isEmpty());
