@@ -49,7 +49,7 @@ GameContext ReadGameContext(const std::string& app_folder, const std::string& ga
   const std::optional<std::size_t> index = IndexOfTurn(context.turns, turn);
   try {
     context.logged = ReadLoggedTurn(app_folder, game, turn);
-    if (index) {
+    if (index && HasWars(context.turns.turns[*index])) {
       if (const std::optional<GameStrength> strength = ReadGameStrength(app_folder, game)) {
         context.standings = ComputeWarStandings(context.turns, *index, *strength);
       }
