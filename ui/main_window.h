@@ -34,6 +34,7 @@ class QToolButton;
 
 namespace tumult {
 
+class DesktopNotifier;
 class NoticeLine;
 class TAboutBox;
 class TPanel;
@@ -51,6 +52,9 @@ class TForm1 : public QMainWindow {
   explicit TForm1(std::vector<std::string> args, QWidget* parent = nullptr);
   ~TForm1() override;
 
+  // What tells the desktop of new fire on the player's race; the desktop's notification
+  // service unless a test puts another in its place.
+  void SetDesktopNotifier(std::unique_ptr<DesktopNotifier> notifier);
   // The box that the About button shows; it is created after the window.
   void SetAboutBox(TAboutBox* about_box) { about_box_ = about_box; }
   QtWorkspace& WorkingViews() { return *views_; }
@@ -110,9 +114,14 @@ class TForm1 : public QMainWindow {
   // passed-over entries; a failed battle log in a box. report, when given, is the one report
   // the run processed: remembered among the last ones when its table was written.
   void ShowRunResult(const RunResult& result, const std::string& report = {});
-  void ShowNotice(const QStringList& lines);
+  // The notice line: alert, when given, first and in red, then lines.
+  void ShowNotice(const QStringList& lines, const QString& alert = {});
   // The details button shown while the notice is cut or an import passed sources over.
   void UpdateDetailsButton();
+  // After a run that saved a turn's table (main_window_alerts.cpp): the races that newly fire
+  // on the race of the report's owner, told to the desktop, and the notice line's words for
+  // them; empty when there are none or the alerts are turned off.
+  QString NewFireAlert(const RunResult& result);
   // The whole table view's text on the clipboard.
   void CopyTable();
   // The current game's folder in the desktop's file manager (or the program folder).
@@ -197,6 +206,7 @@ class TForm1 : public QMainWindow {
   bool frame_sized_ = false;
   std::function<std::optional<std::string>()> folder_dialog_hook_;
   std::unique_ptr<QtWorkspace> views_;
+  std::unique_ptr<DesktopNotifier> notifier_;
   TablePages* pages_;
 };
 

@@ -213,14 +213,15 @@ void TForm1::ShowRunResult(const RunResult& result, const std::string& report) {
   if (result.Written())
     for (const PassedOver& file : result.passed_over)
       lines << QString::fromStdString(PassedOverText(file));
-  ShowNotice(lines);
+  ShowNotice(lines, NewFireAlert(result));
   views_->MarkPassedOver(result.passed_over);
 }
 
-void TForm1::ShowNotice(const QStringList& lines) {
+void TForm1::ShowNotice(const QStringList& lines, const QString& alert) {
   passed_over_list_.clear();
-  notice_whole_ = lines.join(QLatin1Char('\n'));
-  Notice->SetNotice(lines.join(QStringLiteral("; ")));
+  const QStringList all = alert.isEmpty() ? lines : QStringList{alert} + lines;
+  notice_whole_ = all.join(QLatin1Char('\n'));
+  Notice->SetNotice(all.join(QStringLiteral("; ")), alert.size());
   Notice->setToolTip(notice_whole_);
   UpdateDetailsButton();
 }

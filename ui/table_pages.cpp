@@ -5,6 +5,7 @@
 #include "core/export/war_export.h"
 #include "core/export/war_output.h"
 #include "core/game/game_turns.h"
+#include "core/picture/strength_chart_svg.h"
 #include "core/program_folder.h"
 #include "core/table/game_folder_search.h"
 #include "core/table/previous_table.h"
@@ -14,6 +15,7 @@
 #include "ui/history_page.h"
 #include "ui/news_page.h"
 #include "ui/pages_context.h"
+#include "ui/strength_page.h"
 #include "ui/table_hover.h"
 
 #include <QFile>
@@ -58,17 +60,27 @@ TablePages::TablePages(QTabWidget* pages, QPlainTextEdit* table_view)
       graph_(new GraphPage),
       history_(new HistoryPage),
       news_(new NewsPage),
+      strength_(new StrengthPage),
       hover_(new TableHover(table_view)) {
   pages_->addTab(graph_, QString::fromUtf8(u8"Граф"));
   pages_->addTab(history_, QString::fromUtf8(u8"История"));
   pages_->addTab(news_, QString::fromUtf8(u8"Новости"));
-  connect(graph_, &GraphPage::SaveSvgClicked, this,
-          [this] { AskAndSave(QStringLiteral("SVG (*.svg)"), QStringLiteral("svg")); });
-  connect(graph_, &GraphPage::SavePngClicked, this,
-          [this] { AskAndSave(QStringLiteral("PNG (*.png)"), QStringLiteral("png")); });
-  connect(graph_, &GraphPage::ExportClicked, this, [this] {
+  pages_->addTab(strength_, QString::fromUtf8(u8"Силы"));
+  const auto save_table = [this](const std::string& path) { return SaveAs(path); };
+  connect(graph_, &GraphPage::SaveSvgClicked, this, [this, save_table] {
+    AskAndSave(QStringLiteral("SVG (*.svg)"), QStringLiteral("svg"), save_table);
+  });
+  connect(graph_, &GraphPage::SavePngClicked, this, [this, save_table] {
+    AskAndSave(QStringLiteral("PNG (*.png)"), QStringLiteral("png"), save_table);
+  });
+  connect(graph_, &GraphPage::ExportClicked, this, [this, save_table] {
     AskAndSave(QString::fromUtf8(u8"Веб-страница (*.html);;CSV (*.csv);;JSON (*.json)"),
-               QStringLiteral("html"));
+               QStringLiteral("html"), save_table);
+  });
+  connect(strength_, &StrengthPage::SaveSvgClicked, this, [this] {
+    AskAndSave(
+        QStringLiteral("SVG (*.svg)"), QStringLiteral("svg"),
+        [this](const std::string& path) { return SaveStrengthSvg(path); }, "-strength");
   });
 }
 
@@ -177,6 +189,7 @@ void TablePages::ShowWaiting(const LineList& document) {
   graph_->ShowWaiting();
   history_->ShowWaiting();
   news_->ShowWaiting();
+  strength_->ShowWaiting();
   hover_->SetTable(document, nullptr, nullptr);
   LetGo(std::move(shown_));
 }
@@ -186,6 +199,7 @@ void TablePages::ShowNothing() {
   graph_->ShowPicture(nullptr, nullptr);
   history_->ShowHistory({});
   news_->ShowNews({});
+  strength_->ShowStrength(nullptr, nullptr);
   LetGo(std::move(shown_));
 }
 
@@ -212,6 +226,8 @@ void TablePages::Display(const LineList& document, std::shared_ptr<Shown> shown)
   graph_->ShowPicture(&shown->picture, &shown->layout);
   history_->ShowHistory(shown->context.history);
   news_->ShowNews(shown->context.news_lines);
+  const GameContext& context = shown->context;
+  strength_->ShowStrength(context.strength ? &*context.strength : nullptr, &context.turns);
   hover_->SetTable(document, &shown->picture, &shown->context);
   LetGo(std::exchange(shown_, std::move(shown)));
 }
@@ -233,7 +249,16 @@ bool TablePages::SaveAs(const std::string& path) {
   return true;
 }
 
-void TablePages::AskAndSave(const QString& filter, const QString& default_suffix) {
+bool TablePages::SaveStrengthSvg(const std::string& path) {
+  const StrengthChart* chart = strength_->Canvas()->Chart();
+  if (chart == nullptr) return false;
+  WriteFileWhole(path, StrengthChartSvg(*chart));
+  return true;
+}
+
+void TablePages::AskAndSave(const QString& filter, const QString& default_suffix,
+                            const std::function<bool(const std::string&)>& save,
+                            const std::string& tail) {
   if (shown_ == nullptr) return;
   QString chosen;
   if (save_hook_) {
@@ -243,16 +268,16 @@ void TablePages::AskAndSave(const QString& filter, const QString& default_suffix
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix(default_suffix);
-    // The saved table's own name (a game name made safe for a file name), with the new suffix.
+    // The saved table's own name (a game name made safe for a file name), tail and the new suffix.
     std::string name = TableFileName(shown_->picture.game, shown_->picture.turn);
-    name.replace(name.size() - 3, 3, default_suffix.toStdString());
+    name.replace(name.size() - 4, 4, tail + "." + default_suffix.toStdString());
     dialog.selectFile(QFile::decodeName(QByteArray::fromStdString(name)));
     if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty())
       chosen = dialog.selectedFiles().first();
   }
   if (chosen.isEmpty()) return;
   try {
-    if (!SaveAs(QFile::encodeName(chosen).toStdString()))
+    if (!save(QFile::encodeName(chosen).toStdString()))
       QMessageBox::warning(pages_->window(), QString(),
                            QString::fromUtf8(u8"Такой файл здесь не пишется: ") + chosen);
   } catch (const FileError& error) {

@@ -25,11 +25,13 @@ namespace tumult {
 class GraphPage;
 class HistoryPage;
 class NewsPage;
+class StrengthPage;
 class TableHover;
 
 // The pages that show the current table beyond its text: "Граф" (the picture, saved as SVG or
-// PNG, and the table exported), "История" (the game's war periods) and "Новости" (the turn's
-// news), and the table view's tooltips. The table's story (its game's history, blocs and news,
+// PNG, and the table exported), "История" (the game's war periods), "Новости" (the turn's
+// news) and "Силы" (the races' recorded figures over the turns, the chart saved as SVG), and
+// the table view's tooltips. The table's story (its game's history, blocs and news,
 // its picture and layout) is read once each time the table view's document changes, off the
 // window's thread: the pages wait ("Загрузка…") and fill in as it arrives; a story overtaken by
 // another table is dropped unseen. The pages only draw what the story gave.
@@ -37,7 +39,7 @@ class TablePages : public QObject {
   Q_OBJECT
 
  public:
-  // Appends the three pages to pages and watches table_view.
+  // Appends the four pages to pages and watches table_view.
   TablePages(QTabWidget* pages, QPlainTextEdit* table_view);
   ~TablePages() override;
 
@@ -71,6 +73,9 @@ class TablePages : public QObject {
   // waited for could not be read, as ReadFailed tells) or the extension is none of those.
   // Throws FileError.
   bool SaveAs(const std::string& path);
+  // Writes the chart the page "Силы" shows as SVG to path (StrengthChartSvg). False when it shows
+  // none. Throws FileError.
+  bool SaveStrengthSvg(const std::string& path);
   // Asked for a file name in place of the save dialog (filter: its name filters); an empty
   // answer is a cancel. An empty function restores the dialog.
   using SaveDialogHook = std::function<QString(const QString& filter)>;
@@ -83,6 +88,7 @@ class TablePages : public QObject {
   GraphPage* Graph() const { return graph_; }
   HistoryPage* History() const { return history_; }
   NewsPage* News() const { return news_; }
+  StrengthPage* Strength() const { return strength_; }
   TableHover* Hover() const { return hover_; }
 
  signals:
@@ -96,7 +102,12 @@ class TablePages : public QObject {
   struct Shown;
   struct Story;
   class Pending;
-  void AskAndSave(const QString& filter, const QString& default_suffix);
+  // Asks for a file name (filter and suffix as the dialog takes them; the name offered is the
+  // saved table's, tail added before the suffix) and has save write it; save's false is told as
+  // a file not written here.
+  void AskAndSave(const QString& filter, const QString& default_suffix,
+                  const std::function<bool(const std::string&)>& save,
+                  const std::string& tail = std::string());
   // Every page waiting for a story, the tooltips off; the table shown before is let go.
   void ShowWaiting(const LineList& document);
   // Every page without a table.
@@ -112,6 +123,7 @@ class TablePages : public QObject {
   GraphPage* graph_;
   HistoryPage* history_;
   NewsPage* news_;
+  StrengthPage* strength_;
   TableHover* hover_;
   ContextReader context_reader_;
   SaveDialogHook save_hook_;

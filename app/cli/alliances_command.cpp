@@ -7,6 +7,7 @@
 #include "app/cli/command_args.h"
 #include "app/cli/command_table.h"
 #include "app/cli/commands.h"
+#include "app/cli/no_saved_game.h"
 #include "app/cli/output.h"
 #include "app/cli/usage.h"
 #include "core/game/blocs.h"
@@ -31,8 +32,8 @@ int RunAlliancesCommand(const CliOptions& options, const std::vector<std::string
   const std::string game = Utf8ToCp1251(split.positionals[0]);
   const GameTurns known = ReadRecentGameTurns(options.app_folder, game, window);
   if (known.turns.empty()) {
-    PrintError("no saved table of game " + split.positionals[0] + " in " + known.folder);
-    return kExitNoDocument;
+    return NoSavedGame(options, split.positionals[0],
+                       "no saved table of game " + split.positionals[0] + " in " + known.folder);
   }
   const BlocReading reading = InferBlocs(known, known.turns.size() - 1, window);
   if (split.Has("--json")) {

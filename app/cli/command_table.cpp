@@ -87,7 +87,8 @@ std::vector<CommandEntry> MakeCommandTable() {
        {{"--turn", "N", "the news of turn N (default the last saved turn)", Completion::kTurn},
         {"--against", "RACE",
          "status 0 when a war on RACE began, 1 otherwise (as grep);\n"
-         "the text shows only those wars"},
+         "the text shows only those wars",
+         Completion::kColumn},
         json},
        "what changed since the previous saved turn, by name: wars begun\n"
        "and ended, races joined and gone, blocs formed and broken",
@@ -95,7 +96,10 @@ std::vector<CommandEntry> MakeCommandTable() {
        {kNoSavedTable, {"no such turn or none before it"}, {"no war on RACE began", "--against"}},
        RunNewsCommand},
       {"explain",
-       {{"GAME", Completion::kGame}, {"TURN", Completion::kTurn}, {"SHOOTER"}, {"TARGET"}},
+       {{"GAME", Completion::kGame},
+        {"TURN", Completion::kTurn},
+        {"SHOOTER", Completion::kRace},
+        {"TARGET", Completion::kRace}},
        {json_in_summary},
        "the evidence behind one mark: the mark of SHOOTER's row in\n"
        "TARGET's column of the saved table of TURN, and the lines of\n"
@@ -103,7 +107,10 @@ std::vector<CommandEntry> MakeCommandTable() {
        "(or bombing) TARGET, from the battle log; names in any letter\n"
        "case; --json: one JSON document instead of text",
        true,
-       {{"the mark is not W and no report read here has that fire"}},
+       {kNoSavedTable,
+        {"no saved table of TURN"},
+        {"no race SHOOTER or TARGET in it"},
+        {"the mark is not W and no report read here has that fire"}},
        RunExplainCommand},
       {"graph",
        {{"TABLE", Completion::kFile}, {"OUT", Completion::kFile, "svg|png|dot"}},
@@ -115,11 +122,13 @@ std::vector<CommandEntry> MakeCommandTable() {
        {kNoWarTable},
        RunGraphCommand},
       {"export",
-       {{"TABLE", Completion::kFile}, {"OUT", Completion::kFile, "csv|json|html"}},
+       {{"TABLE", Completion::kFile}, {"OUT", Completion::kFile, "csv|json|html|md"}},
        {},
        "the table and its picture as .csv, .json or .html (one page),\n"
        "the last two with each war's evidence, the pairs' history, the\n"
-       "inferred blocs and the turn's news from the program folder",
+       "inferred blocs and the turn's news from the program folder;\n"
+       ".md: the page's summary as Markdown for chats, in parts of at\n"
+       "most 2,000 characters separated by a line \"---\"",
        false,
        {kNoWarTable},
        RunExportCommand},
@@ -150,7 +159,8 @@ const std::vector<CommandOption>& ProgramOptions() {
        "cores this process may run on); --jobs 1 scans on one thread,\n"
        "as the window does. A run over a second on a terminal shows\n"
        "its progress on stderr"},
-      {"--help", "", "this text", Completion::kNothing, "-h"},
+      {"--help", "", "this text; after a command, that command's own help", Completion::kNothing,
+       "-h"},
       {"--version", "", "the program's version"},
   };
   return options;

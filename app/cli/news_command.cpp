@@ -10,6 +10,7 @@
 #include "app/cli/command_args.h"
 #include "app/cli/command_table.h"
 #include "app/cli/commands.h"
+#include "app/cli/no_saved_game.h"
 #include "app/cli/output.h"
 #include "app/cli/usage.h"
 #include "core/game/game_turns.h"
@@ -72,8 +73,9 @@ int RunNewsCommand(const CliOptions& options, const std::vector<std::string>& ar
       turn.value_or(std::numeric_limits<std::int32_t>::max()));
   const std::string game_text = "game " + split.positionals[0] + " in " + known.folder;
   if (known.turns.empty()) {
-    return NothingToTell("no saved table of " + game_text +
-                         (turn ? " up to turn " + std::to_string(*turn) : ""));
+    return NoSavedGame(
+        options, split.positionals[0],
+        "no saved table of " + game_text + (turn ? " up to turn " + std::to_string(*turn) : ""));
   }
   const std::int32_t wanted = turn.value_or(known.turns.back().turn);
   const std::string turn_text = std::to_string(wanted);

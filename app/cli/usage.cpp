@@ -154,9 +154,37 @@ std::string Details() {
          ExitStatus();
 }
 
+// One command's exit statuses: what its 0 means, its own reasons for 1.
+std::string CommandExitStatus(const CommandEntry& command) {
+  std::string no_document;
+  for (const NoDocumentReason& reason : command.no_document) {
+    no_document += (no_document.empty() ? "" : "; ") +
+                   (reason.option.empty() ? "" : reason.option + ": ") + reason.text;
+  }
+  return Wrapped("Exit status: 0 " +
+                 std::string(command.prints_answer ? "the answer was printed"
+                                                   : "a document was written (stdout: its path)") +
+                 "; 1 no document" + (no_document.empty() ? "" : " (" + no_document + ")") +
+                 "; 2 a usage error; 3 a file-system error (its message on stderr).");
+}
+
 }  // namespace
 
 void PrintUsage(std::ostream& out) { out << Synopses() << Details(); }
+
+void PrintCommandUsage(std::ostream& out, const CommandEntry& command) {
+  out << "Usage: tumult1-cli [OPTIONS] " << Synopsis(command) << "\n\n";
+  out << command.summary << "\n";
+  if (!command.options.empty()) {
+    out << "\nOptions (after the command):\n";
+    for (const CommandOption& option : command.options) {
+      out << Described("  " + OptionName(option),
+                       option.help.empty() ? "as told above" : option.help, kCommandHelpColumn);
+    }
+  }
+  out << "\nThe program's options (before the command) are in 'tumult1-cli --help'.\n\n"
+      << CommandExitStatus(command);
+}
 
 int UsageError(const std::string& message) {
   std::cerr << "tumult1-cli: " << message << "\n"

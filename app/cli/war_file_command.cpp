@@ -27,8 +27,8 @@ int RunWarFileCommand(const std::string& command, bool drawing, const CliOptions
   const std::optional<WarOutput> output = WarOutputOf(out);
   if (!output || IsDrawing(*output) != drawing) {
     return UsageError(command + " writes " +
-                      (drawing ? ".svg, .png or .dot" : ".csv, .json or .html") + " files, not " +
-                      out);
+                      (drawing ? ".svg, .png or .dot" : ".csv, .json, .html or .md") +
+                      " files, not " + out);
   }
   if (const std::string kept = ProtectedOut(out, options.app_folder, table, "the table");
       !kept.empty()) {
@@ -43,7 +43,8 @@ int RunWarFileCommand(const std::string& command, bool drawing, const CliOptions
   const std::int32_t turn = tables.current.turn;
   std::string bytes;
   std::string log_error;
-  if (*output == WarOutput::kJson || *output == WarOutput::kHtml) {
+  if (*output == WarOutput::kJson || *output == WarOutput::kHtml ||
+      *output == WarOutput::kMarkdown) {
     const GameContext context = ReadGameContext(options.app_folder, tables.game, turn);
     log_error = context.log_error;
     WarPicture picture = BuildWarPicture(tables.game, tables.current, previous,

@@ -13,6 +13,8 @@ WarExportExtras ExportExtrasOf(const GameContext& context) {
   extras.history = &context.history;
   extras.blocs = context.blocs ? &*context.blocs : nullptr;
   extras.news = context.news_lines;
+  extras.strength = context.strength ? &*context.strength : nullptr;
+  extras.standings = &context.standings;
   return extras;
 }
 

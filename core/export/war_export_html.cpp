@@ -5,10 +5,14 @@
 #include <map>
 #include <utility>
 
+#include "core/export/graph_legend_html.h"
+#include "core/export/strength_export_html.h"
+#include "core/export/war_summary_html.h"
 #include "core/game/blocs_output.h"
 #include "core/game/mark_explanation_output.h"
 #include "core/picture/markup_text.h"
 #include "core/picture/war_picture_svg.h"
+#include "core/strength/strength_output.h"
 #include "lib/cp1251.h"
 
 namespace tumult {
@@ -24,16 +28,55 @@ table.wars th, table.wars td { border: 1px solid #ccc; padding: 1px 3px; text-al
 table.wars thead th { writing-mode: vertical-rl; transform: rotate(180deg); white-space: nowrap;
   vertical-align: bottom; }
 table.wars tbody th { text-align: left; white-space: nowrap; }
-td.new { background: #f8c9c9; color: #a01010; }
-td.ongoing { background: #d9d9d9; color: #111; }
 td.mutual { font-weight: bold; text-decoration: underline; }
-.graph svg { max-width: 100%; height: auto; }
+.graph svg, .chart svg { max-width: 100%; height: auto; }
+table.strength { border-collapse: collapse; font-size: 13px; }
+table.strength th, table.strength td { border: 1px solid #ccc; padding: 1px 6px; text-align: right; }
+table.strength tbody th { text-align: left; white-space: nowrap; }
+tr.dead { color: #888; }
 .began { color: #a01010; } .ended { color: #666; }
-ul.changes { columns: 18em; }
+ul.changes { columns: 18em; } li.changed { font-weight: bold; }
+nav.sections { margin: 1em 0; font-size: 1.1em; }
+.summary h3 { font-size: 1em; margin: 0.8em 0 0.2em; } .summary ul, .summary ol { margin: 0; }
+.swatch { display: inline-block; width: 0.9em; height: 0.9em; border-radius: 50%;
+  margin-right: 0.4em; vertical-align: -0.1em; }
+ul.graph-legend { display: none; list-style: none; padding: 0; font-size: 14px; }
+ul.graph-legend svg.sample { vertical-align: middle; margin-right: 0.4em; }
 details { margin: 0.2em 0; } pre { white-space: pre-wrap; word-break: break-all; margin: 0.2em 0; }
-@media (max-width: 600px) { body { margin: 0.5em; font-size: 15px; } table.wars { font-size: 10px; } }
+/* On a phone the picture shrinks to the screen's width: its legend is the page's text there. */
+@media (max-width: 600px) { body { margin: 0.5em; font-size: 15px; } table.wars { font-size: 10px; }
+  .graph svg g.legend { display: none; } ul.graph-legend { display: block; } }
 </style>
 )";
+
+// The colours of the states as the graph draws their lines, so the page has one legend: the
+// cells in them, the lists' bullets too (their text keeps a colour that reads on white).
+std::string StateStyle(std::size_t races) {
+  const std::string began = WarLineStyle(WarState::kNew, races).colour;
+  const std::string ongoing = WarLineStyle(WarState::kOngoing, races).colour;
+  const std::string ended = WarLineStyle(WarState::kEnded, races).colour;
+  return "<style>\ntd.new { background: " + began +
+         "; color: #ffffff; }\ntd.ongoing { background: " + ongoing +
+         "; color: #ffffff; }\n.began li::marker, li.began::marker { color: " + began +
+         "; }\n.ended li::marker, li.ended::marker { color: " + ended + "; }\n</style>\n";
+}
+
+// The news, the first kShownNews sentences shown, the others folded under one line.
+void News(std::string& html, const std::vector<std::string>& news) {
+  constexpr std::size_t kShownNews = 20;
+  // The first line says which turns the news compares; a sentence a change follows.
+  html += "<section id=\"news\">\n<h2>News</h2>\n<p>" + EscapeMarkup(news.front()) +
+          "</p>\n<ul class=\"news\">\n";
+  const std::size_t sentences = news.size() - 1;
+  for (std::size_t i = 1; i < news.size(); ++i) {
+    if (i == kShownNews + 1) {
+      html += "</ul>\n<details class=\"more-news\"><summary>and " +
+              std::to_string(sentences - kShownNews) + " more</summary>\n<ul class=\"news\">\n";
+    }
+    html += "<li>" + EscapeMarkup(news[i]) + "</li>\n";
+  }
+  html += sentences > kShownNews ? "</ul>\n</details>\n</section>\n" : "</ul>\n</section>\n";
+}
 
 std::string Arrow(const std::string& shooter, const std::string& target, bool mutual) {
   return shooter + (mutual ? " \u2194 " : " \u2192 ") + target;
@@ -73,7 +116,8 @@ void Table(std::string& html, const WarPicture& picture, const std::vector<std::
   std::vector<const WarArrow*> cells(n * n, nullptr);
   for (const WarArrow& arrow : picture.arrows) cells[arrow.shooter * n + arrow.target] = &arrow;
   html +=
-      "<h2>War table</h2>\n<p>A \"W\" in a race's row: it fired on the column's race "
+      "<section id=\"table\">\n<h2>War table</h2>\n<p>A \"W\" in a race's row: it fired on the "
+      "column's race "
       "(red: new this turn, grey: going on; underlined: both fire on each other).</p>\n"
       "<div class=\"scroll\"><table class=\"wars\">\n<thead><tr><th></th>";
   for (const std::string& name : names) html += "<th scope=\"col\">" + name + "</th>";
@@ -92,7 +136,33 @@ void Table(std::string& html, const WarPicture& picture, const std::vector<std::
     }
     html += "</tr>\n";
   }
-  html += "</tbody></table></div>\n";
+  html += "</tbody></table></div>\n</section>\n";
+}
+
+// Who is winning each war going on: both sides' figures when it began and now, worded as the
+// news words it.
+void Standings(std::string& html, const std::vector<WarStanding>& standings) {
+  html +=
+      "<h3>Who is winning</h3>\n<p>Each war going on this turn (fire either way): both sides' "
+      "figures before it began and now, the first side's before \"against\"; in bold: "
+      "moved this turn.</p>\n"
+      "<ul class=\"standings\">\n";
+  for (const WarStanding& standing : standings) {
+    if (standing.figures.empty()) continue;
+    std::string shifts;
+    for (const FigureShift& shift : standing.figures) {
+      shifts += (shifts.empty() ? "" : "; ") + EscapeMarkup(Cp1251ToUtf8(shift.figure)) + " " +
+                FigureNumberText(shift.first_then) + " \u2192 " +
+                FigureNumberText(shift.first_now) + " against " +
+                FigureNumberText(shift.second_then) + " \u2192 " +
+                FigureNumberText(shift.second_now);
+    }
+    html += std::string("<li") + (standing.changed_this_turn ? " class=\"changed\"" : "") + ">" +
+            EscapeMarkup(Cp1251ToUtf8(standing.first)) + " \u2014 " +
+            EscapeMarkup(Cp1251ToUtf8(standing.second)) + ", at war since turn " +
+            std::to_string(standing.began) + ": " + shifts + "</li>\n";
+  }
+  html += "</ul>\n";
 }
 
 void Evidence(std::string& html, const WarPicture& picture, const std::vector<std::string>& names,
@@ -138,7 +208,7 @@ void History(std::string& html, const WarPicture& picture, const GameHistory& hi
   for (const auto& [shooter, target] : picture.ended) {
     pairs[{picture.columns[shooter], picture.columns[target]}] = true;
   }
-  html += "<h2>History</h2>\n<ul class=\"history\">\n";
+  html += "<section id=\"history\">\n<h2>History</h2>\n<ul class=\"history\">\n";
   for (const PairHistory& pair : history.pairs) {
     if (!pairs.count({pair.shooter, pair.target})) continue;
     html += "<li>" + EscapeMarkup(Cp1251ToUtf8(pair.shooter)) + " \u2192 " +
@@ -148,17 +218,18 @@ void History(std::string& html, const WarPicture& picture, const GameHistory& hi
     }
     html += "</li>\n";
   }
-  html += "</ul>\n";
+  html += "</ul>\n</section>\n";
 }
 
 void Blocs(std::string& html, const BlocReading& reading) {
   html +=
-      "<h2>Blocs</h2>\n<p>Inferred from the battles, not announced: races that fire on a "
+      "<section id=\"blocs\">\n<h2>Blocs</h2>\n<p>Inferred from the battles, not announced: races "
+      "that fire on a "
       "common enemy and never on each other.</p>\n<ul class=\"blocs\">\n";
   for (const std::string& line : BlocReadingLines(reading)) {
     html += "<li>" + EscapeMarkup(line) + "</li>\n";
   }
-  html += "</ul>\n";
+  html += "</ul>\n</section>\n";
 }
 
 }  // namespace
@@ -173,25 +244,31 @@ std::string WarExportHtml(const WarPicture& picture, const WarLayout& layout,
   html +=
       "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n"
       "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n<title>War: " +
-      title + "</title>\n" + kStyle + "</head>\n<body>\n<h1>War: " + title + "</h1>\n";
+      title + "</title>\n" + kStyle + StateStyle(picture.races.size()) +
+      "</head>\n<body>\n<h1>War: " + title + "</h1>\n";
   html += "<p>" + std::to_string(picture.races.size()) + " races, " +
           std::to_string(picture.arrows.size()) + " marks \"W\"" +
           (picture.previous_turn ? ", compared with turn " + std::to_string(*picture.previous_turn)
                                  : std::string()) +
           ".</p>\n";
-  if (!extras.news.empty()) {
-    // The first line says which turns the news compares; a sentence a change follows.
-    html +=
-        "<h2>News</h2>\n<p>" + EscapeMarkup(extras.news.front()) + "</p>\n<ul class=\"news\">\n";
-    for (std::size_t i = 1; i < extras.news.size(); ++i) {
-      html += "<li>" + EscapeMarkup(extras.news[i]) + "</li>\n";
-    }
-    html += "</ul>\n";
-  }
+  std::vector<PageSection> sections;
+  if (!extras.news.empty()) sections.push_back({"news", "News"});
+  if (extras.blocs != nullptr) sections.push_back({"blocs", "Blocs"});
+  sections.push_back({"graph", "Graph"});
+  if (extras.strength != nullptr) sections.push_back({"strength", "Strength"});
+  sections.push_back({"table", "War table"});
+  if (extras.history != nullptr) sections.push_back({"history", "History"});
+  html += WarSummaryHtml(SummariseWars(picture), sections);
+  if (!extras.news.empty()) News(html, extras.news);
   if (extras.blocs != nullptr) Blocs(html, *extras.blocs);
-  html += "<h2>Graph</h2>\n<div class=\"graph scroll\">\n" + WarPictureSvg(picture, layout, false) +
-          "</div>\n";
+  html += "<section id=\"graph\">\n<h2>Graph</h2>\n<div class=\"graph scroll\">\n" +
+          WarPictureSvg(picture, layout, false) + "</div>\n" + GraphLegendHtml(layout) +
+          "</section>\n";
+  if (extras.strength != nullptr) {
+    html += "<section id=\"strength\">\n" + StrengthHtmlSection(*extras.strength) + "</section>\n";
+  }
   Table(html, picture, names);
+  if (extras.standings != nullptr && !extras.standings->empty()) Standings(html, *extras.standings);
   Changes(html, picture, names);
   Evidence(html, picture, names, extras);
   if (extras.history != nullptr) History(html, picture, *extras.history);

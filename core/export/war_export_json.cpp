@@ -9,6 +9,7 @@
 #include "core/game/blocs_output.h"
 #include "core/game/war_history_output.h"
 #include "core/log/fire_source_json.h"
+#include "core/strength/strength_output.h"
 #include "lib/cp1251.h"
 
 namespace tumult {
@@ -107,6 +108,14 @@ std::string WarExportJson(const WarPicture& picture, const WarExportExtras& extr
     json.EndArray();
     json.Key("truncated");
     json.Bool(extras.blocs->truncated);
+  }
+  if (extras.strength != nullptr) {
+    // Written by the very writer of `strength --json`, so the two never part.
+    std::vector<const RaceStrength*> races;
+    races.reserve(extras.strength->races.size());
+    for (const RaceStrength& race : extras.strength->races) races.push_back(&race);
+    json.Key("strength");
+    json.Dumped(GameStrengthJson(*extras.strength, races));
   }
   json.EndObject();
   text += '\n';

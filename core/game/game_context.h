@@ -18,14 +18,15 @@
 #include "core/game/war_standing.h"
 #include "core/log/battle_log.h"
 #include "core/log/fire_source.h"
+#include "core/strength/game_strength.h"
 
 namespace tumult {
 
 // What the program folder knows of a saved table's game beyond the table itself: the known turns
 // up to the table's turn, their war history, the blocs inferred from the window ending at that
-// turn, the turn's news, and the battle log's evidence of each mark. The window's pages, the
-// tooltips and the exports all read it, so they tell the same story. Names are cp1251; the news
-// sentences are UTF-8, as `news` prints them.
+// turn, the turn's news, the battle log's evidence of each mark and the races' figures. The
+// window's pages, the tooltips and the exports all read it, so they tell the same story. Names are
+// cp1251; the news sentences are UTF-8, as `news` prints them.
 struct GameContext {
   std::string app_folder;  // with trailing "/"
   std::string game;
@@ -41,6 +42,9 @@ struct GameContext {
   // log records none of the turn.
   std::vector<WarStanding> standings;
   LoggedTurn logged;  // the battle log's record of the turn
+  // The races' figures over every turn the battle log records of the game, as `strength`
+  // reads them; none when no report of the game is recorded or the log could not be read.
+  std::optional<GameStrength> strength;
   // Why the battle log could not be read ("Unable to read <path>: <reason>"), its record then
   // left empty; empty when it was read or is not there.
   std::string log_error;

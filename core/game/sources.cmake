@@ -10,6 +10,7 @@ set(TUMULT_CORE_PART_SOURCES
   mark_explanation.cpp
   mark_explanation_output.cpp
   maximal_cliques.cpp
+  new_fire.cpp
   turn_news.cpp
   turn_news_output.cpp
   war_standing.cpp

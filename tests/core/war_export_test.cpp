@@ -17,7 +17,9 @@
 #include "core/picture/war_picture_dot.h"
 #include "core/picture/war_picture_png.h"
 #include "core/picture/war_picture_svg.h"
+#include "core/strength/strength_output.h"
 #include "tests/core/game_turn_fixture.h"
+#include "tests/core/strength_values_fixture.h"
 
 using namespace tumult;
 
@@ -113,6 +115,29 @@ TEST(WarExportJsonTest, TellsTheTableItsWarsAndWhatIsKnownOfThem) {
             true);
 }
 
+// The races' figures under "strength", every race as `strength --json` gives them: numbers,
+// texts and a dead race's turn alike; the schema stays 1.
+TEST(WarExportJsonTest, TellsTheStrengthAsTheStrengthCommandDoes) {
+  GameStrength strength;
+  strength.game = "Nebula";
+  strength.figures = {"Tech", "Planets"};
+  strength.races.push_back(
+      {"Vega", {RosterAt(7, {Number(1.25), Number(6)}), RosterAt(8, {Number(1.5), Word("n/a")})}});
+  strength.races.push_back({kOrki, {RosterAt(8, {Number(2), std::nullopt}, true)}});
+  WarExportExtras extras;
+  extras.strength = &strength;
+  const nlohmann::json doc = nlohmann::json::parse(WarExportJson(Picture(), extras));
+  EXPECT_EQ(doc["schema"], 1);
+  std::vector<const RaceStrength*> every;
+  for (const RaceStrength& race : strength.races) every.push_back(&race);
+  EXPECT_EQ(doc["strength"], nlohmann::json::parse(GameStrengthJson(strength, every)));
+  EXPECT_EQ(doc["strength"]["races"][0]["turns"][1]["values"],
+            nlohmann::json::parse(R"({"Tech": 1.5, "Planets": "n/a"})"));
+  EXPECT_EQ(doc["strength"]["races"][1]["name"], "Орки");
+  EXPECT_EQ(doc["strength"]["races"][1]["turns"][0]["dead"], true);
+  EXPECT_FALSE(nlohmann::json::parse(WarExportJson(Picture(), {})).contains("strength"));
+}
+
 TEST(WarExportJsonTest, NothingKnownBesideTheTable) {
   const nlohmann::json doc = nlohmann::json::parse(WarExportJson(Picture(), {}));
   EXPECT_TRUE(doc["history"].empty());
@@ -161,8 +186,8 @@ TEST(WarExportHtmlTest, OnePageWithEverythingInside) {
   const WarPicture picture = Picture();
   const std::string page =
       WarExportHtml(picture, LayOutWarPicture(picture), Extras(history, &blocs));
-  EXPECT_FALSE(std::regex_search(page, std::regex(R"((src|href)\s*=\s*"(?!data:))")))
-      << "nothing loaded from outside";
+  EXPECT_FALSE(std::regex_search(page, std::regex(R"((src|href)\s*=\s*"(?!data:|#))")))
+      << "nothing loaded from outside (links within the page aside)";
   EXPECT_NE(page.find("<meta name=\"viewport\""), std::string::npos) << "phone width";
   EXPECT_NE(page.find("<svg xmlns"), std::string::npos) << "the graph inline";
   EXPECT_EQ(page.find("<?xml"), std::string::npos) << "no XML declaration inside the page";
@@ -186,6 +211,81 @@ TEST(WarExportHtmlTest, OnePageWithEverythingInside) {
   EXPECT_NE(told.find("No report of this turn read here has fire of Орки on Vega."),
             std::string::npos);
   EXPECT_EQ(told.find("the mark comes from the table alone"), std::string::npos);
+}
+
+// Two numeric figures and a text one: a chart each for the two, and the last turn's table with
+// the changes since the turn before, a dead race marked, a race gone before it left out.
+TEST(WarExportHtmlTest, ChartsEachNumericFigureAndTablesTheLastTurn) {
+  GameStrength strength;
+  strength.game = "Nebula";
+  strength.figures = {"Tech", "Planets", "Status"};
+  strength.races.push_back({"Vega",
+                            {RosterAt(7, {Number(1.25), Number(6), Word("ok")}),
+                             RosterAt(8, {Number(1.5), Number(4), Word("n/a")})}});
+  strength.races.push_back({kOrki,
+                            {RosterAt(7, {Number(2), Number(5), Word("ok")}),
+                             RosterAt(8, {Number(2), Number(0), Word("-")}, true)}});
+  strength.races.push_back({"Lyra", {RosterAt(8, {Number(1), Number(3)})}});
+  strength.races.push_back({"Deneb", {RosterAt(7, {Number(3), Number(9)})}});
+  const WarPicture picture = Picture();
+  WarExportExtras extras;
+  extras.strength = &strength;
+  const std::string page = WarExportHtml(picture, LayOutWarPicture(picture), extras);
+  const std::size_t section = page.find("<h2>Strength</h2>");
+  ASSERT_NE(section, std::string::npos);
+  const std::string part = page.substr(section, page.find("<h2>", section + 1) - section);
+  const auto count = [&part](const std::string& what) {
+    std::size_t n = 0;
+    for (std::size_t at = part.find(what); at != std::string::npos; at = part.find(what, at + 1))
+      ++n;
+    return n;
+  };
+  EXPECT_EQ(count("<svg xmlns"), 2u) << "a chart of Tech and of Planets, none of Status";
+  EXPECT_NE(part.find("Tech: as recorded"), std::string::npos);
+  EXPECT_NE(part.find("Planets: as recorded"), std::string::npos);
+  EXPECT_EQ(count("<script"), 0u);
+  EXPECT_NE(part.find("<h3>Turn 8</h3>"), std::string::npos);
+  EXPECT_NE(part.find("<tr><th scope=\"row\">Vega</th><td>1.5</td><td>+0.25</td><td>4</td>"
+                      "<td>-2</td><td>n/a</td><td></td></tr>"),
+            std::string::npos)
+      << part;
+  EXPECT_NE(part.find("<tr class=\"dead\"><th scope=\"row\">Орки (dead)</th><td>2</td>"
+                      "<td>0</td><td>0</td><td>-5</td><td>-</td><td></td></tr>"),
+            std::string::npos);
+  EXPECT_NE(part.find("<th scope=\"row\">Lyra</th><td>1</td><td></td><td>3</td><td></td>"
+                      "<td></td><td></td></tr>"),
+            std::string::npos)
+      << "a race that joined: no change";
+  EXPECT_EQ(part.find("<th scope=\"row\">Deneb"), std::string::npos) << "not listed in turn 8";
+  EXPECT_EQ(WarExportHtml(picture, LayOutWarPicture(picture), {}).find("<h2>Strength</h2>"),
+            std::string::npos);
+}
+
+// Who is winning: each war going on with both sides' figures, the ones that moved this turn
+// in bold; none of it without standings.
+TEST(WarExportHtmlTest, TellsWhoIsWinningEachWar) {
+  const std::vector<WarStanding> standings = {
+      {"Vega", kOrki, 5, {{"Planets", 6, 4, 5, 7}, {"Tech", 1.25, 1.5, 2, 2}}, true},
+      {"Lyra", "Vega", 8, {{"Planets", 3, 3, 6, 6}}, false},
+      {"Deneb", "Lyra", 8, {}, false}};
+  const WarPicture picture = Picture();
+  WarExportExtras extras;
+  extras.standings = &standings;
+  const std::string page = WarExportHtml(picture, LayOutWarPicture(picture), extras);
+  const std::size_t at = page.find("<h3>Who is winning</h3>");
+  ASSERT_NE(at, std::string::npos);
+  EXPECT_GT(at, page.find("<h2>War table</h2>")) << "in the wars section";
+  EXPECT_LT(at, page.find("<h2>Changes")) << "in the wars section";
+  EXPECT_NE(page.find("<li class=\"changed\">Vega — Орки, at war since turn 5: Planets 6 → 4 "
+                      "against 5 → 7; Tech 1.25 → 1.5 against 2 → 2</li>"),
+            std::string::npos);
+  EXPECT_NE(page.find("<li>Lyra — Vega, at war since turn 8: Planets 3 → 3 against 6 → 6</li>"),
+            std::string::npos);
+  EXPECT_EQ(page.find("Deneb — Lyra"), std::string::npos) << "no figure to compare";
+  const std::vector<WarStanding> none;
+  extras.standings = &none;
+  EXPECT_EQ(WarExportHtml(picture, LayOutWarPicture(picture), extras).find("Who is winning"),
+            std::string::npos);
 }
 
 struct PngReader {

@@ -178,6 +178,8 @@ check(run("news", "Sirius", "--turn", "9")[0] == 1, "news of a turn never saved"
 
 # export .json of every processed turn, and once of a table alone in another folder.
 exports = {}
+rc, out = run("strength", "Sirius", "--json")
+strength_json = json.loads(out) if check(rc == 0, f"strength --json: exit status {rc}") else None
 for turn in processed:
     out_path = f"{work}/t{turn}.json"
     rc, _ = run("export", table_path(turn), out_path)
@@ -185,6 +187,7 @@ for turn in processed:
         continue
     doc = exports[turn] = json.load(open(out_path, encoding="utf-8"))
     what = f"export {turn}"
+    check(doc.get("strength") == strength_json, f"{what}: strength is not strength --json's")
     # The newest saved table before it, also over turns not saved, as the comparison takes it.
     previous = previous_of(turn)
     got = {(w["shooter"], w["target"]): w for w in doc["wars"]}
@@ -264,6 +267,7 @@ class Page(html.parser.HTMLParser):
                 self.details.append("".join(text))
 
 
+told_standings = set()
 for turn in (8, 11, 14):
     out_path = f"{work}/t{turn}.html"
     rc, _ = run("export", table_path(turn), out_path)
@@ -289,6 +293,53 @@ for turn in (8, 11, 14):
     rc, news = run("news", "Sirius", "--turn", str(turn))
     for line in news.splitlines():
         check(line in text, f"{what}: the news line {line!r} missing")
+        # A war whose sides' figures moved this turn: its standing in the wars section too.
+        standing = re.fullmatch(r"(.+) — (.+), война с хода (\d+): (.+)", line)
+        if standing:
+            first, second, began, shifts = standing.groups()
+            english = (f'<li class="changed">{first} — {second}, at war since turn {began}: '
+                       + shifts.replace(" против ", " against ") + "</li>")
+            check(english in text, f"{what}: who is winning {first} — {second} missing")
+            told_standings.add(turn)
+
+check(told_standings, "the game made no page tell who is winning")
+
+# export .html's Strength section: a chart of each figure (every one the roster gives is a
+# number) and the last processed turn's table, its values those of that report's roster lines.
+def report_roster(turn):
+    """The roster's headings and each race's words, as the report file writes them."""
+    lines = report_bytes[turn].decode("cp1251").splitlines()
+    at = next(i for i, line in enumerate(lines) if line.strip() == "Status of Players")
+    headings = lines[at + 2].split()
+    rows = []
+    for line in lines[at + 3:]:
+        if not line.strip():
+            break
+        rows.append(line.split())
+    return headings, rows
+
+
+last = processed[-1]
+headings, rows = report_roster(last)
+text = open(f"{work}/t{last}.html", encoding="utf-8").read()
+section = text[text.find("<h2>Strength</h2>"):]
+section = section[:section.find("<h2>", 1)]
+what = f"export {last} .html, Strength"
+check(section.count("<svg") == len(headings) - 1, f"{what}: {section.count('<svg')} charts")
+check(f"<h3>Turn {last}</h3>" in section, f"{what}: not of turn {last}")
+check("<script" not in section, f"{what}: a script")
+for words in rows:
+    name = column(words[0])
+    dead = name != words[0]
+    row = re.search(r"<tr[^>]*><th scope=\"row\">" + re.escape(name) + r"( \(dead\))?</th>(.*?)</tr>",
+                    section)
+    if not check(row is not None, f"{what}: no row of {name}"):
+        continue
+    check(bool(row.group(1)) == dead, f"{what}: {name} dead or not")
+    cells = re.findall(r"<td>(.*?)</td>", row.group(2))
+    shown = [float(cells[2 * k]) for k in range(len(headings) - 1)]
+    check(shown == [float(w.replace(",", ".")) for w in words[1:len(headings)]],
+          f"{what}: {name} shows {shown}, the report {words[1:]}")
 
 # The graph: each bloc's races marked and side by side, with the legend line.
 for turn in processed:

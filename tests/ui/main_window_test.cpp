@@ -170,7 +170,8 @@ class MainWindowTest : public QObject {
              U(u8"Изменения относительно прошлого хода  (Ctrl+D)"));
     QCOMPARE(window.Get<QToolButton>("SpeedButton2")->toolTip(), QString());
     auto* pages = window.Get<QTabWidget>("TN1");
-    QCOMPARE(pages->count(), 6);  // the designed three first, then the graph, history and news
+    // The designed three first, then the graph, history, news and strength.
+    QCOMPARE(pages->count(), 7);
     QCOMPARE(pages->tabText(0), U(u8"Таблица"));
     QCOMPARE(pages->tabText(1), U(u8"Отчет"));
     QCOMPARE(pages->tabText(2), U(u8"Расы"));

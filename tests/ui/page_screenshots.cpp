@@ -1,16 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // page_screenshots: pictures the window's pages "Граф" and "История" for generated games of 8
-// and 254 races, as README shows them.
-//   page_screenshots OUT_FOLDER    writes graph-8.png, graph-254.png, history-8.png and
-//                                  history-254.png there
+// and 254 races, and "Силы" for generated figures of 8 and 50 races, as README shows them.
+//   page_screenshots OUT_FOLDER    writes graph-8.png, graph-254.png, history-8.png,
+//                                  history-254.png, strength-8.png and strength-50.png there
 // Run under a display (docs/make-page-screenshots starts one with xvfb-run).
 
 #include "lib/files.h"
+#include "tests/core/strength_values_fixture.h"
 #include "tests/ui/game_fixture.h"
 #include "ui/graph_page.h"
 #include "ui/history_page.h"
 #include "ui/main_window.h"
+#include "ui/strength_page.h"
 #include "ui/table_pages.h"
 
 #include <QApplication>
@@ -65,6 +67,27 @@ bool Picture(int races, const QString& out) {
   return Save(&form, out + QStringLiteral("/history") + suffix);
 }
 
+// The page "Силы" of races over 30 turns, some races dying and some turns unrecorded, the
+// pointer on a line as a player would read it.
+bool Strength(int races, const QString& out) {
+  const GameStrength strength = GeneratedStrength(races, 30, 8, 9, true);
+  const GameTurns turns = GeneratedWars(races, 30, races, 30);
+  StrengthPage page;
+  page.resize(races > 8 ? 1000 : 800, races > 8 ? 640 : 520);
+  page.show();
+  page.ShowStrength(&strength, &turns);
+  page.ChooseFigure(1);
+  QTest::qWait(100);
+  StrengthCanvas* canvas = page.Canvas();
+  const ChartLine& line = canvas->Chart()->lines[static_cast<std::size_t>(races / 4)];
+  const ChartPoint& point = line.runs.front()[line.runs.front().size() / 2];
+  const QPointF at(point.at.x, point.at.y);
+  QMouseEvent move(QEvent::MouseMove, at, canvas->mapToGlobal(at), Qt::NoButton, Qt::NoButton,
+                   Qt::NoModifier);
+  QApplication::sendEvent(canvas, &move);
+  return Save(&page, out + QStringLiteral("/strength-%1.png").arg(races));
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -74,5 +97,5 @@ int main(int argc, char** argv) {
     return 2;
   }
   const QString out = QString::fromLocal8Bit(argv[1]);
-  return Picture(8, out) && Picture(254, out) ? 0 : 3;
+  return Picture(8, out) && Picture(254, out) && Strength(8, out) && Strength(50, out) ? 0 : 3;
 }

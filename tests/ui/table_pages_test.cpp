@@ -5,10 +5,12 @@
 #include "core/export/war_export.h"
 #include "core/export/war_output.h"
 #include "core/picture/saved_table_picture.h"
+#include "core/picture/strength_chart_svg.h"
 #include "core/program_folder.h"
 #include "lib/cp1251.h"
 #include "lib/file_error.h"
 #include "lib/files.h"
+#include "tests/core/strength_values_fixture.h"
 #include "tests/ui/game_fixture.h"
 #include "ui/graph_page.h"
 #include "ui/history_page.h"
@@ -16,6 +18,7 @@
 #include "ui/main_window.h"
 #include "ui/news_page.h"
 #include "ui/pages_context.h"
+#include "ui/strength_page.h"
 #include "ui/table_hover.h"
 #include "ui/war_painter.h"
 
@@ -220,7 +223,7 @@ class TablePagesTest : public QObject {
     QStringList captions;
     for (int i = 0; i < tabs->count(); ++i) captions << tabs->tabText(i);
     QCOMPARE(captions, QStringList({U(u8"Таблица"), U(u8"Отчет"), U(u8"Расы"), U(u8"Граф"),
-                                    U(u8"История"), U(u8"Новости")}));
+                                    U(u8"История"), U(u8"Новости"), U(u8"Силы")}));
   }
 
   void GraphShowsTheRestoredLastTable() {
@@ -453,6 +456,43 @@ class TablePagesTest : public QObject {
     QVERIFY2(lines.contains(U(u8"Vega открыла огонь по своим")), qPrintable(lines.join('|')));
     QVERIFY(lines.contains(U(u8"Орки открыла огонь по Vega")));
     QVERIFY(lines.contains(U(u8"Altair прекратила огонь по Deneb")));
+  }
+
+  // The page "Силы" draws the context's figures, its wars from the game's tables: Vega at turn 6
+  // is at war with Deneb (its fire) and Орки (theirs), and its chart saves as SVG.
+  void StrengthDrawsTheGamesFiguresAndWars() {
+    const Home home;
+    const std::string orki = "\xCE\xF0\xEA\xE8";
+    const auto reader = [orki](const std::string& app, const std::string& game, std::int32_t turn) {
+      GameContext context = SiriusContext(app);
+      GameStrength strength;
+      strength.game = game;
+      strength.figures = {"Planets"};
+      for (const std::string& name :
+           {std::string("Altair"), std::string("Deneb"), std::string("Vega"), orki}) {
+        RaceStrength race{name, {}};
+        for (std::int32_t t = 2; t <= turn; ++t)
+          race.turns.push_back(RosterAt(t, {Number(static_cast<double>(t + race.name.size()))}));
+        strength.races.push_back(std::move(race));
+      }
+      context.strength = std::move(strength);
+      return context;
+    };
+    Pages pages(home, reader);
+    StrengthPage* page = pages->Strength();
+    pages.Tabs().setCurrentWidget(page);
+    QTRY_VERIFY(page->Canvas()->Chart() != nullptr);
+    const StrengthChart& chart = *page->Canvas()->Chart();
+    QCOMPARE(chart.lines.size(), 4u);
+    QCOMPARE(chart.lines[2].name, std::string("Vega"));
+    QCOMPARE(chart.lines[2].runs.front().back().value, 10.0);  // turn 6, a name of 4 letters
+    QCOMPARE(ChartEnemies(chart, 2, 6), (std::vector<int>{1, 3}));
+    QCOMPARE(ChartEnemies(chart, 0, 4), (std::vector<int>{1}));
+    const std::string path = home.Folder() + "strength.svg";
+    pages->SetSaveDialogHook(
+        [&](const QString&) { return QFile::decodeName(QByteArray::fromStdString(path)); });
+    page->findChild<QToolButton*>(QStringLiteral("SaveSvg"))->click();
+    QCOMPARE(ReadBack(path), StrengthChartSvg(chart));
   }
 
   void MarkTooltipTellsTheEvidence_data() {

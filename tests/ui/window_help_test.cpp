@@ -297,7 +297,7 @@ class WindowHelpTest : public QObject {
 
     Activate(window);  // back from the box
     auto* pages = window.Get<QTabWidget>("TN1");
-    for (const int page : {2, 1, 0}) {
+    for (const int page : {6, 2, 1, 0}) {
       QTest::keyClick(form, static_cast<Qt::Key>(Qt::Key_1 + page), Qt::ControlModifier);
       QCOMPARE(pages->currentIndex(), page);
     }
