@@ -50,8 +50,9 @@ GameContext ReadGameContext(const std::string& app_folder, const std::string& ga
   try {
     context.logged = ReadLoggedTurn(app_folder, game, turn);
     context.strength = ReadGameStrength(app_folder, game);
-    if (index && context.strength)
+    if (index && context.strength && HasWars(context.turns.turns[*index])) {
       context.standings = ComputeWarStandings(context.turns, *index, *context.strength);
+    }
   } catch (const FileError& error) {
     // The story and the table stand without the log: the pages are still made, without evidence.
     context.log_error = error.what();

@@ -49,7 +49,16 @@ class ReadmeStepsTest : public QObject {
  private slots:
   void StepsInOrder() {
     Home home;
-    // ./run: two tables written with tumult1-cli, the merge samples in the merge folder.
+    // ./run: the game Sirius imported, its turns 9 and 10 left out; two tables written with
+    // tumult1-cli, the merge samples in the merge folder.
+    const std::string sirius = home / "sirius-reports";
+    QCOMPARE(QProcess::execute(QStringLiteral("python3"),
+                               {QString::fromStdString(kSamples + "generate.py"),
+                                QStringLiteral("--game-history"), QString::fromStdString(sirius)}),
+             0);
+    for (const char* gap : {"/sirius_t09.rep", "/sirius_t10.rep"})
+      QVERIFY(QFile::remove(QString::fromStdString(sirius + gap)));
+    QCOMPARE(Cli(home, {QStringLiteral("import"), QString::fromStdString(sirius)}), 0);
     QCOMPARE(Cli(home, {QStringLiteral("table"),
                         QString::fromStdString(kSamples + "turns/draco_t7.rep")}),
              0);
@@ -138,6 +147,17 @@ class ReadmeStepsTest : public QObject {
     window.Get<QToolButton>("SpeedButton2")->click();
     QVERIFY(shown);
     QVERIFY(window.Messages().isEmpty());
+
+    // "Объединить отчеты" off, sirius_t14.rep processed: a game of twelve turns, whose
+    // strength the command line tells.
+    window.Get<QCheckBox>("CheckBox1")->click();
+    window.Answer(sirius + "/sirius_t14.rep");
+    window.Get<QToolButton>("SpeedButton1")->click();
+    const std::string fourteen = home / "Sirius/t14(Sirius).txt";
+    QCOMPARE(window.Table(), AsShown(ReadFileBytes(fourteen)));
+    QCOMPARE(window.Get<QSpinBox>("SETurn")->value(), 14);
+    QVERIFY(window.Messages().isEmpty());
+    QCOMPARE(Cli(home, {QStringLiteral("strength"), QStringLiteral("Sirius")}), 0);
   }
 };
 
