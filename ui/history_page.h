@@ -37,7 +37,7 @@ class HistoryTimeline : public QWidget {
  public:
   explicit HistoryTimeline(QWidget* parent = nullptr);
 
-  // Shows history; intensities, by pair of history.pairs (ReadHistoryIntensities), may be
+  // Shows history; intensities, by pair of history.pairs (HistoryIntensities), may be
   // empty.
   void SetHistory(const GameHistory& history,
                   const std::vector<std::vector<TurnIntensity>>& intensities = {});

@@ -41,21 +41,6 @@ struct TablePages::Shown {
   std::vector<std::vector<TurnIntensity>> intensities;  // by pair of context.history
 };
 
-namespace {
-
-// The weight of each turn of the history's periods; none where the battle log cannot be read
-// (the pages are a view: the run that met the failure has said so).
-std::vector<std::vector<TurnIntensity>> IntensitiesOf(const GameContext& context) {
-  if (context.history.pairs.empty()) return {};
-  try {
-    return ReadHistoryIntensities(context.app_folder, context.history);
-  } catch (const FileError&) {
-    return {};
-  }
-}
-
-}  // namespace
-
 // What a read off the window's thread gives: the table's story, or why there is none.
 struct TablePages::Story {
   std::shared_ptr<Shown> shown;
@@ -180,7 +165,7 @@ void TablePages::Read(const std::string& app_folder, const LineList& document) {
                                            context.blocs ? &*context.blocs : nullptr);
           WeighByLog(shown->picture, context.logged);
           shown->layout = LayOutWarPicture(shown->picture);
-          shown->intensities = IntensitiesOf(context);
+          shown->intensities = HistoryIntensities(context.history, context.fire_lines);
           story.shown = std::move(shown);
         } catch (...) {
           // Told on the window's thread, where its handlers are.
@@ -189,17 +174,6 @@ void TablePages::Read(const std::string& app_folder, const LineList& document) {
         promise->addResult(std::move(story));
         promise->finish();
       });
-}
-
-void TablePages::ShowPicture(const LineList& document, WarPicture picture, GameContext context) {
-  ++generation_;
-  pending_ = nullptr;
-  auto shown = std::make_shared<Shown>();
-  shown->picture = std::move(picture);
-  shown->context = std::move(context);
-  shown->layout = LayOutWarPicture(shown->picture);
-  shown->intensities = IntensitiesOf(shown->context);
-  Display(document, std::move(shown));
 }
 
 void TablePages::DropPending() {

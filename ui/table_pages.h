@@ -59,9 +59,6 @@ class TablePages : public QObject {
   void Read(const std::string& app_folder, const LineList& document);
   // Read, when document is another or has changed since it was last read.
   void Show(const std::string& app_folder, const LineList& document);
-  // Shows picture with context (as Show would after reading them), document being its text; a
-  // story on its way is dropped.
-  void ShowPicture(const LineList& document, WarPicture picture, GameContext context);
   // Drops the story on its way, if any, unseen (a run is about to change the table view); the
   // pages keep waiting, and the next Show reads again.
   void DropPending();

@@ -21,9 +21,4 @@ std::vector<std::vector<TurnIntensity>> HistoryIntensities(const GameHistory& hi
   return result;
 }
 
-std::vector<std::vector<TurnIntensity>> ReadHistoryIntensities(const std::string& app_folder,
-                                                               const GameHistory& history) {
-  return HistoryIntensities(history, ReadGameFireLines(app_folder, history.game));
-}
-
 }  // namespace tumult

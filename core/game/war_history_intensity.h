@@ -26,9 +26,4 @@ struct TurnIntensity {
 std::vector<std::vector<TurnIntensity>> HistoryIntensities(const GameHistory& history,
                                                            const GameFireLines& fire);
 
-// HistoryIntensities with the battle log under app_folder (ReadGameFireLines, one pass over
-// the log). Throws FileError as ReadGameFireLines does.
-std::vector<std::vector<TurnIntensity>> ReadHistoryIntensities(const std::string& app_folder,
-                                                               const GameHistory& history);
-
 }  // namespace tumult
