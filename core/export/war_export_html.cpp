@@ -118,7 +118,7 @@ void Table(std::string& html, const WarPicture& picture, const std::vector<std::
   html +=
       "<section id=\"table\">\n<h2>War table</h2>\n<p>A \"W\" in a race's row: it fired on the "
       "column's race "
-      "(red: new this turn, grey: going on; underlined: both fire on each other).</p>\n"
+      "(red: new this turn, dark: going on; underlined: both fire on each other).</p>\n"
       "<div class=\"scroll\"><table class=\"wars\">\n<thead><tr><th></th>";
   for (const std::string& name : names) html += "<th scope=\"col\">" + name + "</th>";
   html += "</tr></thead>\n<tbody>\n";
