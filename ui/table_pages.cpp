@@ -79,7 +79,7 @@ TablePages::TablePages(QTabWidget* pages, QPlainTextEdit* table_view)
     AskAndSave(QStringLiteral("PNG (*.png)"), QStringLiteral("png"), save_table);
   });
   connect(graph_, &GraphPage::ExportClicked, this, [this, save_table] {
-    AskAndSave(QString::fromUtf8(u8"Веб-страница (*.html);;CSV (*.csv);;JSON (*.json)"),
+    AskAndSave(QString::fromUtf8(u8"Веб-страница (*.html);;CSV (*.csv);;JSON (*.json);;Markdown для чата (*.md)"),
                QStringLiteral("html"), save_table);
   });
   connect(strength_, &StrengthPage::SaveSvgClicked, this, [this] {

@@ -821,7 +821,7 @@ class TablePagesTest : public QObject {
     WriteFileWhole(LastTablePath(folder), bytes);
     TForm1 form({});
     QTRY_VERIFY(form.Pages().HasTable());
-    for (const char* suffix : {".html", ".json"}) {
+    for (const char* suffix : {".html", ".json", ".md"}) {
       const std::string by_window = folder + "window" + suffix;
       const std::string by_cli = folder + "cli" + suffix;
       form.Pages().SetSaveDialogHook(
