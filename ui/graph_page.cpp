@@ -274,7 +274,7 @@ GraphPage::GraphPage(QWidget* parent) : QWidget(parent) {
   save_svg_ = TextButton(bar, "SaveSvg", u8"SVG...", u8"Сохранить граф как SVG");
   save_png_ = TextButton(bar, "SavePng", u8"PNG...", u8"Сохранить граф как PNG");
   export_ = TextButton(bar, "Export", u8"Экспорт...",
-                       u8"Сохранить таблицу как веб-страницу, CSV или JSON");
+                       u8"Сохранить таблицу как веб-страницу, CSV, JSON или Markdown");
   fit_ = TextButton(bar, "Fit", u8"Вписать",
                     u8"Вписать граф в страницу или показать в натуральную величину");
   fit_->setCheckable(true);

@@ -108,6 +108,9 @@ class TForm1 : public QMainWindow {
   // shortcuts, the copy and game-folder buttons, the notice line, the last reports' menu, the
   // table's zoom, accessible names and visible focus.
   void BuildConveniences();
+  // The legend line and the "только воюющие" switch under the table view, and the bottom
+  // line's name of the column under the pointer.
+  void BuildTableLegend();
   // Once the platform reports the window's frame: the frame, not the client, 522 x 416.
   void SizeFrameAsDesigned();
   // What a run left to tell without stopping a batch: the notice line and the merge list's
@@ -196,6 +199,9 @@ class TForm1 : public QMainWindow {
   QToolButton* CopyButton;
   QToolButton* FolderButton;
   NoticeLine* Notice;
+  QLabel* TableLegend;   // the marks' styles under the table view
+  QCheckBox* AtWarOnly;  // hides the rows of races without fire
+  QLabel* ColumnRace;    // the column under the pointer, in the bottom line
   QMenu* RecentMenu;
   QToolButton* DetailsButton;  // the sources the last import passed over, in a box
   QShortcut* CancelShortcut;   // Esc during an import

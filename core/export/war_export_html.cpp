@@ -10,11 +10,11 @@
 #include "core/export/war_summary_html.h"
 #include "core/game/blocs_output.h"
 #include "core/game/mark_explanation_output.h"
+#include "core/messages.h"
 #include "core/picture/markup_text.h"
 #include "core/picture/war_picture_svg.h"
 #include "core/strength/strength_output.h"
 #include "lib/cp1251.h"
-#include "core/messages.h"
 #include "lib/fill_in.h"
 
 namespace tumult {
@@ -123,7 +123,7 @@ void Table(std::string& html, const WarPicture& picture, const std::vector<std::
   std::vector<const WarArrow*> cells(n * n, nullptr);
   for (const WarArrow& arrow : picture.arrows) cells[arrow.shooter * n + arrow.target] = &arrow;
   html += std::string("<section id=\"table\">\n<h2>") + Tr("War table") + "</h2>\n<p>" +
-          Tr("A \"W\" in a race's row: it fired on the column's race (red: new this turn, grey: "
+          Tr("A \"W\" in a race's row: it fired on the column's race (red: new this turn, dark: "
              "going on; underlined: both fire on each other).") +
           "</p>\n<div class=\"scroll\"><table class=\"wars\">\n<thead><tr><th></th>";
   for (const std::string& name : names) html += "<th scope=\"col\">" + name + "</th>";
@@ -158,9 +158,9 @@ void Standings(std::string& html, const std::vector<WarStanding>& standings) {
     for (const FigureShift& shift : standing.figures) {
       shifts += (shifts.empty() ? "" : "; ") +
                 FillIn(Tr("{1} {2} \u2192 {3} against {4} \u2192 {5}"),
-                       {EscapeMarkup(Cp1251ToUtf8(shift.figure)), FigureNumberText(shift.first_then),
-                        FigureNumberText(shift.first_now), FigureNumberText(shift.second_then),
-                        FigureNumberText(shift.second_now)});
+                       {EscapeMarkup(Cp1251ToUtf8(shift.figure)),
+                        FigureNumberText(shift.first_then), FigureNumberText(shift.first_now),
+                        FigureNumberText(shift.second_then), FigureNumberText(shift.second_now)});
     }
     html += std::string("<li") + (standing.changed_this_turn ? " class=\"changed\"" : "") + ">" +
             FillIn(Tr("{1} \u2014 {2}, at war since turn {3}: {4}"),
@@ -202,8 +202,8 @@ std::string PeriodText(const WarPeriod& period) {
   std::string span = std::to_string(period.from);
   if (period.to != period.from) span += "-" + std::to_string(period.to);
   const auto seen = static_cast<unsigned long>(period.turns);
-  const std::string text = FillIn(TrN("{1} ({2} seen)", "{1} ({2} seen)", seen),
-                                  {span, std::to_string(period.turns)});
+  const std::string text =
+      FillIn(TrN("{1} ({2} seen)", "{1} ({2} seen)", seen), {span, std::to_string(period.turns)});
   return period.ongoing ? FillIn(Tr("{1}, ongoing"), {text}) : text;
 }
 
@@ -224,8 +224,9 @@ void History(std::string& html, const WarPicture& picture, const GameHistory& hi
       periods += (i > 0 ? ", " : "") + PeriodText(pair.periods[i]);
     }
     html += "<li>" +
-            FillIn(Tr("{1} \u2192 {2}: turns {3}"), {EscapeMarkup(Cp1251ToUtf8(pair.shooter)),
-                                                   EscapeMarkup(Cp1251ToUtf8(pair.target)), periods}) +
+            FillIn(Tr("{1} \u2192 {2}: turns {3}"),
+                   {EscapeMarkup(Cp1251ToUtf8(pair.shooter)),
+                    EscapeMarkup(Cp1251ToUtf8(pair.target)), periods}) +
             "</li>\n";
   }
   html += "</ul>\n</section>\n";
@@ -247,16 +248,16 @@ void Blocs(std::string& html, const BlocReading& reading) {
 std::string WarExportHtml(const WarPicture& picture, const WarLayout& layout,
                           const WarExportExtras& extras) {
   const std::vector<std::string> names = PageNames(picture.races);
-  const std::string title = FillIn(Tr("War: {1}, turn {2}"), {EscapeMarkup(Cp1251ToUtf8(picture.game)),
-                                                               std::to_string(picture.turn)});
+  const std::string title =
+      FillIn(Tr("War: {1}, turn {2}"),
+             {EscapeMarkup(Cp1251ToUtf8(picture.game)), std::to_string(picture.turn)});
   std::string html;
   html.reserve(picture.races.size() * picture.races.size() * 12 + 65536);
-  html +=
-      "<!DOCTYPE html>\n<html lang=\"" + MessageLanguage() +
-      "\">\n<head>\n<meta charset=\"utf-8\">\n"
-      "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n<title>" +
-      title + "</title>\n" + kStyle + StateStyle(picture.races.size()) + "</head>\n<body>\n<h1>" +
-      title + "</h1>\n";
+  html += "<!DOCTYPE html>\n<html lang=\"" + MessageLanguage() +
+          "\">\n<head>\n<meta charset=\"utf-8\">\n"
+          "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n<title>" +
+          title + "</title>\n" + kStyle + StateStyle(picture.races.size()) +
+          "</head>\n<body>\n<h1>" + title + "</h1>\n";
   const auto races = static_cast<unsigned long>(picture.races.size());
   const auto marks = static_cast<unsigned long>(picture.arrows.size());
   const std::string race_count =
@@ -280,9 +281,8 @@ std::string WarExportHtml(const WarPicture& picture, const WarLayout& layout,
   if (!extras.news.empty()) News(html, extras.news);
   if (extras.blocs != nullptr) Blocs(html, *extras.blocs);
   html += std::string("<section id=\"graph\">\n<h2>") + Tr("Graph") +
-          "</h2>\n<div class=\"graph scroll\">\n" +
-          WarPictureSvg(picture, layout, false) + "</div>\n" + GraphLegendHtml(layout) +
-          "</section>\n";
+          "</h2>\n<div class=\"graph scroll\">\n" + WarPictureSvg(picture, layout, false) +
+          "</div>\n" + GraphLegendHtml(layout) + "</section>\n";
   if (extras.strength != nullptr) {
     html += "<section id=\"strength\">\n" + StrengthHtmlSection(*extras.strength) + "</section>\n";
   }

@@ -15,4 +15,5 @@ set(TUMULT_CORE_PART_SOURCES
   turn_news_output.cpp
   war_standing.cpp
   war_history.cpp
+  war_history_intensity.cpp
   war_history_output.cpp)
