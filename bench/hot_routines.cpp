@@ -17,6 +17,8 @@
 
 #include "bench/synthetic_report.h"
 #include "core/log/fire_evidence.h"
+#include "core/log/log_writer.h"
+#include "core/log/roster_figures.h"
 #include "core/scan/parallel_scan.h"
 #include "core/scan/war_matrix.h"
 #include "core/table/table_document.h"
@@ -258,6 +260,45 @@ void BM_WriteWarTable(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_WriteWarTable)->Arg(120)->Arg(254)->Unit(benchmark::kMicrosecond);
+
+// Reading the roster figures of a report (what each run that records its reports adds).
+void BM_ReadRosterFigures(benchmark::State& state) {
+  HeadlessWorkspace views;
+  if (!LoadForScan(state, views, 1, static_cast<int>(state.range(0)))) return;
+  for (auto _ : state) benchmark::DoNotOptimize(ReadRosterFigures(views.ReportView()));
+}
+BENCHMARK(BM_ReadRosterFigures)->Arg(10)->Arg(120)->Arg(254)->Unit(benchmark::kMicrosecond);
+
+// Recording a report new to the log, with a roster of that many races of three figures (0: a
+// report whose roster is not recorded), in a log of a few hundred reports.
+void BM_RecordReportWithRoster(benchmark::State& state) {
+  const auto races = static_cast<int>(state.range(0));
+  LoggedReport report;
+  report.game = "Nebula";
+  report.turn = 12;
+  report.file_name = "nebula_t12.rep";
+  for (int i = 0; i < 6; ++i) {
+    report.fires.push_back({"Vega",
+                            "Race" + std::to_string(i),
+                            FireKind::kBattle,
+                            true,
+                            2,
+                            {{40 + i, " Vega Hawk-3 fires on Race Drone-7 : hit"}}});
+  }
+  report.roster.headings = {"Tech", "Planets", "Ships"};
+  for (int i = 0; i < races; ++i) {
+    report.roster.races.push_back(
+        {"Race" + std::to_string(i), {{2, 1.25, {}}, {3, 4.0 + i, {}}, {4, 10.0, {}}}});
+  }
+  const std::string app_folder = Scratch() + "record" + std::to_string(races) + "/";
+  std::filesystem::create_directories(app_folder);
+  std::int64_t serial = 0;
+  for (auto _ : state) {
+    report.sha256 = std::to_string(++serial);
+    RecordReports(app_folder, {report}, "2026-12-20T08:00:00Z");
+  }
+}
+BENCHMARK(BM_RecordReportWithRoster)->Arg(0)->Arg(7)->Arg(120)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -275,7 +275,7 @@ GraphPage::GraphPage(QWidget* parent) : QWidget(parent) {
   save_svg_ = TextButton(bar, "SaveSvg", QStringLiteral("SVG..."), tr("Сохранить граф как SVG"));
   save_png_ = TextButton(bar, "SavePng", QStringLiteral("PNG..."), tr("Сохранить граф как PNG"));
   export_ = TextButton(bar, "Export", tr("Экспорт..."),
-                       tr("Сохранить таблицу как веб-страницу, CSV или JSON"));
+                       tr("Сохранить таблицу как веб-страницу, CSV, JSON или Markdown"));
   fit_ = TextButton(bar, "Fit", tr("Вписать"),
                     tr("Вписать граф в страницу или показать в натуральную величину"));
   fit_->setCheckable(true);

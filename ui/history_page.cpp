@@ -3,13 +3,16 @@
 #include "ui/history_page.h"
 
 #include "lib/cp1251.h"
+#include "ui/view_colours.h"
 
 #include <QFontMetricsF>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QToolTip>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -23,10 +26,42 @@ namespace tumult {
 namespace {
 
 const QColor kBar(200, 40, 40);
-const QColor kKnownTurn(232, 238, 248);
-const QColor kGrid(200, 200, 200);
+// A turn's fire of this many report lines or more is drawn in the bar's full colour.
+constexpr double kHeaviestLines = 32;
 
 QString FromCp1251(const std::string& text) { return QString::fromStdString(Cp1251ToUtf8(text)); }
+
+// The form of a count n's sentence that n takes: one for 1, 21, ..., few for 2-4, 22-24, ...,
+// many for the rest ("1 ход", "2 хода", "5 ходов").
+const char8_t* PluralForm(std::int64_t n, const char8_t* one, const char8_t* few,
+                          const char8_t* many) {
+  const std::int64_t tens = n % 100, ones = n % 10;
+  if (tens >= 11 && tens <= 14) return many;
+  if (ones == 1) return one;
+  return ones >= 2 && ones <= 4 ? few : many;
+}
+
+QString PeriodText(const WarPeriod& period) {
+  QString text =
+      period.from == period.to
+          ? QString::fromUtf8(u8"ход %1").arg(period.from)
+          : QString::fromUtf8(PluralForm(period.turns, u8"ходы %1-%2 (%3 сохранённый ход)",
+                                         u8"ходы %1-%2 (%3 сохранённых хода)",
+                                         u8"ходы %1-%2 (%3 сохранённых ходов)"))
+                .arg(period.from)
+                .arg(period.to)
+                .arg(period.turns);
+  if (period.ongoing) text = QString::fromUtf8(u8"%1, идёт и сейчас").arg(text);
+  return text;
+}
+
+// How much of the bar's colour a turn's fire of lines report lines takes: a third for one line,
+// all of it from kHeaviestLines on, on a logarithmic scale between.
+double FireShare(std::int64_t lines) {
+  if (lines <= 0) return 0.15;
+  const double scale = std::log2(1 + static_cast<double>(lines)) / std::log2(1 + kHeaviestLines);
+  return 0.33 + 0.67 * std::min(1.0, scale);
+}
 
 }  // namespace
 
@@ -35,10 +70,13 @@ HistoryTimeline::HistoryTimeline(QWidget* parent) : QWidget(parent) {
   setAutoFillBackground(true);
 }
 
-void HistoryTimeline::SetHistory(const GameHistory& history) {
+void HistoryTimeline::SetHistory(const GameHistory& history,
+                                 const std::vector<std::vector<TurnIntensity>>& intensities) {
   rows_.clear();
   bars_.clear();
   first_bar_.clear();
+  periods_.clear();
+  intensities_.clear();
   known_ = history.turns;
   const QFontMetricsF metrics(font());
   // A game of every pair at war has some 64,000 rows of a few hundred names: each name is
@@ -59,9 +97,13 @@ void HistoryTimeline::SetHistory(const GameHistory& history) {
   const QString arrow = QStringLiteral(" -> ");
   const double arrow_width = metrics.horizontalAdvance(arrow);
   std::vector<double> estimates;
-  for (const PairHistory& pair : history.pairs) {
+  for (const std::size_t index : PairsBesideReverses(history)) {
+    const PairHistory& pair = history.pairs[index];
     first_bar_.push_back(bars_.size());
     const int row = static_cast<int>(rows_.size());
+    periods_.push_back(pair.periods);
+    intensities_.push_back(index < intensities.size() ? intensities[index]
+                                                      : std::vector<TurnIntensity>());
     const Name& shooter = name_of(pair.shooter);
     const Name& target = name_of(pair.target);
     rows_.push_back(shooter.text + arrow + target.text);
@@ -109,10 +151,20 @@ void HistoryTimeline::paintEvent(QPaintEvent* event) {
   const double body_top = kHeaderHeight;
   const double bottom = body_top + Rows() * kRowHeight;
   const QFontMetricsF metrics(font());
-  // The known turns: shaded columns; the header marks them with their numbers.
+  const QColor base = palette().color(QPalette::Base);
+  const QColor text = palette().color(QPalette::Text);
+  const QColor grid = Mix(base, text, 0.25);
+  // The known turns: tinted columns; the turns never saved: hatched ones.
   painter.setPen(Qt::NoPen);
-  for (const std::int32_t turn : known_)
-    painter.fillRect(QRectF(TurnLeft(turn), body_top, turn_width_, bottom - body_top), kKnownTurn);
+  const QColor known_tint = Mix(base, palette().color(QPalette::Highlight), 0.1);
+  const QBrush unknown_hatch(Mix(base, text, 0.2), Qt::BDiagPattern);
+  for (std::int32_t turn = first_turn_; turn <= last_turn_ && !known_.empty(); ++turn) {
+    const QRectF column(TurnLeft(turn), body_top, turn_width_, bottom - body_top);
+    if (Known(turn))
+      painter.fillRect(column, known_tint);
+    else
+      painter.fillRect(column, unknown_hatch);
+  }
   // Only the rows in view.
   const int first = std::max(0, static_cast<int>((area.top() - body_top) / kRowHeight));
   const int last = std::min(Rows() - 1, static_cast<int>((area.bottom() - body_top) / kRowHeight));
@@ -120,7 +172,7 @@ void HistoryTimeline::paintEvent(QPaintEvent* event) {
   painter.setRenderHint(QPainter::Antialiasing);
   for (int row = first; row <= last; ++row) {
     const double top = body_top + row * kRowHeight;
-    painter.setPen(palette().color(QPalette::Text));
+    painter.setPen(text);
     painter.drawText(QRectF(4, top, caption_width_ - 8, kRowHeight), Qt::AlignVCenter,
                      metrics.elidedText(rows_[static_cast<std::size_t>(row)], Qt::ElideRight,
                                         caption_width_ - 8));
@@ -141,30 +193,102 @@ void HistoryTimeline::paintEvent(QPaintEvent* event) {
       painter.drawPolygon(QPolygonF({QPointF(left, y), QPointF(shaft, y), QPointF(tip, y + h / 2),
                                      QPointF(shaft, y + h), QPointF(left, y + h)}));
     }
+    // Each logged turn of the bars shaded by the weight of its fire; a turn known only from its
+    // table keeps the full colour; a turn never saved, which a period spans, narrows to a thin
+    // line: the period goes on across it, but nothing of its fire is known.
+    for (const TurnIntensity& turn : intensities_[static_cast<std::size_t>(row)]) {
+      if (!turn.lines) continue;
+      const double left = TurnLeft(turn.turn) + 1;
+      painter.fillRect(QRectF(left, top + 4, turn_width_ - 1, kRowHeight - 8),
+                       Mix(base, kBar, FireShare(*turn.lines)));
+    }
+    for (std::size_t b = first_bar_[static_cast<std::size_t>(row)];
+         b < first_bar_[static_cast<std::size_t>(row) + 1]; ++b)
+      for (std::int32_t turn = bars_[b].from + 1; turn < bars_[b].to; ++turn) {
+        if (Known(turn)) continue;
+        const double left = TurnLeft(turn);
+        const QRectF gap(left, top + 4, turn_width_, kRowHeight - 8);
+        painter.fillRect(gap, base);
+        painter.fillRect(gap, unknown_hatch);
+        painter.fillRect(QRectF(left, top + kRowHeight / 2 - 1.5, turn_width_, 3), kBar);
+      }
   }
   // The header last, at the top of the view: the turns stay named however far one scrolls.
   painter.setRenderHint(QPainter::Antialiasing, false);
   painter.translate(0, header_top_);
   painter.fillRect(QRectF(0, 0, width(), body_top), palette().color(QPalette::Base));
   double labels_end = 0;  // where the last number drawn ends: numbers never overlap
+  const QColor unknown_number = ReadableOn(Mix(text, base, 0.4), {base});
   for (std::int32_t turn = first_turn_; turn <= last_turn_ && !known_.empty(); ++turn) {
     const double left = TurnLeft(turn);
-    const bool known = std::binary_search(known_.begin(), known_.end(), turn);
-    painter.setPen(kGrid);
+    const bool known = Known(turn);
+    painter.setPen(grid);
     painter.drawLine(QPointF(left, body_top - (known ? 8 : 3)), QPointF(left, body_top));
     const QString number = QString::number(turn);
     const double number_width = metrics.horizontalAdvance(number);
     const double number_left = left + (turn_width_ - number_width) / 2;
-    if (known && number_left > labels_end + 4) {
-      painter.setPen(palette().color(QPalette::Text));
+    if (number_left > labels_end + 4) {
+      painter.setPen(known ? text : unknown_number);
       painter.drawText(QPointF(number_left, body_top - 14), number);
       labels_end = number_left + number_width;
     }
   }
-  painter.setPen(palette().color(QPalette::Text));
+  painter.setPen(text);
   painter.drawText(QPointF(4, body_top - 8), tr("ход"));
-  painter.setPen(kGrid);
+  painter.setPen(grid);
   painter.drawLine(QPointF(0, body_top), QPointF(width(), body_top));
+}
+
+bool HistoryTimeline::Known(std::int32_t turn) const {
+  return std::binary_search(known_.begin(), known_.end(), turn);
+}
+
+QString HistoryTimeline::ToolTipAt(QPoint point) const {
+  if (known_.empty()) return {};
+  const int row = point.y() < kHeaderHeight + header_top_
+                      ? -1
+                      : static_cast<int>((point.y() - kHeaderHeight) / kRowHeight);
+  if (row >= Rows()) return {};
+  if (point.x() < caption_width_) {
+    if (row < 0) return {};
+    // The whole caption, which the row may cut, and every period of the pair.
+    QStringList lines{rows_[static_cast<std::size_t>(row)]};
+    for (const WarPeriod& period : periods_[static_cast<std::size_t>(row)])
+      lines << PeriodText(period);
+    return lines.join(QLatin1Char('\n'));
+  }
+  const auto turn = first_turn_ + static_cast<std::int32_t>(
+                                      std::floor((point.x() - caption_width_) / turn_width_));
+  if (turn > last_turn_) return {};
+  if (!Known(turn)) return QString::fromUtf8(u8"ход %1 не сохранён").arg(turn);
+  if (row < 0) return {};
+  for (const WarPeriod& period : periods_[static_cast<std::size_t>(row)]) {
+    if (turn < period.from || turn > period.to) continue;
+    QString weight = QString::fromUtf8(u8"ход %1: отчёт хода не записан в журнал").arg(turn);
+    for (const TurnIntensity& logged : intensities_[static_cast<std::size_t>(row)])
+      if (logged.turn == turn && logged.lines)
+        weight =
+            QString::fromUtf8(PluralForm(*logged.lines, u8"ход %1: %2 строка отчёта",
+                                         u8"ход %1: %2 строки отчёта", u8"ход %1: %2 строк отчёта"))
+                .arg(turn)
+                .arg(*logged.lines);
+    return QStringList{rows_[static_cast<std::size_t>(row)], weight, PeriodText(period)}.join(
+        QLatin1Char('\n'));
+  }
+  return {};
+}
+
+bool HistoryTimeline::event(QEvent* event) {
+  if (event->type() == QEvent::ToolTip) {
+    const auto* help = static_cast<QHelpEvent*>(event);
+    const QString text = ToolTipAt(help->pos());
+    if (text.isEmpty())
+      QToolTip::hideText();
+    else
+      QToolTip::showText(help->globalPos(), text, this);
+    return true;
+  }
+  return QWidget::event(event);
 }
 
 HistoryPage::HistoryPage(QWidget* parent) : QWidget(parent) {
@@ -186,8 +310,9 @@ HistoryPage::HistoryPage(QWidget* parent) : QWidget(parent) {
   ShowHistory({});
 }
 
-void HistoryPage::ShowHistory(const GameHistory& history) {
-  timeline_->SetHistory(history);
+void HistoryPage::ShowHistory(const GameHistory& history,
+                              const std::vector<std::vector<TurnIntensity>>& intensities) {
+  timeline_->SetHistory(history, intensities);
   if (history.turns.empty()) {
     caption_->setText(tr("Нет сохранённых ходов этой игры"));
     return;

@@ -3,7 +3,10 @@
 #pragma once
 
 #include "core/game/war_history.h"
+#include "core/game/war_history_intensity.h"
 
+#include <QPoint>
+#include <QString>
 #include <QWidget>
 
 #include <cstdint>
@@ -22,16 +25,22 @@ struct TimelineBar {
   bool ongoing = false;
 };
 
-// The war periods of a game as a timeline: one row a pair (shooter -> target), the turns from
-// the first known to the last across, each period a bar; the known turns are marked. Paints
-// only the rows in view, so a game of thousands of pairs scrolls freely.
+// The war periods of a game as a timeline: one row a pair (shooter -> target), a war's two
+// directions one above the other, the turns from the first known to the last across, each
+// period a bar whose logged turns are shaded by the weight of their fire; the known turns are
+// tinted, the turns never saved hatched, all numbered. Tooltips tell a row's periods, a turn's
+// weight and the turns not saved. Paints only the rows in view, so a game of thousands of pairs
+// scrolls freely.
 class HistoryTimeline : public QWidget {
   Q_OBJECT
 
  public:
   explicit HistoryTimeline(QWidget* parent = nullptr);
 
-  void SetHistory(const GameHistory& history);
+  // Shows history; intensities, by pair of history.pairs (HistoryIntensities), may be
+  // empty.
+  void SetHistory(const GameHistory& history,
+                  const std::vector<std::vector<TurnIntensity>>& intensities = {});
   int Rows() const { return static_cast<int>(rows_.size()); }
   const std::vector<TimelineBar>& Bars() const { return bars_; }
   const std::vector<std::int32_t>& KnownTurns() const { return known_; }
@@ -40,16 +49,23 @@ class HistoryTimeline : public QWidget {
   // The horizontal span of turn's column, in widget pixels.
   double TurnLeft(std::int32_t turn) const;
   double TurnWidth() const { return turn_width_; }
+  // The tooltip at point (widget pixels); empty where there is none.
+  QString ToolTipAt(QPoint point) const;
   // Draws the header (the turns) top pixels down, at the top of the view as it scrolls.
   void SetHeaderTop(int top);
   static constexpr int kRowHeight = 18;
   static constexpr int kHeaderHeight = 34;
 
  protected:
+  bool event(QEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
 
  private:
+  bool Known(std::int32_t turn) const;
+
   std::vector<QString> rows_;
+  std::vector<std::vector<WarPeriod>> periods_;          // by row
+  std::vector<std::vector<TurnIntensity>> intensities_;  // by row
   std::vector<TimelineBar> bars_;
   std::vector<std::size_t> first_bar_;  // per row, its first bar in bars_; then bars_.size()
   std::vector<std::int32_t> known_;
@@ -65,7 +81,8 @@ class HistoryPage : public QWidget {
  public:
   explicit HistoryPage(QWidget* parent = nullptr);
 
-  void ShowHistory(const GameHistory& history);
+  void ShowHistory(const GameHistory& history,
+                   const std::vector<std::vector<TurnIntensity>>& intensities = {});
   // Shows no history, with a caption saying that it is on its way.
   void ShowWaiting();
   HistoryTimeline* Timeline() const { return timeline_; }

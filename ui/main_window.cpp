@@ -11,6 +11,7 @@
 #include "lib/cp1251.h"
 #include "lib/file_error.h"
 #include "ui/about.h"
+#include "ui/desktop_notifier.h"
 #include "ui/pages_context.h"
 #include "ui/table_pages.h"
 
@@ -92,6 +93,7 @@ TForm1::TForm1(std::vector<std::string> args, QWidget* parent)
   CheckBox1->installEventFilter(this);
   BuildConveniences();
   BuildImport();
+  notifier_ = std::make_unique<FreedesktopNotifier>();
 
   FormCreate();
 }

@@ -34,6 +34,7 @@ class QToolButton;
 
 namespace tumult {
 
+class DesktopNotifier;
 class NoticeLine;
 class TAboutBox;
 class TPanel;
@@ -51,6 +52,9 @@ class TForm1 : public QMainWindow {
   explicit TForm1(std::vector<std::string> args, QWidget* parent = nullptr);
   ~TForm1() override;
 
+  // What tells the desktop of new fire on the player's race; the desktop's notification
+  // service unless a test puts another in its place.
+  void SetDesktopNotifier(std::unique_ptr<DesktopNotifier> notifier);
   // The box that the About button shows; it is created after the window.
   void SetAboutBox(TAboutBox* about_box) { about_box_ = about_box; }
   QtWorkspace& WorkingViews() { return *views_; }
@@ -104,15 +108,23 @@ class TForm1 : public QMainWindow {
   // shortcuts, the copy and game-folder buttons, the notice line, the last reports' menu, the
   // table's zoom, accessible names and visible focus.
   void BuildConveniences();
+  // The legend line and the "только воюющие" switch under the table view, and the bottom
+  // line's name of the column under the pointer.
+  void BuildTableLegend();
   // Once the platform reports the window's frame: the frame, not the client, 522 x 416.
   void SizeFrameAsDesigned();
   // What a run left to tell without stopping a batch: the notice line and the merge list's
   // passed-over entries; a failed battle log in a box. report, when given, is the one report
   // the run processed: remembered among the last ones when its table was written.
   void ShowRunResult(const RunResult& result, const std::string& report = {});
-  void ShowNotice(const QStringList& lines);
+  // The notice line: alert, when given, first and in red, then lines.
+  void ShowNotice(const QStringList& lines, const QString& alert = {});
   // The details button shown while the notice is cut or an import passed sources over.
   void UpdateDetailsButton();
+  // After a run that saved a turn's table (main_window_alerts.cpp): the races that newly fire
+  // on the race of the report's owner, told to the desktop, and the notice line's words for
+  // them; empty when there are none or the alerts are turned off.
+  QString NewFireAlert(const RunResult& result);
   // The whole table view's text on the clipboard.
   void CopyTable();
   // The current game's folder in the desktop's file manager (or the program folder).
@@ -187,6 +199,9 @@ class TForm1 : public QMainWindow {
   QToolButton* CopyButton;
   QToolButton* FolderButton;
   NoticeLine* Notice;
+  QLabel* TableLegend;   // the marks' styles under the table view
+  QCheckBox* AtWarOnly;  // hides the rows of races without fire
+  QLabel* ColumnRace;    // the column under the pointer, in the bottom line
   QMenu* RecentMenu;
   QToolButton* DetailsButton;  // the sources the last import passed over, in a box
   QShortcut* CancelShortcut;   // Esc during an import
@@ -197,6 +212,7 @@ class TForm1 : public QMainWindow {
   bool frame_sized_ = false;
   std::function<std::optional<std::string>()> folder_dialog_hook_;
   std::unique_ptr<QtWorkspace> views_;
+  std::unique_ptr<DesktopNotifier> notifier_;
   TablePages* pages_;
 };
 

@@ -2,9 +2,11 @@
 
 #include "ui/main_window.h"
 
+#include "ui/file_dialog_columns.h"
 #include "ui/panel.h"
 #include "ui/pictures.h"
 #include "ui/report_view.h"
+#include "ui/view_colours.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -46,16 +48,12 @@ W* Named(W* widget, const char* name) {
   return widget;
 }
 
-void SetBase(QWidget* widget, const QColor& color) {
-  QPalette palette = widget->palette();
-  palette.setColor(QPalette::Base, color);
-  widget->setPalette(palette);
-}
-
 QLineEdit* ReadOnlyEdit(QWidget* parent, const char* name) {
   auto* edit = Named(new QLineEdit(parent), name);
   edit->setReadOnly(true);
-  SetBase(edit, kSilver);
+  // Tab passes over what cannot be changed; a click still selects its text to copy.
+  edit->setFocusPolicy(Qt::ClickFocus);
+  SetDesignedBase(edit, kSilver);
   return edit;
 }
 
@@ -158,7 +156,8 @@ void TForm1::BuildControls() {
   SETurn->setRange(INT_MIN, INT_MAX);
   SETurn->setValue(-1);
   SETurn->setReadOnly(true);
-  SetBase(SETurn, kSilver);
+  SETurn->setFocusPolicy(Qt::ClickFocus);
+  SetDesignedBase(SETurn, kSilver);
   EditGame = ReadOnlyEdit(Panel1, "EditGame");
   SpeedButton3 = ToolButton(Panel1, "SpeedButton3", ComparePicture(),
                             QString::fromUtf8(u8"Изменения относительно прошлого хода"));
@@ -204,7 +203,7 @@ void TForm1::BuildControls() {
   QFont fixed(QStringLiteral("DejaVu Sans Mono"), 8);
   fixed.setStyleHint(QFont::Monospace);
   Memo1->setFont(fixed);
-  SetBase(Memo1, kSilver);
+  SetDesignedBase(Memo1, kSilver);
   // Shown while the view holds no table: what a first start does next, in one line, in the
   // table's own text colour (the theme's pale placeholder grey is hard to read on silver).
   QPalette hint_palette = Memo1->palette();
@@ -214,7 +213,7 @@ void TForm1::BuildControls() {
   panel5_layout->addWidget(Memo1);
   ListRep = Named(new QListWidget, "ListRep");
   ListRep->setFont(base);
-  SetBase(ListRep, kSilver);
+  SetDesignedBase(ListRep, kSilver);
   TableSplitter->addWidget(Panel5);
   TableSplitter->addWidget(ListRep);
   TableSplitter->setStretchFactor(0, 1);
@@ -237,7 +236,6 @@ void TForm1::BuildControls() {
   Edit2 = ReadOnlyEdit(Panel3, "Edit2");
   Label4 = Named(new QLabel(QString::fromUtf8(u8"РазмерКарты = "), Panel3), "Label4");
   Edit3 = ReadOnlyEdit(Panel3, "Edit3");
-  for (QLineEdit* edit : {Edit1, Edit2, Edit3}) edit->setFocusPolicy(Qt::ClickFocus);
   QHBoxLayout* figures = BarRow(Panel3);
   LayRow(figures, {{Label2, 8, 0},
                    {Edit1, 80, 57},
@@ -258,7 +256,7 @@ void TForm1::BuildControls() {
   fReport->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   fReport->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   fReport->setFont(fixed);
-  SetBase(fReport, kSilver);
+  SetDesignedBase(fReport, kSilver);
   report_layout->addWidget(fReport);
   TN1->addTab(report_page, QString::fromUtf8(u8"Отчет"));
 
@@ -267,7 +265,7 @@ void TForm1::BuildControls() {
   ListRaces->setUniformItemSizes(true);
   ListRaces->setEditTriggers(QAbstractItemView::NoEditTriggers);
   ListRaces->setFont(fixed);  // the roster's columns line up
-  SetBase(ListRaces, kSilver);
+  SetDesignedBase(ListRaces, kSilver);
   TN1->addTab(ListRaces, QString::fromUtf8(u8"Расы"));
 
   // Bottom bar: the About button, the bombing switch and the two gauges at the right edge.
@@ -276,7 +274,7 @@ void TForm1::BuildControls() {
   CheckBox2 = Named(new QCheckBox(QString::fromUtf8(u8"Учитывать Bombing"), Panel2), "CheckBox2");
   CheckBox2->setChecked(true);
   Gauge2 = Gauge(Panel2, "Gauge2");
-  SetBase(Gauge2, Qt::yellow);
+  SetPairedBase(Gauge2, Qt::yellow);
   Gauge1 = Gauge(Panel2, "Gauge1");
   QHBoxLayout* bottom = BarRow(Panel2);
   LayRow(bottom, {{SpeedButton2, 8, 23}, {CheckBox2, 56, 145}});
@@ -288,11 +286,11 @@ void TForm1::BuildControls() {
   OD1 = Named(new QFileDialog(this, QString::fromUtf8(u8"Открыть отчет")), "OD1");
   // Qt's own dialog: a desktop's native one may match masks with regard to case.
   OD1->setOption(QFileDialog::DontUseNativeDialog);
-  OD1->setOption(QFileDialog::HideNameFilterDetails);
   OD1->setFileMode(QFileDialog::ExistingFile);
   OD1->setAcceptMode(QFileDialog::AcceptOpen);
   OD1->setFilter(OD1->filter() & ~QDir::CaseSensitive);
   OD1->setNameFilters(OpenDialogFilters(QString::fromUtf8(kFilterText)));
+  FitFileColumns(OD1);
 
   Timer1 = Named(new QTimer(this), "Timer1");
   Timer1->setInterval(200);

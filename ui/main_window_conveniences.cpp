@@ -8,8 +8,12 @@
 #include "ui/notice_line.h"
 #include "ui/panel.h"
 #include "ui/recent_reports.h"
+#include "ui/table_hover.h"
+#include "ui/table_marks.h"
+#include "ui/table_pages.h"
 #include "ui/table_zoom.h"
 #include "ui/user_settings.h"
+#include "ui/view_colours.h"
 
 #include <QAction>
 #include <QApplication>
@@ -32,6 +36,7 @@
 #include <QTabWidget>
 #include <QToolButton>
 #include <QUrl>
+#include <QVBoxLayout>
 
 namespace tumult {
 
@@ -118,7 +123,13 @@ void TForm1::BuildConveniences() {
                               tr("Открыть папку игры"));
   Notice = new NoticeLine(Panel2);
   Notice->setObjectName(QStringLiteral("Notice"));
-  Notice->setStyleSheet(QStringLiteral("QLabel#Notice { color: maroon }"));
+  // The design's maroon, made readable on the bar's own colour under any theme.
+  QPalette notice_palette = Notice->palette();
+  notice_palette.setColor(
+      QPalette::WindowText,
+      ReadableOn(IsDarkPalette(notice_palette) ? QColor(255, 140, 140) : QColor(128, 0, 0),
+                 {notice_palette.color(QPalette::Window)}));
+  Notice->setPalette(notice_palette);
   // A long notice neither widens the window nor runs off its edge: it ends in an ellipsis, and
   // the details button and its tooltip hold the whole of it.
   Notice->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
@@ -135,18 +146,65 @@ void TForm1::BuildConveniences() {
   for (QToolButton* button : {SpeedButton1, SpeedButton2, SpeedButton3, CopyButton, FolderButton})
     button->setStyleSheet(QString::fromLatin1(kFocusFrame));
 
-  // The last reports processed, on the process button held down.
+  // The last reports processed, and the imports, on the process button's arrow: an arrow shows
+  // that there is a menu, where a button held down hides it.
   RecentMenu = new QMenu(SpeedButton1);
   RecentMenu->setObjectName(QStringLiteral("RecentMenu"));
   SpeedButton1->setMenu(RecentMenu);
-  SpeedButton1->setPopupMode(QToolButton::DelayedPopup);
+  SpeedButton1->setPopupMode(QToolButton::MenuButtonPopup);
+  SpeedButton1->setFixedWidth(SpeedButton1->width() +
+                              SpeedButton1->style()->pixelMetric(QStyle::PM_MenuButtonIndicator));
   connect(RecentMenu, &QMenu::aboutToShow, this, [this] { FillRecentMenu(); });
 
   BuildMergeFolderActions();
+  BuildTableLegend();
 
   zoom_ = new TableZoom(Memo1);
   // Ctrl+C in the table without a selection copies the whole table.
   Memo1->installEventFilter(this);
+}
+
+void TForm1::BuildTableLegend() {
+  // Under the table view: what the marks' styles say, and the view's filter.
+  auto* legend_row = new QWidget(Panel5);
+  legend_row->setObjectName(QStringLiteral("TableLegendRow"));
+  auto* row = new QHBoxLayout(legend_row);
+  row->setContentsMargins(4, 1, 4, 1);
+  TableLegend = new QLabel(legend_row);
+  TableLegend->setObjectName(QStringLiteral("TableLegend"));
+  TableLegend->setTextFormat(Qt::RichText);
+  TableLegend->setText(pages_->Marks()->LegendText());
+  TableLegend->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+  TableLegend->setToolTip(QString::fromUtf8(
+      u8"Против прошлого сохранённого хода: красная W — новая война, W — война идёт, жирная W — "
+      u8"огонь в обе стороны, зачёркнутый «-» — война окончилась"));
+  AtWarOnly = new QCheckBox(QString::fromUtf8(u8"только воюющие"), legend_row);
+  AtWarOnly->setObjectName(QStringLiteral("AtWarOnly"));
+  AtWarOnly->setToolTip(
+      QString::fromUtf8(u8"Скрыть строки рас, которые не стреляют и по которым не стреляют"));
+  row->addWidget(TableLegend, 1);
+  row->addWidget(AtWarOnly);
+  static_cast<QVBoxLayout*>(Panel5->layout())->addWidget(legend_row);
+  legend_row->hide();
+  TableMarks* marks = pages_->Marks();
+  connect(AtWarOnly, &QCheckBox::toggled, marks, &TableMarks::SetAtWarOnly);
+  connect(marks, &TableMarks::Switched, legend_row, [this, legend_row](bool on) {
+    TableLegend->setText(pages_->Marks()->LegendText());
+    legend_row->setVisible(on);
+  });
+
+  // The bottom line names the race of the column under the pointer.
+  ColumnRace = new QLabel(Panel2);
+  ColumnRace->setObjectName(QStringLiteral("ColumnRace"));
+  ColumnRace->setTextFormat(Qt::PlainText);
+  ColumnRace->setIndent(4);
+  ColumnRace->hide();
+  auto* bottom = static_cast<QHBoxLayout*>(Panel2->layout());
+  bottom->insertWidget(bottom->indexOf(Notice), ColumnRace, 0, Qt::AlignVCenter);
+  connect(pages_->Hover(), &TableHover::ColumnChanged, ColumnRace, [this](const QString& caption) {
+    ColumnRace->setText(caption);
+    ColumnRace->setVisible(!caption.isEmpty());
+  });
 }
 
 void TForm1::BuildMergeFolderActions() {
@@ -212,14 +270,15 @@ void TForm1::ShowRunResult(const RunResult& result, const std::string& report) {
   if (result.Written())
     for (const PassedOver& file : result.passed_over)
       lines << QString::fromStdString(PassedOverText(file));
-  ShowNotice(lines);
+  ShowNotice(lines, NewFireAlert(result));
   views_->MarkPassedOver(result.passed_over);
 }
 
-void TForm1::ShowNotice(const QStringList& lines) {
+void TForm1::ShowNotice(const QStringList& lines, const QString& alert) {
   passed_over_list_.clear();
-  notice_whole_ = lines.join(QLatin1Char('\n'));
-  Notice->SetNotice(lines.join(QStringLiteral("; ")));
+  const QStringList all = alert.isEmpty() ? lines : QStringList{alert} + lines;
+  notice_whole_ = all.join(QLatin1Char('\n'));
+  Notice->SetNotice(all.join(QStringLiteral("; ")), alert.size());
   Notice->setToolTip(notice_whole_);
   UpdateDetailsButton();
 }

@@ -14,7 +14,8 @@ NoticeLine::NoticeLine(QWidget* parent) : QLabel(parent) {
   setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
 }
 
-void NoticeLine::SetNotice(const QString& text) {
+void NoticeLine::SetNotice(const QString& text, qsizetype alert_length) {
+  alert_length_ = alert_length;
   setText(text);
   Fit();
 }
@@ -37,8 +38,22 @@ void NoticeLine::paintEvent(QPaintEvent* event) {
   // QLabel would paint the whole text and let the window's edge cut it.
   QFrame::paintEvent(event);
   QPainter painter(this);
-  style()->drawItemText(&painter, TextRect(), static_cast<int>(alignment()), palette(), isEnabled(),
-                        shown_, foregroundRole());
+  const int align = static_cast<int>(alignment());
+  // The alert, or what the line shows of it, first in its colour; the rest after it.
+  const QString alert = shown_.left(alert_length_);
+  QRect rest = TextRect();
+  if (!alert.isEmpty()) {
+    painter.setPen(AlertColour());
+    painter.drawText(rest, align, alert);
+    rest.setLeft(rest.left() + fontMetrics().horizontalAdvance(alert));
+  }
+  style()->drawItemText(&painter, rest, align, palette(), isEnabled(), shown_.mid(alert.size()),
+                        foregroundRole());
+}
+
+QColor NoticeLine::AlertColour() const {
+  const bool dark = palette().color(backgroundRole()).lightness() < 128;
+  return dark ? QColor(0xff, 0x7b, 0x7b) : QColor(0xb0, 0x00, 0x00);
 }
 
 void NoticeLine::resizeEvent(QResizeEvent* event) {

@@ -2,6 +2,7 @@
 
 #pragma once
 
+#include <QColor>
 #include <QLabel>
 #include <QString>
 
@@ -17,8 +18,11 @@ class NoticeLine : public QLabel {
  public:
   explicit NoticeLine(QWidget* parent = nullptr);
 
-  // Shows text as far as it fits.
-  void SetNotice(const QString& text);
+  // Shows text as far as it fits, its first alert_length characters (an alert) in AlertColour.
+  void SetNotice(const QString& text, qsizetype alert_length = 0);
+  qsizetype AlertLength() const { return alert_length_; }
+  // A red that reads on the line's background, light or dark.
+  QColor AlertColour() const;
   // Whether the notice is cut, and what the line shows of it.
   bool Cut() const { return cut_; }
   QString Shown() const { return shown_; }
@@ -38,6 +42,7 @@ class NoticeLine : public QLabel {
 
   QString shown_;
   bool cut_ = false;
+  qsizetype alert_length_ = 0;
 };
 
 }  // namespace tumult

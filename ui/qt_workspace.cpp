@@ -5,6 +5,7 @@
 #include "lib/cp1251.h"
 #include "lib/files.h"
 #include "ui/line_list_model.h"
+#include "ui/view_colours.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -80,11 +81,19 @@ void QtWorkspace::MergeListRead(const std::vector<std::string>& names) {
 }
 
 void QtWorkspace::MarkPassedOver(const std::vector<PassedOver>& files) {
+  // Greyed, yet readable on the list's own base under any theme; in italics, so that the grey is
+  // not the only sign.
+  const QPalette palette = w_.merge_list->palette();
+  const QColor base = palette.color(QPalette::Base);
+  const QColor greyed = ReadableOn(Mix(palette.color(QPalette::Text), base, 0.5), {base});
   for (const PassedOver& file : files) {
     if (FolderOf(file.path) != MergeFolder()) continue;  // the list shows another folder now
     const QString name = QFile::decodeName(QByteArray::fromStdString(FileNameOf(file.path)));
     for (QListWidgetItem* item : w_.merge_list->findItems(name, Qt::MatchExactly)) {
-      item->setForeground(QColor(Qt::darkGray));
+      item->setForeground(greyed);
+      QFont font = item->font();
+      font.setItalic(true);
+      item->setFont(font);
       item->setToolTip(QString::fromStdString(file.reason));
     }
   }

@@ -2,7 +2,9 @@
 
 #include "ui/table_hover.h"
 
+#include "lib/cp1251.h"
 #include "ui/hover_texts.h"
+#include "ui/table_marks.h"
 
 #include <QHelpEvent>
 #include <QMouseEvent>
@@ -13,14 +15,10 @@
 
 #include <algorithm>
 #include <optional>
-#include <string_view>
 
 namespace tumult {
 
 namespace {
-
-const QColor kRowColour(255, 240, 170);
-const QColor kColumnColour(255, 215, 120);
 
 // The word of text at character index at, counted from 1 with blanks between words, and where
 // it starts; 0 on a blank or past the end.
@@ -34,10 +32,6 @@ int WordAt(const QString& text, int at, int* start) {
     }
   }
   return word;
-}
-
-bool HasRun(std::string_view line, char c) {
-  return line.find(std::string(11, c)) != std::string::npos;
 }
 
 }  // namespace
@@ -58,15 +52,9 @@ void TableHover::SetTable(const LineList& document, const WarPicture* picture,
   body_first_ = -1;
   Highlight(-1, -1, -1);
   if (picture == nullptr) return;
-  // The body runs from below the first rule of dashes to the closing rule of "=", as the table
-  // reader reads it; a table whose body is not its picture's rows is left without hover.
-  std::size_t first = 0;
-  while (first < document.Count() && !HasRun(document.Get(first), '-')) ++first;
-  std::size_t end = first + 1;
-  while (end < document.Count() && !HasRun(document.Get(end), '=')) ++end;
-  if (end >= document.Count() || end - first - 1 != picture->races.size()) return;
-  picture_ = picture;
-  body_first_ = static_cast<int>(first + 1);
+  // A table whose body is not its picture's rows is left without hover.
+  body_first_ = TableBodyFirst(document, picture->races.size());
+  if (body_first_ >= 0) picture_ = picture;
 }
 
 TableHover::Place TableHover::Locate(QPoint point) const {
@@ -121,19 +109,30 @@ TableHover::Target TableHover::TargetAt(QPoint point) const {
 
 void TableHover::Highlight(int row, int column, int text_column) {
   if (row == row_ && column == column_) return;
+  const bool column_changed = column != column_;
   row_ = row;
   column_ = column;
   text_column_ = text_column;
   ShowHighlight();
+  if (column_changed) emit ColumnChanged(ColumnCaption());
+}
+
+QString TableHover::ColumnCaption() const {
+  if (picture_ == nullptr || column_ < 0) return {};
+  return QString::fromUtf8(u8"столбец %1: %2")
+      .arg(column_ + 1)
+      .arg(
+          QString::fromStdString(Cp1251ToUtf8(picture_->races[static_cast<std::size_t>(column_)])));
 }
 
 void TableHover::ShowHighlight() {
   QList<QTextEdit::ExtraSelection> selections;
   QTextDocument* document = view_->document();
+  const TableColours colours = TableColoursOf(view_->palette());
   if (row_ >= 0) {
     QTextEdit::ExtraSelection selection;
     selection.cursor = QTextCursor(document->findBlockByNumber(body_first_ + row_));
-    selection.format.setBackground(kRowColour);
+    selection.format.setBackground(colours.row);
     selection.format.setProperty(QTextFormat::FullWidthSelection, true);
     selections << selection;
   }
@@ -153,7 +152,8 @@ void TableHover::ShowHighlight() {
       selection.cursor = QTextCursor(block);
       selection.cursor.setPosition(block.position() + text_column_);
       selection.cursor.setPosition(block.position() + text_column_ + 1, QTextCursor::KeepAnchor);
-      selection.format.setBackground(kColumnColour);
+      selection.format.setBackground(colours.column);
+      selection.format.setForeground(colours.column_text);
       selections << selection;
     }
   }

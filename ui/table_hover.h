@@ -37,6 +37,12 @@ class TableHover : public QObject {
   // The row and column highlighted now (-1: none).
   int HighlightedRow() const { return row_; }
   int HighlightedColumn() const { return column_; }
+  // The highlighted column's number and race ("столбец 12: Vega"); empty with none.
+  QString ColumnCaption() const;
+
+ signals:
+  // The pointer moved to another column (caption: ColumnCaption, empty off the columns).
+  void ColumnChanged(const QString& caption);
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;

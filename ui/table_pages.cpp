@@ -5,18 +5,21 @@
 #include "core/export/war_export.h"
 #include "core/export/war_output.h"
 #include "core/game/game_turns.h"
+#include "core/game/war_history_intensity.h"
 #include "core/picture/strength_chart_svg.h"
 #include "core/program_folder.h"
 #include "core/table/game_folder_search.h"
 #include "core/table/previous_table.h"
 #include "lib/file_error.h"
 #include "lib/files.h"
+#include "ui/file_dialog_columns.h"
 #include "ui/graph_page.h"
 #include "ui/history_page.h"
 #include "ui/news_page.h"
 #include "ui/pages_context.h"
 #include "ui/strength_page.h"
 #include "ui/table_hover.h"
+#include "ui/table_marks.h"
 
 #include <QFile>
 #include <QFileDialog>
@@ -35,6 +38,7 @@ struct TablePages::Shown {
   WarPicture picture;
   WarLayout layout;
   GameContext context;
+  std::vector<std::vector<TurnIntensity>> intensities;  // by pair of context.history
 };
 
 // What a read off the window's thread gives: the table's story, or why there is none.
@@ -61,7 +65,8 @@ TablePages::TablePages(QTabWidget* pages, QPlainTextEdit* table_view)
       history_(new HistoryPage),
       news_(new NewsPage),
       strength_(new StrengthPage),
-      hover_(new TableHover(table_view)) {
+      hover_(new TableHover(table_view)),
+      marks_(new TableMarks(table_view)) {
   pages_->addTab(graph_, tr("Граф"));
   pages_->addTab(history_, tr("История"));
   pages_->addTab(news_, tr("Новости"));
@@ -74,8 +79,8 @@ TablePages::TablePages(QTabWidget* pages, QPlainTextEdit* table_view)
     AskAndSave(QStringLiteral("PNG (*.png)"), QStringLiteral("png"), save_table);
   });
   connect(graph_, &GraphPage::ExportClicked, this, [this, save_table] {
-    AskAndSave(tr("Веб-страница (*.html);;CSV (*.csv);;JSON (*.json)"), QStringLiteral("html"),
-               save_table);
+    AskAndSave(tr("Веб-страница (*.html);;CSV (*.csv);;JSON (*.json);;Markdown для чата (*.md)"),
+               QStringLiteral("html"), save_table);
   });
   connect(strength_, &StrengthPage::SaveSvgClicked, this, [this] {
     AskAndSave(
@@ -105,6 +110,9 @@ const WarPicture& TablePages::Picture() const { return shown_->picture; }
 void TablePages::Show(const std::string& app_folder, const LineList& document) {
   if (read_document_ != &document || read_revision_ != document.Revision())
     Read(app_folder, document);
+  else if (shown_ != nullptr && !waiting_)
+    // A command that left the table as it was: its marks, let go for the command, come back.
+    marks_->SetTable(document, &shown_->picture);
 }
 
 void TablePages::Read(const std::string& app_folder, const LineList& document) {
@@ -117,6 +125,7 @@ void TablePages::Read(const std::string& app_folder, const LineList& document) {
   if (!ReadGameTurn(document, current, &header.game)) {
     if (waiting_) ShowNothing();
     hover_->SetTable(document, nullptr, nullptr);
+    marks_->SetTable(document, nullptr);
     return;
   }
   header.turn = current.turn;
@@ -156,6 +165,7 @@ void TablePages::Read(const std::string& app_folder, const LineList& document) {
                                            context.blocs ? &*context.blocs : nullptr);
           WeighByLog(shown->picture, context.logged);
           shown->layout = LayOutWarPicture(shown->picture);
+          shown->intensities = HistoryIntensities(context.history, context.fire_lines);
           story.shown = std::move(shown);
         } catch (...) {
           // Told on the window's thread, where its handlers are.
@@ -166,17 +176,9 @@ void TablePages::Read(const std::string& app_folder, const LineList& document) {
       });
 }
 
-void TablePages::ShowPicture(const LineList& document, WarPicture picture, GameContext context) {
-  ++generation_;
-  pending_ = nullptr;
-  auto shown = std::make_shared<Shown>();
-  shown->picture = std::move(picture);
-  shown->context = std::move(context);
-  shown->layout = LayOutWarPicture(shown->picture);
-  Display(document, std::move(shown));
-}
-
 void TablePages::DropPending() {
+  // The marks go with the table they were of: the run may put any text in the view.
+  if (read_document_ != nullptr) marks_->SetTable(*read_document_, nullptr);
   if (pending_ == nullptr) return;
   ++generation_;
   pending_ = nullptr;
@@ -191,6 +193,7 @@ void TablePages::ShowWaiting(const LineList& document) {
   news_->ShowWaiting();
   strength_->ShowWaiting();
   hover_->SetTable(document, nullptr, nullptr);
+  marks_->SetTable(document, nullptr);
   LetGo(std::move(shown_));
 }
 
@@ -224,11 +227,12 @@ void TablePages::Display(const LineList& document, std::shared_ptr<Shown> shown)
   waiting_ = false;
   // The pages point into the new table before the old one goes.
   graph_->ShowPicture(&shown->picture, &shown->layout);
-  history_->ShowHistory(shown->context.history);
+  history_->ShowHistory(shown->context.history, shown->intensities);
   news_->ShowNews(shown->context.news_lines);
   const GameContext& context = shown->context;
   strength_->ShowStrength(context.strength ? &*context.strength : nullptr, &context.turns);
   hover_->SetTable(document, &shown->picture, &shown->context);
+  marks_->SetTable(document, &shown->picture);
   LetGo(std::exchange(shown_, std::move(shown)));
 }
 
@@ -266,6 +270,7 @@ void TablePages::AskAndSave(const QString& filter, const QString& default_suffix
   } else {
     QFileDialog dialog(pages_->window(), tr("Сохранить"), QString(), filter);
     dialog.setOption(QFileDialog::DontUseNativeDialog);
+    FitFileColumns(&dialog);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix(default_suffix);
     // The saved table's own name (a game name made safe for a file name), tail and the new suffix.

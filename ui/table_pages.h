@@ -27,14 +27,15 @@ class HistoryPage;
 class NewsPage;
 class StrengthPage;
 class TableHover;
+class TableMarks;
 
 // The pages that show the current table beyond its text: "Граф" (the picture, saved as SVG or
 // PNG, and the table exported), "История" (the game's war periods), "Новости" (the turn's
 // news) and "Силы" (the races' recorded figures over the turns, the chart saved as SVG), and
-// the table view's tooltips. The table's story (its game's history, blocs and news,
-// its picture and layout) is read once each time the table view's document changes, off the
-// window's thread: the pages wait ("Загрузка…") and fill in as it arrives; a story overtaken by
-// another table is dropped unseen. The pages only draw what the story gave.
+// the table view's tooltips and marks' states. The table's story (its game's history, blocs and
+// news, its picture and layout) is read once each time the table view's document changes, off
+// the window's thread: the pages wait ("Загрузка…") and fill in as it arrives; a story
+// overtaken by another table is dropped unseen. The pages only draw what the story gave.
 class TablePages : public QObject {
   Q_OBJECT
 
@@ -58,9 +59,6 @@ class TablePages : public QObject {
   void Read(const std::string& app_folder, const LineList& document);
   // Read, when document is another or has changed since it was last read.
   void Show(const std::string& app_folder, const LineList& document);
-  // Shows picture with context (as Show would after reading them), document being its text; a
-  // story on its way is dropped.
-  void ShowPicture(const LineList& document, WarPicture picture, GameContext context);
   // Drops the story on its way, if any, unseen (a run is about to change the table view); the
   // pages keep waiting, and the next Show reads again.
   void DropPending();
@@ -90,6 +88,7 @@ class TablePages : public QObject {
   NewsPage* News() const { return news_; }
   StrengthPage* Strength() const { return strength_; }
   TableHover* Hover() const { return hover_; }
+  TableMarks* Marks() const { return marks_; }
 
  signals:
   // The story of the table last read has arrived and every page shows it.
@@ -125,6 +124,7 @@ class TablePages : public QObject {
   NewsPage* news_;
   StrengthPage* strength_;
   TableHover* hover_;
+  TableMarks* marks_;
   ContextReader context_reader_;
   SaveDialogHook save_hook_;
   std::shared_ptr<Shown> shown_;

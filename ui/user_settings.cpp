@@ -31,4 +31,9 @@ void SetChosenMergeFolder(const QString& folder) {
     settings.setValue(QLatin1String(kMergeFolderKey), folder);
 }
 
+bool NewFireAlertsOn() {
+  const QSettings settings(UserSettingsPath(), QSettings::IniFormat);
+  return settings.value(QStringLiteral("alerts/new_fire"), true).toBool();
+}
+
 }  // namespace tumult

@@ -18,4 +18,9 @@ QString ChosenMergeFolder();
 // Remembers folder as the chosen merge folder; an empty one forgets it (back to the default).
 void SetChosenMergeFolder(const QString& folder);
 
+// The setting alerts/new_fire of that file: whether the window tells, in its bottom line and
+// through the desktop's notifications, of races that newly fire on the player's race; on unless
+// the player turned it off there ("new_fire=false" under "[alerts]").
+bool NewFireAlertsOn();
+
 }  // namespace tumult

@@ -7,6 +7,7 @@
 #include "app/cli/command_args.h"
 #include "app/cli/command_table.h"
 #include "app/cli/commands.h"
+#include "app/cli/no_saved_game.h"
 #include "app/cli/output.h"
 #include "app/cli/usage.h"
 #include "core/game/blocs.h"
@@ -34,9 +35,9 @@ int RunAlliancesCommand(const CliOptions& options, const std::vector<std::string
   const std::string game = Utf8ToCp1251(split.positionals[0]);
   const GameTurns known = ReadRecentGameTurns(options.app_folder, game, window);
   if (known.turns.empty()) {
-    PrintError(
+    return NoSavedGame(
+        options, split.positionals[0],
         FillIn(Tr("no saved table of game {1} in {2}"), {split.positionals[0], known.folder}));
-    return kExitNoDocument;
   }
   const BlocReading reading = InferBlocs(known, known.turns.size() - 1, window);
   if (split.Has("--json")) {

@@ -2,6 +2,7 @@
 
 #include "app/cli/cli.h"
 
+#include <algorithm>
 #include <exception>
 #include <iostream>
 #include <new>
@@ -111,7 +112,15 @@ int RunCli(const std::vector<std::string>& args, CliOptions defaults) {
   const std::string& command = args[i];
   const std::vector<std::string> command_args(args.begin() + static_cast<std::ptrdiff_t>(i) + 1,
                                               args.end());
-  const auto run = FindCommand(command);
+  const CommandEntry* entry = FindCommandEntry(command);
+  if (entry != nullptr &&
+      std::find_if(command_args.begin(), command_args.end(), [](const std::string& arg) {
+        return arg == "--help" || arg == "-h";
+      }) != command_args.end()) {
+    PrintCommandUsage(std::cout, *entry);
+    return kExitWritten;
+  }
+  const auto run = entry == nullptr ? nullptr : entry->run;
   if (run == nullptr) {
     // An option after an unknown command is told as such, as after a known one.
     const CommandArgs split = SplitCommandArgs(command_args);

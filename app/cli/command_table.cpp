@@ -88,7 +88,8 @@ std::vector<CommandEntry> MakeCommandTable() {
          Completion::kTurn},
         {"--against", "RACE",
          TrLater("status 0 when a war on RACE began, 1 otherwise (as grep);\n"
-                 "the text shows only those wars")},
+                 "the text shows only those wars"),
+         Completion::kColumn},
         json},
        TrLater("what changed since the previous saved turn, by name: wars begun\n"
                "and ended, races joined and gone, blocs formed and broken"),
@@ -98,7 +99,10 @@ std::vector<CommandEntry> MakeCommandTable() {
         {TrLater("no war on RACE began"), "--against"}},
        RunNewsCommand},
       {"explain",
-       {{"GAME", Completion::kGame}, {"TURN", Completion::kTurn}, {"SHOOTER"}, {"TARGET"}},
+       {{"GAME", Completion::kGame},
+        {"TURN", Completion::kTurn},
+        {"SHOOTER", Completion::kRace},
+        {"TARGET", Completion::kRace}},
        {json_in_summary},
        TrLater("the evidence behind one mark: the mark of SHOOTER's row in\n"
                "TARGET's column of the saved table of TURN, and the lines of\n"
@@ -106,7 +110,10 @@ std::vector<CommandEntry> MakeCommandTable() {
                "(or bombing) TARGET, from the battle log; names in any letter\n"
                "case; --json: one JSON document instead of text"),
        true,
-       {{TrLater("the mark is not W and no report read here has that fire")}},
+       {kNoSavedTable,
+        {TrLater("no saved table of TURN")},
+        {TrLater("no race SHOOTER or TARGET in it")},
+        {TrLater("the mark is not W and no report read here has that fire")}},
        RunExplainCommand},
       {"graph",
        {{"TABLE", Completion::kFile}, {"OUT", Completion::kFile, "svg|png|dot"}},
@@ -118,11 +125,13 @@ std::vector<CommandEntry> MakeCommandTable() {
        {kNoWarTable},
        RunGraphCommand},
       {"export",
-       {{"TABLE", Completion::kFile}, {"OUT", Completion::kFile, "csv|json|html"}},
+       {{"TABLE", Completion::kFile}, {"OUT", Completion::kFile, "csv|json|html|md"}},
        {},
        TrLater("the table and its picture as .csv, .json or .html (one page),\n"
                "the last two with each war's evidence, the pairs' history, the\n"
-               "inferred blocs and the turn's news from the program folder"),
+               "inferred blocs and the turn's news from the program folder;\n"
+               ".md: the page's summary as Markdown for chats, in parts of at\n"
+               "most 2,000 characters separated by a line \"---\""),
        false,
        {kNoWarTable},
        RunExportCommand},
@@ -158,7 +167,8 @@ const std::vector<CommandOption>& ProgramOptions() {
                "en or ru (default: that of the first of LC_ALL, LC_MESSAGES\n"
                "and LANG that is set; English for any other)"),
        Completion::kLanguage},
-      {"--help", "", TrLater("this text"), Completion::kNothing, "-h"},
+      {"--help", "", TrLater("this text; after a command, that command's own help"),
+       Completion::kNothing, "-h"},
       {"--version", "", TrLater("the program's version")},
   };
   return options;

@@ -28,8 +28,11 @@
 
 namespace tumult {
 
-// What the bash completion offers for an operand or an option's value.
-enum class Completion { kNothing, kFile, kFolder, kGame, kTurn, kLanguage };
+// What the bash completion offers for an operand or an option's value: kRace the races as the
+// game's table writes them ("_RIP" included), kColumn the same without "_RIP"; both of the table
+// of the turn given (TURN, else --turn), else of the game's last saved turn; kLanguage the
+// languages there are texts in.
+enum class Completion { kNothing, kFile, kFolder, kGame, kTurn, kRace, kColumn, kLanguage };
 
 // An operand as the synopsis names it ("REPORT", "[OUT]").
 struct CommandOperand {

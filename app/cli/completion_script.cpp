@@ -32,7 +32,11 @@ std::string Action(Completion completion, const std::string& extensions = {}) {
     case Completion::kGame:
       return R"sh(_tumult1_cli_reply_lines "$(_tumult1_cli_games)")sh";
     case Completion::kTurn:
-      return R"sh([[ -n $game ]] && _tumult1_cli_reply_lines "$(_tumult1_cli_turns "$game")")sh";
+      return R"sh([[ -n $game ]] && _tumult1_cli_reply_ordered "$(_tumult1_cli_turns "$game")")sh";
+    case Completion::kRace:
+      return R"sh([[ -n $game ]] && _tumult1_cli_reply_lines "$(_tumult1_cli_races)")sh";
+    case Completion::kColumn:
+      return R"sh([[ -n $game ]] && _tumult1_cli_reply_lines "$(_tumult1_cli_races column)")sh";
     case Completion::kLanguage:
       return R"sh(_tumult1_cli_reply_lines "$(printf '%s\n' )sh" + LanguageWords() + R"sh()")sh";
     case Completion::kNothing:

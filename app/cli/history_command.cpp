@@ -7,6 +7,7 @@
 #include "app/cli/command_args.h"
 #include "app/cli/command_table.h"
 #include "app/cli/commands.h"
+#include "app/cli/no_saved_game.h"
 #include "app/cli/output.h"
 #include "app/cli/usage.h"
 #include "core/game/game_turns.h"
@@ -29,8 +30,8 @@ int RunHistoryCommand(const CliOptions& options, const std::vector<std::string>&
 
   const GameTurns turns = ReadGameTurns(options.app_folder, Utf8ToCp1251(games[0]));
   if (turns.turns.empty()) {
-    PrintError(FillIn(Tr("no saved table of game {1} in {2}"), {games[0], turns.folder}));
-    return kExitNoDocument;
+    return NoSavedGame(options, games[0],
+                       FillIn(Tr("no saved table of game {1} in {2}"), {games[0], turns.folder}));
   }
   const GameHistory history = ComputeHistory(turns);
   if (json) {

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include <algorithm>
 #include <iostream>
 #include <limits>
 #include <optional>
@@ -9,6 +10,7 @@
 #include "app/cli/command_args.h"
 #include "app/cli/command_table.h"
 #include "app/cli/commands.h"
+#include "app/cli/no_saved_game.h"
 #include "app/cli/output.h"
 #include "app/cli/usage.h"
 #include "core/game/game_turns.h"
@@ -29,11 +31,19 @@ int NothingToTell(const std::string& message) {
   return kExitNoDocument;
 }
 
-// Who is winning the wars of known's last turn, from the battle log's figures; the wars' starts
-// are looked for in every saved turn up to it.
+// Who is winning the wars of known's last turn, from the battle log's figures. A war as old as
+// the turns known is looked for further back in every saved turn up to it.
 std::vector<WarStanding> Standings(const CliOptions& options, const GameTurns& known) {
+  if (!HasWars(known.turns.back())) return {};
   const std::optional<GameStrength> strength = ReadGameStrength(options.app_folder, known.game);
   if (!strength || strength->figures.empty()) return {};
+  std::vector<WarStanding> standings =
+      ComputeWarStandings(known, known.turns.size() - 1, *strength);
+  const std::int32_t oldest = known.turns.front().turn;
+  if (std::none_of(standings.begin(), standings.end(),
+                   [oldest](const WarStanding& war) { return war.began == oldest; })) {
+    return standings;
+  }
   const GameTurns all =
       ReadRecentGameTurns(options.app_folder, known.game, std::numeric_limits<std::size_t>::max(),
                           known.turns.back().turn);
@@ -65,7 +75,8 @@ int RunNewsCommand(const CliOptions& options, const std::vector<std::string>& ar
       turn.value_or(std::numeric_limits<std::int32_t>::max()));
   const std::string& game = split.positionals[0];
   if (known.turns.empty()) {
-    return NothingToTell(
+    return NoSavedGame(
+        options, game,
         turn ? FillIn(Tr("no saved table of game {1} in {2} up to turn {3}"),
                       {game, known.folder, std::to_string(*turn)})
              : FillIn(Tr("no saved table of game {1} in {2}"), {game, known.folder}));

@@ -158,9 +158,47 @@ std::string Details() {
          "\n\n" + ExitStatus();
 }
 
+// One command's exit statuses: what its 0 means, its own reasons for 1.
+std::string CommandExitStatus(const CommandEntry& command) {
+  std::string no_document;
+  for (const NoDocumentReason& reason : command.no_document) {
+    no_document += (no_document.empty() ? "" : "; ") +
+                   (reason.option.empty() ? "" : reason.option + ": ") + Tr(reason.text.c_str());
+  }
+  const char* pattern =
+      command.prints_answer
+          ? (no_document.empty()
+                 ? Tr("Exit status: 0 the answer was printed; 1 no document; 2 a usage error; 3 a "
+                      "file-system error (its message on stderr).")
+                 : Tr("Exit status: 0 the answer was printed; 1 no document ({1}); 2 a usage "
+                      "error; 3 a file-system error (its message on stderr)."))
+          : (no_document.empty()
+                 ? Tr("Exit status: 0 a document was written (stdout: its path); 1 no document; 2 "
+                      "a usage error; 3 a file-system error (its message on stderr).")
+                 : Tr("Exit status: 0 a document was written (stdout: its path); 1 no document "
+                      "({1}); 2 a usage error; 3 a file-system error (its message on stderr)."));
+  return Wrapped(FillIn(pattern, {no_document}));
+}
+
 }  // namespace
 
 void PrintUsage(std::ostream& out) { out << Synopses() << Details(); }
+
+void PrintCommandUsage(std::ostream& out, const CommandEntry& command) {
+  out << Tr("Usage: ") << "tumult1-cli [OPTIONS] " << Synopsis(command) << "\n\n";
+  out << FillIn(Tr(command.summary.c_str()), {std::string(kMergeFolderName)}) << "\n";
+  if (!command.options.empty()) {
+    out << "\n" << Tr("Options (after the command):") << "\n";
+    for (const CommandOption& option : command.options) {
+      out << Described("  " + OptionName(option),
+                       option.help.empty() ? Tr("as told above") : Tr(option.help.c_str()),
+                       kCommandHelpColumn);
+    }
+  }
+  out << "\n"
+      << Tr("The program's options (before the command) are in 'tumult1-cli --help'.") << "\n\n"
+      << CommandExitStatus(command);
+}
 
 int UsageError(const std::string& message) {
   std::cerr << "tumult1-cli: " << message << "\n"

@@ -29,7 +29,7 @@ int RunWarFileCommand(const std::string& command, bool drawing, const CliOptions
   const std::optional<WarOutput> output = WarOutputOf(out);
   if (!output || IsDrawing(*output) != drawing) {
     return UsageError(FillIn(drawing ? Tr("{1} writes .svg, .png or .dot files, not {2}")
-                                     : Tr("{1} writes .csv, .json or .html files, not {2}"),
+                                     : Tr("{1} writes .csv, .json, .html or .md files, not {2}"),
                              {command, out}));
   }
   if (const std::string kept = ProtectedOut(out, options.app_folder, table, Tr("the table"));
@@ -45,7 +45,8 @@ int RunWarFileCommand(const std::string& command, bool drawing, const CliOptions
   const std::int32_t turn = tables.current.turn;
   std::string bytes;
   std::string log_error;
-  if (*output == WarOutput::kJson || *output == WarOutput::kHtml) {
+  if (*output == WarOutput::kJson || *output == WarOutput::kHtml ||
+      *output == WarOutput::kMarkdown) {
     const GameContext context = ReadGameContext(options.app_folder, tables.game, turn);
     log_error = context.log_error;
     WarPicture picture = BuildWarPicture(tables.game, tables.current, previous,

@@ -11,6 +11,7 @@ WarExportExtras ExportExtrasOf(const GameContext& context) {
   };
   extras.turn_logged = context.logged.Logged();
   extras.history = &context.history;
+  extras.fire_lines = &context.fire_lines;
   extras.blocs = context.blocs ? &*context.blocs : nullptr;
   extras.news = context.news_lines;
   extras.strength = context.strength ? &*context.strength : nullptr;

@@ -21,11 +21,12 @@ struct WarExportExtras {
   // none given: no report is known.
   std::function<std::vector<FireSource>(const std::string& shooter, const std::string& target)>
       sources;
-  bool turn_logged = false;                // some report of this turn is in the battle log
-  const GameHistory* history = nullptr;    // the game's war periods
-  const BlocReading* blocs = nullptr;      // the blocs inferred up to this turn
-  std::vector<std::string> news;           // the turn's news as `news` prints them, UTF-8
-  const GameStrength* strength = nullptr;  // the races' recorded figures over the game
+  bool turn_logged = false;                   // some report of this turn is in the battle log
+  const GameHistory* history = nullptr;       // the game's war periods
+  const GameFireLines* fire_lines = nullptr;  // weighs history's periods when given
+  const BlocReading* blocs = nullptr;         // the blocs inferred up to this turn
+  std::vector<std::string> news;              // the turn's news as `news` prints them, UTF-8
+  const GameStrength* strength = nullptr;     // the races' recorded figures over the game
   const std::vector<WarStanding>* standings = nullptr;  // who is winning the turn's wars
 };
 

@@ -5,7 +5,9 @@
 #include <map>
 #include <utility>
 
+#include "core/export/graph_legend_html.h"
 #include "core/export/strength_export_html.h"
+#include "core/export/war_summary_html.h"
 #include "core/game/blocs_output.h"
 #include "core/game/mark_explanation_output.h"
 #include "core/messages.h"
@@ -28,8 +30,6 @@ table.wars th, table.wars td { border: 1px solid #ccc; padding: 1px 3px; text-al
 table.wars thead th { writing-mode: vertical-rl; transform: rotate(180deg); white-space: nowrap;
   vertical-align: bottom; }
 table.wars tbody th { text-align: left; white-space: nowrap; }
-td.new { background: #f8c9c9; color: #a01010; }
-td.ongoing { background: #d9d9d9; color: #111; }
 td.mutual { font-weight: bold; text-decoration: underline; }
 .graph svg, .chart svg { max-width: 100%; height: auto; }
 table.strength { border-collapse: collapse; font-size: 13px; }
@@ -38,10 +38,49 @@ table.strength tbody th { text-align: left; white-space: nowrap; }
 tr.dead { color: #888; }
 .began { color: #a01010; } .ended { color: #666; }
 ul.changes { columns: 18em; } li.changed { font-weight: bold; }
+nav.sections { margin: 1em 0; font-size: 1.1em; }
+.summary h3 { font-size: 1em; margin: 0.8em 0 0.2em; } .summary ul, .summary ol { margin: 0; }
+.swatch { display: inline-block; width: 0.9em; height: 0.9em; border-radius: 50%;
+  margin-right: 0.4em; vertical-align: -0.1em; }
+ul.graph-legend { display: none; list-style: none; padding: 0; font-size: 14px; }
+ul.graph-legend svg.sample { vertical-align: middle; margin-right: 0.4em; }
 details { margin: 0.2em 0; } pre { white-space: pre-wrap; word-break: break-all; margin: 0.2em 0; }
-@media (max-width: 600px) { body { margin: 0.5em; font-size: 15px; } table.wars { font-size: 10px; } }
+/* On a phone the picture shrinks to the screen's width: its legend is the page's text there. */
+@media (max-width: 600px) { body { margin: 0.5em; font-size: 15px; } table.wars { font-size: 10px; }
+  .graph svg g.legend { display: none; } ul.graph-legend { display: block; } }
 </style>
 )";
+
+// The colours of the states as the graph draws their lines, so the page has one legend: the
+// cells in them, the lists' bullets too (their text keeps a colour that reads on white).
+std::string StateStyle(std::size_t races) {
+  const std::string began = WarLineStyle(WarState::kNew, races).colour;
+  const std::string ongoing = WarLineStyle(WarState::kOngoing, races).colour;
+  const std::string ended = WarLineStyle(WarState::kEnded, races).colour;
+  return "<style>\ntd.new { background: " + began +
+         "; color: #ffffff; }\ntd.ongoing { background: " + ongoing +
+         "; color: #ffffff; }\n.began li::marker, li.began::marker { color: " + began +
+         "; }\n.ended li::marker, li.ended::marker { color: " + ended + "; }\n</style>\n";
+}
+
+// The news, the first kShownNews sentences shown, the others folded under one line.
+void News(std::string& html, const std::vector<std::string>& news) {
+  constexpr std::size_t kShownNews = 20;
+  // The first line says which turns the news compares; a sentence a change follows.
+  html += std::string("<section id=\"news\">\n<h2>") + Tr("News") + "</h2>\n<p>" +
+          EscapeMarkup(news.front()) + "</p>\n<ul class=\"news\">\n";
+  const std::size_t sentences = news.size() - 1;
+  for (std::size_t i = 1; i < news.size(); ++i) {
+    if (i == kShownNews + 1) {
+      const auto more = static_cast<unsigned long>(sentences - kShownNews);
+      html += "</ul>\n<details class=\"more-news\"><summary>" +
+              FillIn(TrN("and {1} more", "and {1} more", more), {std::to_string(more)}) +
+              "</summary>\n<ul class=\"news\">\n";
+    }
+    html += "<li>" + EscapeMarkup(news[i]) + "</li>\n";
+  }
+  html += sentences > kShownNews ? "</ul>\n</details>\n</section>\n" : "</ul>\n</section>\n";
+}
 
 std::string Arrow(const std::string& shooter, const std::string& target, bool mutual) {
   return shooter + (mutual ? " \u2194 " : " \u2192 ") + target;
@@ -83,8 +122,8 @@ void Table(std::string& html, const WarPicture& picture, const std::vector<std::
   const std::size_t n = picture.races.size();
   std::vector<const WarArrow*> cells(n * n, nullptr);
   for (const WarArrow& arrow : picture.arrows) cells[arrow.shooter * n + arrow.target] = &arrow;
-  html += std::string("<h2>") + Tr("War table") + "</h2>\n<p>" +
-          Tr("A \"W\" in a race's row: it fired on the column's race (red: new this turn, grey: "
+  html += std::string("<section id=\"table\">\n<h2>") + Tr("War table") + "</h2>\n<p>" +
+          Tr("A \"W\" in a race's row: it fired on the column's race (red: new this turn, dark: "
              "going on; underlined: both fire on each other).") +
           "</p>\n<div class=\"scroll\"><table class=\"wars\">\n<thead><tr><th></th>";
   for (const std::string& name : names) html += "<th scope=\"col\">" + name + "</th>";
@@ -103,7 +142,7 @@ void Table(std::string& html, const WarPicture& picture, const std::vector<std::
     }
     html += "</tr>\n";
   }
-  html += "</tbody></table></div>\n";
+  html += "</tbody></table></div>\n</section>\n";
 }
 
 // Who is winning each war going on: both sides' figures when it began and now, worded as the
@@ -119,9 +158,9 @@ void Standings(std::string& html, const std::vector<WarStanding>& standings) {
     for (const FigureShift& shift : standing.figures) {
       shifts += (shifts.empty() ? "" : "; ") +
                 FillIn(Tr("{1} {2} \u2192 {3} against {4} \u2192 {5}"),
-                       {EscapeMarkup(Cp1251ToUtf8(shift.figure)), FigureNumberText(shift.first_then),
-                        FigureNumberText(shift.first_now), FigureNumberText(shift.second_then),
-                        FigureNumberText(shift.second_now)});
+                       {EscapeMarkup(Cp1251ToUtf8(shift.figure)),
+                        FigureNumberText(shift.first_then), FigureNumberText(shift.first_now),
+                        FigureNumberText(shift.second_then), FigureNumberText(shift.second_now)});
     }
     html += std::string("<li") + (standing.changed_this_turn ? " class=\"changed\"" : "") + ">" +
             FillIn(Tr("{1} \u2014 {2}, at war since turn {3}: {4}"),
@@ -176,7 +215,8 @@ void History(std::string& html, const WarPicture& picture, const GameHistory& hi
   for (const auto& [shooter, target] : picture.ended) {
     pairs[{picture.columns[shooter], picture.columns[target]}] = true;
   }
-  html += std::string("<h2>") + Tr("History") + "</h2>\n<ul class=\"history\">\n";
+  html += std::string("<section id=\"history\">\n<h2>") + Tr("History") +
+          "</h2>\n<ul class=\"history\">\n";
   for (const PairHistory& pair : history.pairs) {
     if (!pairs.count({pair.shooter, pair.target})) continue;
     std::string periods;
@@ -189,18 +229,18 @@ void History(std::string& html, const WarPicture& picture, const GameHistory& hi
                     EscapeMarkup(Cp1251ToUtf8(pair.target)), periods}) +
             "</li>\n";
   }
-  html += "</ul>\n";
+  html += "</ul>\n</section>\n";
 }
 
 void Blocs(std::string& html, const BlocReading& reading) {
-  html += std::string("<h2>") + Tr("Blocs") + "</h2>\n<p>" +
+  html += std::string("<section id=\"blocs\">\n<h2>") + Tr("Blocs") + "</h2>\n<p>" +
           Tr("Inferred from the battles, not announced: races that fire on a common enemy and "
              "never on each other.") +
           "</p>\n<ul class=\"blocs\">\n";
   for (const std::string& line : BlocReadingLines(reading)) {
     html += "<li>" + EscapeMarkup(line) + "</li>\n";
   }
-  html += "</ul>\n";
+  html += "</ul>\n</section>\n";
 }
 
 }  // namespace
@@ -216,7 +256,8 @@ std::string WarExportHtml(const WarPicture& picture, const WarLayout& layout,
   html += "<!DOCTYPE html>\n<html lang=\"" + MessageLanguage() +
           "\">\n<head>\n<meta charset=\"utf-8\">\n"
           "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n<title>" +
-          title + "</title>\n" + kStyle + "</head>\n<body>\n<h1>" + title + "</h1>\n";
+          title + "</title>\n" + kStyle + StateStyle(picture.races.size()) +
+          "</head>\n<body>\n<h1>" + title + "</h1>\n";
   const auto races = static_cast<unsigned long>(picture.races.size());
   const auto marks = static_cast<unsigned long>(picture.arrows.size());
   const std::string race_count =
@@ -229,19 +270,22 @@ std::string WarExportHtml(const WarPicture& picture, const WarLayout& layout,
                         {race_count, mark_count, std::to_string(*picture.previous_turn)})
                : FillIn(Tr("{1}, {2}."), {race_count, mark_count})) +
           "</p>\n";
-  if (!extras.news.empty()) {
-    // The first line says which turns the news compares; a sentence a change follows.
-    html += std::string("<h2>") + Tr("News") + "</h2>\n<p>" + EscapeMarkup(extras.news.front()) +
-            "</p>\n<ul class=\"news\">\n";
-    for (std::size_t i = 1; i < extras.news.size(); ++i) {
-      html += "<li>" + EscapeMarkup(extras.news[i]) + "</li>\n";
-    }
-    html += "</ul>\n";
-  }
+  std::vector<PageSection> sections;
+  if (!extras.news.empty()) sections.push_back({"news", Tr("News")});
+  if (extras.blocs != nullptr) sections.push_back({"blocs", Tr("Blocs")});
+  sections.push_back({"graph", Tr("Graph")});
+  if (extras.strength != nullptr) sections.push_back({"strength", Tr("Strength")});
+  sections.push_back({"table", Tr("War table")});
+  if (extras.history != nullptr) sections.push_back({"history", Tr("History")});
+  html += WarSummaryHtml(SummariseWars(picture), sections);
+  if (!extras.news.empty()) News(html, extras.news);
   if (extras.blocs != nullptr) Blocs(html, *extras.blocs);
-  html += std::string("<h2>") + Tr("Graph") + "</h2>\n<div class=\"graph scroll\">\n" +
-          WarPictureSvg(picture, layout, false) + "</div>\n";
-  if (extras.strength != nullptr) html += StrengthHtmlSection(*extras.strength);
+  html += std::string("<section id=\"graph\">\n<h2>") + Tr("Graph") +
+          "</h2>\n<div class=\"graph scroll\">\n" + WarPictureSvg(picture, layout, false) +
+          "</div>\n" + GraphLegendHtml(layout) + "</section>\n";
+  if (extras.strength != nullptr) {
+    html += "<section id=\"strength\">\n" + StrengthHtmlSection(*extras.strength) + "</section>\n";
+  }
   Table(html, picture, names);
   if (extras.standings != nullptr && !extras.standings->empty()) Standings(html, *extras.standings);
   Changes(html, picture, names);

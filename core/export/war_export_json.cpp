@@ -64,9 +64,13 @@ void Ended(JsonWriter& json, const WarPicture& picture) {
   json.EndArray();
 }
 
-void History(JsonWriter& json, const WarPicture& picture, const GameHistory* history) {
+void History(JsonWriter& json, const WarPicture& picture, const GameHistory* history,
+             const GameFireLines* fire_lines) {
   json.BeginArray();
   if (history != nullptr) {
+    // Each period's report lines, as `history --json` gives them, when the log was read.
+    const PeriodLines lines =
+        fire_lines != nullptr ? FireLinesOfPeriods(*history, *fire_lines) : PeriodLines();
     std::set<std::pair<std::string, std::string>> pairs;
     for (const WarArrow& arrow : picture.arrows) {
       pairs.emplace(picture.columns[arrow.shooter], picture.columns[arrow.target]);
@@ -74,8 +78,10 @@ void History(JsonWriter& json, const WarPicture& picture, const GameHistory* his
     for (const auto& [shooter, target] : picture.ended) {
       pairs.emplace(picture.columns[shooter], picture.columns[target]);
     }
-    for (const PairHistory& pair : history->pairs) {
-      if (pairs.count({pair.shooter, pair.target})) json.Dumped(PairHistoryJson(pair).dump(2));
+    for (std::size_t i = 0; i < history->pairs.size(); ++i) {
+      const PairHistory& pair = history->pairs[i];
+      if (!pairs.count({pair.shooter, pair.target})) continue;
+      json.Dumped(PairHistoryJson(pair, lines.empty() ? nullptr : &lines[i]).dump(2));
     }
   }
   json.EndArray();
@@ -100,7 +106,7 @@ std::string WarExportJson(const WarPicture& picture, const WarExportExtras& extr
   json.Key("ended");
   Ended(json, picture);
   json.Key("history");
-  History(json, picture, extras.history);
+  History(json, picture, extras.history, extras.fire_lines);
   if (extras.blocs != nullptr) {
     json.Key("blocs");
     json.BeginArray();

@@ -7,6 +7,7 @@
 #include "core/export/war_export_csv.h"
 #include "core/export/war_export_html.h"
 #include "core/export/war_export_json.h"
+#include "core/export/war_export_markdown.h"
 #include "core/picture/war_layout.h"
 #include "core/picture/war_picture_dot.h"
 #include "core/picture/war_picture_png.h"
@@ -28,6 +29,7 @@ std::optional<WarOutput> WarOutputOf(std::string_view path) {
   if (extension == "csv") return WarOutput::kCsv;
   if (extension == "json") return WarOutput::kJson;
   if (extension == "html") return WarOutput::kHtml;
+  if (extension == "md") return WarOutput::kMarkdown;
   return std::nullopt;
 }
 
@@ -56,6 +58,8 @@ std::string WarOutputBytes(WarOutput output, const WarPicture& picture,
       return WarExportJson(picture, extras);
     case WarOutput::kHtml:
       return WarExportHtml(picture, LayOutWarPicture(picture), extras);
+    case WarOutput::kMarkdown:
+      return WarExportMarkdown(SummariseWars(picture));
   }
   return {};
 }

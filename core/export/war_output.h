@@ -2,9 +2,9 @@
 
 #pragma once
 
-// core/export/ owns the exports of a war table: CSV, JSON and HTML, and the choice of form by the
-// file name. It may use core/picture/, core/game/, core/log/, core/table/, core/'s shared files and
-// lib/ (tests/layers_test.sh holds it).
+// core/export/ owns the exports of a war table: CSV, JSON, HTML and Markdown, and the choice of
+// form by the file name. It may use core/picture/, core/game/, core/log/, core/table/, core/'s
+// shared files and lib/ (tests/layers_test.sh holds it).
 
 #include <optional>
 #include <string>
@@ -17,12 +17,12 @@
 namespace tumult {
 
 // The files a war picture can be written as, each named by its extension.
-enum class WarOutput { kSvg, kPng, kDot, kCsv, kJson, kHtml };
+enum class WarOutput { kSvg, kPng, kDot, kCsv, kJson, kHtml, kMarkdown };
 
 // The output that path's extension names (".svg", ".png", ".dot", ".csv", ".json", ".html",
-// letter case ignored); none for any other.
+// ".md", letter case ignored); none for any other.
 std::optional<WarOutput> WarOutputOf(std::string_view path);
-// True for the drawings (SVG, PNG, DOT), false for the exports (CSV, JSON, HTML).
+// True for the drawings (SVG, PNG, DOT), false for the exports (CSV, JSON, HTML, Markdown).
 bool IsDrawing(WarOutput output);
 // Gives picture's lines their intensities as logged records them (none when no report of the
 // turn is logged), so that the drawings draw their widths.

@@ -49,9 +49,11 @@ GameContext ReadGameContext(const std::string& app_folder, const std::string& ga
   const std::optional<std::size_t> index = IndexOfTurn(context.turns, turn);
   try {
     context.logged = ReadLoggedTurn(app_folder, game, turn);
+    context.fire_lines = ReadGameFireLines(app_folder, game);
     context.strength = ReadGameStrength(app_folder, game);
-    if (index && context.strength)
+    if (index && context.strength && HasWars(context.turns.turns[*index])) {
       context.standings = ComputeWarStandings(context.turns, *index, *context.strength);
+    }
   } catch (const FileError& error) {
     // The story and the table stand without the log: the pages are still made, without evidence.
     context.log_error = error.what();

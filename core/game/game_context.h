@@ -17,6 +17,7 @@
 #include "core/game/war_history.h"
 #include "core/game/war_standing.h"
 #include "core/log/battle_log.h"
+#include "core/log/fire_lines.h"
 #include "core/log/fire_source.h"
 #include "core/strength/game_strength.h"
 
@@ -41,7 +42,8 @@ struct GameContext {
   // Who is winning each war of the turn, from the battle log's roster figures; empty when the
   // log records none of the turn.
   std::vector<WarStanding> standings;
-  LoggedTurn logged;  // the battle log's record of the turn
+  LoggedTurn logged;         // the battle log's record of the turn
+  GameFireLines fire_lines;  // the log's fire lines of every turn of the game
   // The races' figures over every turn the battle log records of the game, as `strength`
   // reads them; none when no report of the game is recorded or the log could not be read.
   std::optional<GameStrength> strength;

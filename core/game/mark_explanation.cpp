@@ -32,6 +32,8 @@ void ReadMark(const std::string& path, std::string_view shooter, std::string_vie
   const LineList body = TableBody(table);
   const std::int64_t row = FindBodyRow(body, shooter);
   const std::int64_t column = FindBodyRow(body, target);
+  explanation.shooter_in_table = row >= 0;
+  explanation.target_in_table = column >= 0;
   if (row >= 0) explanation.shooter = WordView(kSpaceOnly, body[row], 2);
   if (column >= 0) explanation.target = WordView(kSpaceOnly, body[column], 2);
   if (row < 0 || column < 0) return;

@@ -21,6 +21,8 @@ struct MarkExplanation {
   std::string shooter, target;
   std::string table_file;  // t<turn>(<game folder>).txt, UTF-8 (it may not exist)
   bool table_saved = false;
+  // The saved table has a row of the race (shooter, target); false with no table.
+  bool shooter_in_table = false, target_in_table = false;
   std::string mark;                 // "W" or "-"; empty when the table shows none
   std::vector<FireSource> sources;  // the logged reports' fire of shooter on target
   bool turn_logged = false;         // some report of that game and turn is in the log

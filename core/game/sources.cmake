@@ -10,8 +10,10 @@ set(TUMULT_CORE_PART_SOURCES
   mark_explanation.cpp
   mark_explanation_output.cpp
   maximal_cliques.cpp
+  new_fire.cpp
   turn_news.cpp
   turn_news_output.cpp
   war_standing.cpp
   war_history.cpp
+  war_history_intensity.cpp
   war_history_output.cpp)

@@ -4,12 +4,21 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <numeric>
 #include <string>
+#include <string_view>
 #include <unordered_map>
+#include <utility>
 
 namespace tumult {
 
 namespace {
+
+// The two races of a pair in byte order, whichever of them shoots.
+std::pair<std::string_view, std::string_view> Races(const PairHistory& pair) {
+  const std::string_view shooter = pair.shooter, target = pair.target;
+  return shooter < target ? std::pair(shooter, target) : std::pair(target, shooter);
+}
 
 // A pair's history while the turns are walked, with the index of the last known turn in which
 // it had fire, so a period goes on exactly when that was the turn before.
@@ -65,6 +74,16 @@ GameHistory ComputeHistory(const GameTurns& game) {
               return x.shooter != y.shooter ? x.shooter < y.shooter : x.target < y.target;
             });
   return result;
+}
+
+std::vector<std::size_t> PairsBesideReverses(const GameHistory& history) {
+  std::vector<std::size_t> order(history.pairs.size());
+  std::iota(order.begin(), order.end(), std::size_t{0});
+  // Stable over the pairs' own order (shooter, then target): A -> B comes before B -> A.
+  std::stable_sort(order.begin(), order.end(), [&history](std::size_t x, std::size_t y) {
+    return Races(history.pairs[x]) < Races(history.pairs[y]);
+  });
+  return order;
 }
 
 PeriodLines FireLinesOfPeriods(const GameHistory& history, const GameFireLines& fire) {

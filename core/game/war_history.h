@@ -2,6 +2,7 @@
 
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -36,6 +37,9 @@ struct GameHistory {
 
 GameHistory ComputeHistory(const GameTurns& game);
 
+// The indexes of history.pairs in the order that shows a war's two directions together: by the
+// two races of a pair (the one that sorts first, then the other), A -> B right above B -> A.
+std::vector<std::size_t> PairsBesideReverses(const GameHistory& history);
 // Per pair of a history and per period of it, the sum over the period's known turns of the
 // fire's intensity in the battle log; none when no turn of the period has a logged report.
 using PeriodLines = std::vector<std::vector<std::optional<std::int64_t>>>;

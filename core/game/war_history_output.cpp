@@ -2,10 +2,7 @@
 
 #include "core/game/war_history_output.h"
 
-#include <algorithm>
 #include <cstddef>
-#include <string_view>
-#include <utility>
 
 #include "core/messages.h"
 #include "lib/cp1251.h"
@@ -35,12 +32,6 @@ std::string PairLine(const PairHistory& pair) {
   }
   return FillIn(one_turn ? Tr("{1} -> {2}: turn {3}") : Tr("{1} -> {2}: turns {3}"),
                 {Cp1251ToUtf8(pair.shooter), Cp1251ToUtf8(pair.target), periods});
-}
-
-// The two races of a pair in byte order, whichever of them shoots.
-std::pair<std::string_view, std::string_view> Races(const PairHistory& pair) {
-  const std::string_view shooter = pair.shooter, target = pair.target;
-  return shooter < target ? std::pair(shooter, target) : std::pair(target, shooter);
 }
 
 }  // namespace
@@ -82,14 +73,9 @@ std::vector<std::string> WarHistoryLines(const GameHistory& history) {
         FillIn(TrN("No fire in {1} known turn of {2}", "No fire in {1} known turns of {2}", turns),
                {std::to_string(turns), Cp1251ToUtf8(history.game)})};
   }
-  // By the two races of a pair, the one that sorts first shooting first: A -> B, then B -> A.
-  std::vector<const PairHistory*> order;
-  for (const PairHistory& pair : history.pairs) order.push_back(&pair);
-  std::stable_sort(order.begin(), order.end(), [](const PairHistory* x, const PairHistory* y) {
-    return Races(*x) < Races(*y);
-  });
   std::vector<std::string> lines;
-  for (const PairHistory* pair : order) lines.push_back(PairLine(*pair));
+  for (const std::size_t pair : PairsBesideReverses(history))
+    lines.push_back(PairLine(history.pairs[pair]));
   return lines;
 }
 

@@ -56,6 +56,11 @@ bool AtWar(const GameTurn& turn, const std::string& a, const std::string& b) {
 
 }  // namespace
 
+bool HasWars(const GameTurn& turn) {
+  return std::any_of(turn.fire.begin(), turn.fire.end(),
+                     [](const std::pair<int, int>& fire) { return fire.first != fire.second; });
+}
+
 std::vector<WarStanding> ComputeWarStandings(const GameTurns& game, std::size_t index,
                                              const GameStrength& strength) {
   std::unordered_map<std::string, const RaceStrength*> by_key;

@@ -32,6 +32,10 @@ struct WarStanding {
   bool changed_this_turn = false;
 };
 
+// Whether turn has fire of a race on another: a war whose standing ComputeWarStandings gives,
+// so that a turn without one is spared reading the figures.
+bool HasWars(const GameTurn& turn);
+
 // The wars going on in game.turns[index] (fire in either direction, a race on itself left
 // out), in the order of the turn's first fire of each, with the figures of strength. A war
 // whose sides have no recorded figures in that turn is left out.

@@ -16,6 +16,8 @@
 #include "core/game_folder.h"
 #include "core/messages.h"
 #include "core/table/table_reader.h"
+#include "lib/case_fold.h"
+#include "lib/cp1251.h"
 #include "lib/file_error.h"
 #include "lib/files.h"
 #include "lib/fill_in.h"
@@ -170,6 +172,29 @@ std::optional<std::string> GameOfSavedTable(const std::string& path) {
 std::string FindGameFolder(const std::string& app_folder, std::string_view game) {
   const FolderSearch search = SearchGameFolders(app_folder, game);
   return search.own ? *search.own : app_folder + GameFolderName(game) + "/";
+}
+
+std::optional<std::string> GameOfOtherCase(const std::string& app_folder, std::string_view game) {
+  namespace fs = std::filesystem;
+  if (SearchGameFolders(app_folder, game).own) return std::nullopt;
+  const std::string folder_name = GameFolderName(game);
+  std::error_code error;
+  fs::directory_iterator entry(app_folder, error);
+  if (error == std::errc::no_such_file_or_directory) return std::nullopt;
+  std::vector<std::string> names;  // sorted, so that of several the same is always named
+  for (; !error && entry != fs::directory_iterator(); entry.increment(error)) {
+    std::string name = entry->path().filename().string();
+    if (name != folder_name && SameFolded(Utf8ToCp1251(name), Utf8ToCp1251(folder_name))) {
+      names.push_back(std::move(name));
+    }
+  }
+  if (error) throw FileError("Unable to list " + app_folder + ": " + error.message());
+  std::sort(names.begin(), names.end());
+  for (const std::string& name : names) {
+    const std::optional<FirstTable> first = FirstTableOf(app_folder + name + "/", name);
+    if (first && first->game != game && SameFolded(first->game, game)) return first->game;
+  }
+  return std::nullopt;
 }
 
 std::string ChooseGameFolder(const std::string& app_folder, std::string_view game,

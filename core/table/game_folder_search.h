@@ -32,6 +32,13 @@ std::optional<std::string> GameOfSavedTable(const std::string& path);
 // read.
 std::string FindGameFolder(const std::string& app_folder, std::string_view game);
 
+// The game that a player who typed game most likely meant: the one of a folder under
+// app_folder whose name is game's folder name (GameFolderName) but for letter case (cp1251
+// letters folded), as that folder's first table names it, when that name too differs from game
+// only in letter case ("Sirius" for "sirius"). None when game has tables of its own, or no such
+// folder holds one. Throws FileError when the program folder cannot be listed or a table read.
+std::optional<std::string> GameOfOtherCase(const std::string& app_folder, std::string_view game);
+
 // The folder in which to save file_name of game, with trailing "/" (not made here): the game's
 // own folder as FindGameFolder finds it, else the first of GameFolderPath and the numbered
 // folders that holds no table. Throws FileError as FindGameFolder does, and when file_name in

@@ -2,14 +2,18 @@
 
 #include "app/cli/commands.h"
 #include "app/cli/cli.h"
+#include "app/cli/command_table.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
 
+#include "core/program_folder.h"
+#include "lib/fill_in.h"
 #include "tests/support/message_language_scope.h"
 #include "tests/support/scratch_folder.h"
 #include "tests/support/war_table_fixture.h"
@@ -184,7 +188,7 @@ TEST_F(CommandsTest, UsageErrorsGiveStatusTwoAndTheirMessage) {
       {{"--print", "--print", "table", "a.rep"}, "--print given twice"},
       {{"graph", "t.txt"}, "graph needs TABLE and OUT"},
       {{"graph", "t.txt", "w.csv"}, "graph writes .svg, .png or .dot files, not w.csv"},
-      {{"export", "t.txt", "w.svg"}, "export writes .csv, .json or .html files, not w.svg"},
+      {{"export", "t.txt", "w.svg"}, "export writes .csv, .json, .html or .md files, not w.svg"},
       {{"export", "t.txt", "w.csv", "--json"}, "unknown option --json"},
       {{"import"}, "import takes at least one PATH"},
       {{"import", "--json"}, "import takes at least one PATH"},
@@ -345,8 +349,35 @@ TEST_F(CommandsTest, NewerCommandsWithoutWhatTheyAskForSayWhat) {
       {"explain of no game",
        RunExplainCommand,
        {"Nowhere", "1", "Vega", "Deneb"},
-       "no fire of Vega on Deneb in turn 1 of Nowhere: the mark is not \"W\" and no report read "
-       "here says so"},
+       "no saved table of game Nowhere in " + nowhere},
+      {"explain of an unsaved turn",
+       RunExplainCommand,
+       {"Orion", "5", "Vega", "Deneb"},
+       "no saved table of turn 5, game Orion in " + orion},
+      {"explain of an unknown shooter",
+       RunExplainCommand,
+       {"Orion", "2", "Zeta", "Vega"},
+       "no race Zeta in the saved table of turn 2 of Orion"},
+      {"explain of an unknown target",
+       RunExplainCommand,
+       {"Orion", "2", "vega", "Zeta"},
+       "no race Zeta in the saved table of turn 2 of Orion"},
+      {"history of a game in another letter case",
+       RunHistoryCommand,
+       {"orion"},
+       "no game orion; did you mean Orion?"},
+      {"alliances of a game in another letter case",
+       RunAlliancesCommand,
+       {"ORION"},
+       "no game ORION; did you mean Orion?"},
+      {"news of a game in another letter case",
+       RunNewsCommand,
+       {"oRiOn", "--turn", "2"},
+       "no game oRiOn; did you mean Orion?"},
+      {"explain of a game in another letter case",
+       RunExplainCommand,
+       {"orion", "2", "Vega", "Deneb"},
+       "no game orion; did you mean Orion?"},
   };
   for (const auto& c : cases) {
     // An error is text on stderr with nothing on stdout, --json or not.
@@ -357,6 +388,35 @@ TEST_F(CommandsTest, NewerCommandsWithoutWhatTheyAskForSayWhat) {
       EXPECT_EQ(ran.status, kExitNoDocument) << c.what << (json ? " --json" : "");
       EXPECT_EQ(ran.err, "tumult1-cli: " + c.err + "\n") << c.what << (json ? " --json" : "");
       EXPECT_EQ(ran.out, "") << c.what << (json ? " --json" : "");
+    }
+  }
+}
+
+TEST_F(CommandsTest, EveryCommandsHelpTellsItsSynopsisOptionsAndStatuses) {
+  for (const CommandEntry& command : CommandTable()) {
+    for (const char* help : {"--help", "-h"}) {
+      const Ran ran = Cli({command.name, "x", help});
+      EXPECT_EQ(ran.status, kExitWritten) << command.name << " " << help;
+      EXPECT_EQ(ran.err, "") << command.name;
+      EXPECT_TRUE(ran.out.starts_with("Usage: tumult1-cli [OPTIONS] " + Synopsis(command) + "\n"))
+          << ran.out;
+      // The summary as the help shows it: "{1}" stands for the merge folder's name.
+      EXPECT_NE(ran.out.find(FillIn(command.summary, {std::string(kMergeFolderName)})),
+                std::string::npos)
+          << command.name;
+      std::string flowed = ran.out;  // the exit statuses are wrapped
+      std::replace(flowed.begin(), flowed.end(), '\n', ' ');
+      EXPECT_NE(flowed.find(command.prints_answer ? "Exit status: 0 the answer was printed; 1"
+                                                  : "Exit status: 0 a document was written"),
+                std::string::npos)
+          << command.name;
+      for (const CommandOption& option : command.options) {
+        EXPECT_NE(ran.out.find("\n  " + option.name), std::string::npos) << command.name;
+      }
+      for (const NoDocumentReason& reason : command.no_document) {
+        EXPECT_NE(flowed.find(reason.text), std::string::npos)
+            << command.name << ": " << reason.text;
+      }
     }
   }
 }

@@ -186,8 +186,8 @@ TEST(WarExportHtmlTest, OnePageWithEverythingInside) {
   const WarPicture picture = Picture();
   const std::string page =
       WarExportHtml(picture, LayOutWarPicture(picture), Extras(history, &blocs));
-  EXPECT_FALSE(std::regex_search(page, std::regex(R"((src|href)\s*=\s*"(?!data:))")))
-      << "nothing loaded from outside";
+  EXPECT_FALSE(std::regex_search(page, std::regex(R"((src|href)\s*=\s*"(?!data:|#))")))
+      << "nothing loaded from outside (links within the page aside)";
   EXPECT_NE(page.find("<meta name=\"viewport\""), std::string::npos) << "phone width";
   EXPECT_NE(page.find("<svg xmlns"), std::string::npos) << "the graph inline";
   EXPECT_EQ(page.find("<?xml"), std::string::npos) << "no XML declaration inside the page";

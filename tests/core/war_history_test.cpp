@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/game/war_history_intensity.h"
 #include "core/game/war_history_output.h"
 
 using namespace tumult;
@@ -125,6 +126,45 @@ TEST(WarHistoryOutputTest, LinesPutAPairBesideItsReverse) {
   GameTurns quiet{"\xD2\xF3\xEC\xE0\xED", "app/x/", {Turn(3, {"Vega"}, {})}};
   EXPECT_EQ(WarHistoryLines(ComputeHistory(quiet)),
             std::vector<std::string>{"No fire in 1 known turn of Туман"});
+}
+
+TEST(WarHistoryOrderTest, PairsStandBesideTheirReverses) {
+  // Sorted by shooter: Deneb -> Vega, Lyra -> Lyra, Lyra -> Vega, Vega -> Deneb.
+  const GameHistory history = ComputeHistory(Nebula());
+  EXPECT_EQ(PairsBesideReverses(history), (std::vector<std::size_t>{0, 3, 1, 2}));
+  EXPECT_TRUE(PairsBesideReverses(GameHistory{}).empty());
+}
+
+TEST(WarHistoryIntensityTest, EachKnownTurnOfAPeriodWeighsItsFire) {
+  const GameHistory history = ComputeHistory(Nebula());
+  // Turn 6 logged with two reports of Vega's fire (the heavier counts), turn 9 logged without
+  // it; the other turns unknown to the log.
+  GameFireLines fire;
+  fire.AddLoggedTurn(6);
+  fire.AddReportLines(6, "vega", "deneb", 2);
+  fire.AddReportLines(6, "Vega", "Deneb", 5);
+  fire.AddLoggedTurn(9);
+  fire.AddReportLines(9, "Lyra", "Vega", 1);
+  const auto weights = HistoryIntensities(history, fire);
+  ASSERT_EQ(weights.size(), history.pairs.size());
+  const std::vector<TurnIntensity>& vega_deneb = weights[3];
+  // Periods 5-9 and 12: the known turns 5, 6, 7, 9 and 12, turn 8 never saved.
+  ASSERT_EQ(vega_deneb.size(), 5u);
+  const struct {
+    std::int32_t turn;
+    std::optional<std::int64_t> lines;
+    const char* what;
+  } expected[] = {{5, std::nullopt, "a turn the log does not know"},
+                  {6, 5, "the report that records most, names in any case"},
+                  {7, std::nullopt, "a turn without a logged report"},
+                  {9, 0, "a logged turn without that fire"},
+                  {12, std::nullopt, "the second period"}};
+  for (std::size_t i = 0; i < std::size(expected); ++i) {
+    EXPECT_EQ(vega_deneb[i].turn, expected[i].turn) << expected[i].what;
+    EXPECT_EQ(vega_deneb[i].lines, expected[i].lines) << expected[i].what;
+  }
+  EXPECT_EQ(weights[2].back().turn, 12) << "Lyra -> Vega over the unsaved turn 11";
+  EXPECT_EQ(weights[2][0].lines, std::optional<std::int64_t>(1));
 }
 
 }  // namespace

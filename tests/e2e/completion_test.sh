@@ -24,7 +24,8 @@ touch "$app/Orion/t1(Orion).txt" "$app/Orion/t3(Orion).txt" "$app/Orion/t1_3(Ori
 files="$work/files"
 mkdir -p "$files/sub"
 touch "$files/report.rep" "$files/table.txt" "$files/out.svg" "$files/out.png" "$files/out.csv" \
-  "$files/out.html"
+  "$files/out.html" "$files/out.md"
+tests=$(cd "$(dirname "$0")" && pwd)  # war_tables.py writes tables below
 cd "$files" || exit 1
 sort=$(type -P sort)  # the cases below that change PATH still sort
 
@@ -40,6 +41,12 @@ completions() {
   COMPREPLY=()
   _tumult1_cli tumult1-cli "${COMP_WORDS[COMP_CWORD]}" "${COMP_WORDS[COMP_CWORD - 1]}"
   ((${#COMPREPLY[@]})) && printf '%s\n' "${COMPREPLY[@]}" | LC_ALL=C "$sort"
+}
+
+# completions_in_order LINE: as completions, in the order offered.
+completions_in_order() {
+  local sort=cat
+  completions "$1"
 }
 
 # expect LINE WORD...: the completions are exactly the words.
@@ -66,7 +73,7 @@ expect "tumult1-cli --lang " en ru
 expect "tumult1-cli --lang r" ru
 expect "tumult1-cli --lang ru m" merge
 expect "tumult1-cli table r" report.rep
-expect "tumult1-cli table report.rep out." out.csv out.html out.png out.svg
+expect "tumult1-cli table report.rep out." out.csv out.html out.md out.png out.svg
 expect "tumult1-cli table report.rep out.svg "
 expect "tumult1-cli merge " sub
 expect "tumult1-cli --mask *.rep merge s" sub
@@ -77,7 +84,7 @@ expect "tumult1-cli import report.rep -" --json
 expect "tumult1-cli diff t" table.txt
 expect "tumult1-cli graph t" table.txt
 expect "tumult1-cli graph table.txt out." out.png out.svg
-expect "tumult1-cli export table.txt out." out.csv out.html
+expect "tumult1-cli export table.txt out." out.csv out.html out.md
 expect "tumult1-cli --app-dir $app news " "${games[@]}"
 expect "tumult1-cli --app-dir $app history O" Orion
 expect "tumult1-cli --app-dir $app history Orion -" --json
@@ -96,6 +103,31 @@ expect "tumult1-cli --app-dir $app news --turn 3 --against Vega O" Orion
 expect "tumult1-cli --app-dir $app news Orion --against "
 expect "tumult1-cli --app-dir $files news "
 [ ! -e "$files/pwned" ] && [ ! -e "$app/pwned" ] || fail "a folder name was run as a command"
+
+# Turns in numeric order, as offered (not sorted here); races of the table of the turn the line
+# names, else of the last one, as the table writes them for explain and without "_RIP" for
+# --against.
+mkdir -p "$app/Nova"
+touch "$app/Nova/t2(Nova).txt" "$app/Nova/t9(Nova).txt"
+python3 - "$tests" "$app/Nova/t10(Nova).txt" <<'PY'
+import sys
+sys.path.insert(0, sys.argv[1])
+import war_tables
+war_tables.write_table(sys.argv[2], "Nova", 10, [("Vega", "-W-"), ("Ящеры", "W--"), ("Mira_RIP", "---")])
+PY
+games+=(Nova)
+expect_eq "$(COMPREPLY=() completions_in_order "tumult1-cli --app-dir $app explain Nova ")" \
+  "$(printf '2\n9\n10')" "turns in numeric order"
+expect_eq "$(COMPREPLY=() completions_in_order "tumult1-cli --app-dir $app news Nova --turn ")" \
+  "$(printf '2\n9\n10')" "--turn's turns in numeric order"
+expect "tumult1-cli --app-dir $app explain Nova 10 " Mira_RIP Vega Ящеры
+expect "tumult1-cli --app-dir $app explain Nova 10 Я" Ящеры
+expect "tumult1-cli --app-dir $app explain Nova 10 Vega " Mira_RIP Vega Ящеры
+expect "tumult1-cli --app-dir $app explain Nova 9 "
+expect "tumult1-cli --app-dir $app news Nova --against " Mira Vega Ящеры
+expect "tumult1-cli --app-dir $app news --against V Nova" Nova
+expect "tumult1-cli --app-dir $app news Nova --turn 2 --against "
+expect "tumult1-cli --app-dir $app news Nova --turn 10 --against M" Mira
 
 # Without --app-dir: $TUMULT1_HOME; else the executable's folder when it can be written; else
 # $XDG_DATA_HOME/tumult1.

@@ -211,10 +211,6 @@ for turn in processed:
     # The history up to this turn, of the pairs of its wars and ended arrows, in history's names.
     known = [t for t in processed if t <= turn]
     history = generate.sirius_history(known, {t: facts["events"][str(t)] for t in known})
-    # The export's periods leave out the report lines that `history --json` adds to them.
-    for pair in history["pairs"]:
-        for period in pair["periods"]:
-            del period["lines"]
     shown = {(column(a), column(b)) for a, b in got} | {(column(a), column(b)) for a, b in ended}
     check(doc["history"] == [p for p in history["pairs"] if (p["shooter"], p["target"]) in shown],
           f"{what}: history {doc['history']}")

@@ -86,12 +86,15 @@ expect_eq "$(grep -A1 '^Achernar -> Ящеры: ' "$work/stdout" | tail -1)" \
   "Ящеры -> Achernar: turns 11-14 (4 seen) ongoing" "text: a newcomer's mutual war listed together"
 if grep -q 'Lyra -> Deneb' "$work/stdout"; then fail "text: fire of the unsaved turns counted"; fi
 
-# Nothing to show: no table of that game; a game name that differs in case is another game.
+# Nothing to show: no table of that game; a game name that differs in case is another game,
+# named as the one most likely meant.
 for name in Nebula sirius; do
   cli --app-dir "$app" history "$name"
   expect_rc 1 "history $name"
   [ ! -s "$work/stdout" ] || fail "history $name: something on stdout"
-  grep -qF "no saved table of game $name" "$work/stderr" || fail "history $name: no message"
+  message="no saved table of game $name"
+  [ "$name" = Nebula ] || message="no game sirius; did you mean Sirius?"
+  grep -qF "$message" "$work/stderr" || fail "history $name: no message"
 done
 
 # Usage errors.

@@ -30,7 +30,7 @@ kept = races | {"Sirius", "Nowhere", "Nobody", "RIP", "tumult", "cli", "OPTIONS"
                 "json", "svg", "png", "dot", "csv", "html", "txt", "rep", "en", "ru",
                 # names of things, in the help: variables, formats, tools, the game
                 "LC", "ALL", "MESSAGES", "TUMULT", "HOME", "DIR", "MASK", "JSON", "SQLite", "UTF",
-                "Maildir", "mbox", "stdout", "stderr", "grep", "app", "Astrum", "PLUS",
+                "Maildir", "mbox", "stdout", "stderr", "grep", "app", "Astrum", "PLUS", "Markdown", "md",
                 # the rosters' own column names, as the reports write them
                 "Tech", "Planets", "Ships", "Status", "of", "Players"}
 bad = []
@@ -105,6 +105,8 @@ check_command 1 --app-dir "$work/other" merge "$work/empty"
 check_command 2 --app-dir "$app" history
 check_command 2 --bogus
 check_command 0 --help
+check_command 0 explain --help
+check_command 0 strength --help
 
 # The import writes its tables the first time only, so each run imports into a folder of its own.
 for language in ru en; do

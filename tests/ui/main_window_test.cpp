@@ -196,7 +196,7 @@ class MainWindowTest : public QObject {
                                  U(u8"Все файлы (*)"), U(u8"Таблицы этой программы (t*.txt)")};
     QCOMPARE(dialog->nameFilters(), filters);
     QCOMPARE(window.Form().WorkingViews().SelectedFilter(), 1);
-    QCOMPARE(dialog->selectedNameFilter(), U(u8"Отчеты Ольмеры"));
+    QCOMPARE(dialog->selectedNameFilter(), U(u8"Отчеты Ольмеры (*.REP)"));
     QCOMPARE(dialog->fileMode(), QFileDialog::ExistingFile);
     QCOMPARE(QDir(dialog->directory()).canonicalPath(),
              QDir(QString::fromStdString(home.Folder())).canonicalPath());

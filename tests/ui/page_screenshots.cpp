@@ -45,6 +45,8 @@ bool Picture(int races, const QString& out) {
   for (const SavedTable& table : GeneratedGame("Orion", races, {1, 2, 3, 5, 6, 7, 8, 9}))
     last = SaveTable(folder, table);
   WriteFileWhole(folder + "tumult1.txt", ReadFileBytes(last));
+  // The settings a run writes beside the table, so the fields show the table's game and turn.
+  WriteFileWhole(folder + "tumult1.ini", "[INFO]\r\nGame=Orion\r\nNumTurn=9\r\n");
   TForm1 form({});
   form.resize(races > 8 ? 1000 : 700, races > 8 ? 900 : 620);
   form.show();

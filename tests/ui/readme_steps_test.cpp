@@ -9,6 +9,7 @@
 #include "ui/about.h"
 #include "ui/main_window.h"
 #include "ui/table_pages.h"
+#include "ui/view_colours.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -48,7 +49,16 @@ class ReadmeStepsTest : public QObject {
  private slots:
   void StepsInOrder() {
     Home home;
-    // ./run: two tables written with tumult1-cli, the merge samples in the merge folder.
+    // ./run: the game Sirius imported, its turns 9 and 10 left out; two tables written with
+    // tumult1-cli, the merge samples in the merge folder.
+    const std::string sirius = home / "sirius-reports";
+    QCOMPARE(QProcess::execute(QStringLiteral("python3"),
+                               {QString::fromStdString(kSamples + "generate.py"),
+                                QStringLiteral("--game-history"), QString::fromStdString(sirius)}),
+             0);
+    for (const char* gap : {"/sirius_t09.rep", "/sirius_t10.rep"})
+      QVERIFY(QFile::remove(QString::fromStdString(sirius + gap)));
+    QCOMPARE(Cli(home, {QStringLiteral("import"), QString::fromStdString(sirius)}), 0);
     QCOMPARE(Cli(home, {QStringLiteral("table"),
                         QString::fromStdString(kSamples + "turns/draco_t7.rep")}),
              0);
@@ -104,7 +114,11 @@ class ReadmeStepsTest : public QObject {
     const QList<QListWidgetItem*> corvus =
         list->findItems(QStringLiteral("corvus_t4.rep"), Qt::MatchExactly);
     QCOMPARE(corvus.size(), 1);
-    QCOMPARE(corvus.front()->foreground().color(), QColor(Qt::darkGray));
+    // Greyed: in italics, in a colour other than the list's text, yet readable on its base.
+    QVERIFY(corvus.front()->font().italic());
+    QVERIFY(corvus.front()->foreground().color() != list->palette().color(QPalette::Text));
+    QVERIFY(ContrastRatio(corvus.front()->foreground().color(),
+                          list->palette().color(QPalette::Base)) >= kReadableContrast);
     QVERIFY(window.Get<QLabel>("Notice")->text().startsWith(
         QStringLiteral("corvus_t4.rep passed over: ")));
     QVERIFY(window.Messages().isEmpty());
@@ -133,6 +147,17 @@ class ReadmeStepsTest : public QObject {
     window.Get<QToolButton>("SpeedButton2")->click();
     QVERIFY(shown);
     QVERIFY(window.Messages().isEmpty());
+
+    // "Объединить отчеты" off, sirius_t14.rep processed: a game of twelve turns, whose
+    // strength the command line tells.
+    window.Get<QCheckBox>("CheckBox1")->click();
+    window.Answer(sirius + "/sirius_t14.rep");
+    window.Get<QToolButton>("SpeedButton1")->click();
+    const std::string fourteen = home / "Sirius/t14(Sirius).txt";
+    QCOMPARE(window.Table(), AsShown(ReadFileBytes(fourteen)));
+    QCOMPARE(window.Get<QSpinBox>("SETurn")->value(), 14);
+    QVERIFY(window.Messages().isEmpty());
+    QCOMPARE(Cli(home, {QStringLiteral("strength"), QStringLiteral("Sirius")}), 0);
   }
 };
 

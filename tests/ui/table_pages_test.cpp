@@ -447,7 +447,14 @@ class TablePagesTest : public QObject {
       widest = std::max(widest, metrics.horizontalAdvance(timeline.RowCaption(row)));
     QVERIFY(timeline.Rows() > 64);
     QCOMPARE(timeline.TurnLeft(1), widest + 12);
-    QCOMPARE(timeline.RowCaption(1), U(u8"W -> iii"));
+    // The rows in the order that puts a war's directions together.
+    const std::vector<std::size_t> order = PairsBesideReverses(history);
+    for (const int row : {0, 1, timeline.Rows() - 1}) {
+      const PairHistory& pair = history.pairs[order[static_cast<std::size_t>(row)]];
+      QCOMPARE(
+          timeline.RowCaption(row),
+          QString::fromStdString(Cp1251ToUtf8(pair.shooter) + " -> " + Cp1251ToUtf8(pair.target)));
+    }
   }
 
   void NewsTellsTheTurnByName() {
@@ -831,7 +838,7 @@ class TablePagesTest : public QObject {
     WriteFileWhole(LastTablePath(folder), bytes);
     TForm1 form({});
     QTRY_VERIFY(form.Pages().HasTable());
-    for (const char* suffix : {".html", ".json"}) {
+    for (const char* suffix : {".html", ".json", ".md"}) {
       const std::string by_window = folder + "window" + suffix;
       const std::string by_cli = folder + "cli" + suffix;
       form.Pages().SetSaveDialogHook(

@@ -7,6 +7,7 @@
 #include "ui/about.h"
 #include "ui/report_view.h"
 #include "ui/user_settings.h"
+#include "ui/view_colours.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -181,8 +182,15 @@ class WindowHelpTest : public QObject {
       QListWidgetItem* item = list->item(row);
       const bool passed_over = item->text() == QStringLiteral("corvus_t4.rep");
       QCOMPARE(item->toolTip(), passed_over ? why : QString());
-      QVERIFY2((item->foreground().color() == QColor(Qt::darkGray)) == passed_over,
+      // Greyed and in italics, and still readable on the list's base.
+      QVERIFY2(item->font().italic() == passed_over, qPrintable(item->text()));
+      const QColor text = list->palette().color(QPalette::Text);
+      QVERIFY2((item->foreground().style() != Qt::NoBrush && item->foreground().color() != text) ==
+                   passed_over,
                qPrintable(item->text()));
+      if (passed_over)
+        QVERIFY(ContrastRatio(item->foreground().color(), list->palette().color(QPalette::Base)) >=
+                kReadableContrast);
     }
     QVERIFY(window.Messages().isEmpty());
     QCOMPARE(window.Form().frameGeometry().width(), 522);  // the gauges of the run fit

@@ -68,12 +68,17 @@ QStringList DesignedTexts() {
 }
 
 // Words that are names everywhere: the table's mark, the formats a file is saved in.
-const QSet<QString> kNames = {QStringLiteral("W"),   QStringLiteral("SVG"),  QStringLiteral("PNG"),
-                              QStringLiteral("CSV"), QStringLiteral("JSON"), QStringLiteral("Esc")};
+const QSet<QString> kNames = {QStringLiteral("W"),    QStringLiteral("SVG"),
+                              QStringLiteral("PNG"),  QStringLiteral("CSV"),
+                              QStringLiteral("JSON"), QStringLiteral("Markdown"),
+                              QStringLiteral("Esc")};
 
 // The Latin words of text that are neither names nor parts of a file name, a path, a link or a
 // shortcut.
 QStringList EnglishWords(QString text, const QSet<QString>& names) {
+  // A rich text label's markup is no text it shows.
+  static const QRegularExpression kMarkup(QStringLiteral("<[^>]*>|&\\w+;"));
+  text.remove(kMarkup);
   for (const QString& designed : DesignedTexts()) text.remove(designed);
   static const QRegularExpression kNotWords[] = {
       QRegularExpression(QStringLiteral(R"(\b\w+:\S+)")),                  // a link (mailto:...)

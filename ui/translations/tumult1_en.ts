@@ -175,10 +175,6 @@ fired on by: %3</translation>
         <translation>Export...</translation>
     </message>
     <message>
-        <source>Сохранить таблицу как веб-страницу, CSV или JSON</source>
-        <translation>Save the table as a web page, CSV or JSON</translation>
-    </message>
-    <message>
         <source>Вписать</source>
         <translation>Fit</translation>
     </message>
@@ -197,6 +193,10 @@ fired on by: %3</translation>
     <message>
         <source>Вписать граф в страницу или показать в натуральную величину</source>
         <translation>Fit the graph to the page or show it at natural size</translation>
+    </message>
+    <message>
+        <source>Сохранить таблицу как веб-страницу, CSV, JSON или Markdown</source>
+        <translation>Save the table as a web page, CSV, JSON or Markdown</translation>
     </message>
 </context>
 <context>
@@ -385,10 +385,6 @@ fired on by: %3</translation>
         <translation>News</translation>
     </message>
     <message>
-        <source>Веб-страница (*.html);;CSV (*.csv);;JSON (*.json)</source>
-        <translation>Web page (*.html);;CSV (*.csv);;JSON (*.json)</translation>
-    </message>
-    <message>
         <source>Сохранить</source>
         <translation>Save</translation>
     </message>
@@ -399,6 +395,10 @@ fired on by: %3</translation>
     <message>
         <source>Силы</source>
         <translation>Strength</translation>
+    </message>
+    <message>
+        <source>Веб-страница (*.html);;CSV (*.csv);;JSON (*.json);;Markdown для чата (*.md)</source>
+        <translation>Web page (*.html);;CSV (*.csv);;JSON (*.json);;Markdown for chat (*.md)</translation>
     </message>
 </context>
 </TS>
