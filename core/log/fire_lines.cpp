@@ -7,9 +7,11 @@
 #include "core/log/log_database.h"
 #include "core/log/log_schema.h"
 #include "core/log/roster_figures.h"
+#include "core/messages.h"
 #include "core/program_folder.h"
 #include "lib/cp1251.h"
 #include "lib/file_error.h"
+#include "lib/fill_in.h"
 
 namespace tumult {
 
@@ -59,7 +61,7 @@ GameFireLines ReadGameFireLines(const std::string& app_folder, std::string_view 
                           Utf8ToCp1251(lines.Text(2)), lines.Integer(3));
     }
   } catch (const LogFailure& failure) {
-    throw FileError("Unable to read " + path + ": " + failure.reason);
+    throw FileError(FillIn(Tr("Unable to read {1}: {2}"), {path, failure.reason}));
   }
   return read;
 }

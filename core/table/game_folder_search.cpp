@@ -188,7 +188,7 @@ std::optional<std::string> GameOfOtherCase(const std::string& app_folder, std::s
       names.push_back(std::move(name));
     }
   }
-  if (error) throw FileError("Unable to list " + app_folder + ": " + error.message());
+  if (error) throw FileError(FillIn(Tr("Unable to list {1}: {2}"), {app_folder, error.message()}));
   std::sort(names.begin(), names.end());
   for (const std::string& name : names) {
     const std::optional<FirstTable> first = FirstTableOf(app_folder + name + "/", name);
