@@ -5,6 +5,7 @@
 #include "lib/cp1251.h"
 #include "ui/view_colours.h"
 
+#include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QHelpEvent>
 #include <QLabel>
@@ -44,14 +45,15 @@ const char8_t* PluralForm(std::int64_t n, const char8_t* one, const char8_t* few
 QString PeriodText(const WarPeriod& period) {
   QString text =
       period.from == period.to
-          ? QString::fromUtf8(u8"ход %1").arg(period.from)
+          ? QCoreApplication::translate("HistoryPage", "ход %1").arg(period.from)
           : QString::fromUtf8(PluralForm(period.turns, u8"ходы %1-%2 (%3 сохранённый ход)",
                                          u8"ходы %1-%2 (%3 сохранённых хода)",
                                          u8"ходы %1-%2 (%3 сохранённых ходов)"))
                 .arg(period.from)
                 .arg(period.to)
                 .arg(period.turns);
-  if (period.ongoing) text = QString::fromUtf8(u8"%1, идёт и сейчас").arg(text);
+  if (period.ongoing)
+    text = QCoreApplication::translate("HistoryPage", "%1, идёт и сейчас").arg(text);
   return text;
 }
 
@@ -260,11 +262,14 @@ QString HistoryTimeline::ToolTipAt(QPoint point) const {
   const auto turn = first_turn_ + static_cast<std::int32_t>(
                                       std::floor((point.x() - caption_width_) / turn_width_));
   if (turn > last_turn_) return {};
-  if (!Known(turn)) return QString::fromUtf8(u8"ход %1 не сохранён").arg(turn);
+  if (!Known(turn))
+    return QCoreApplication::translate("HistoryPage", "ход %1 не сохранён").arg(turn);
   if (row < 0) return {};
   for (const WarPeriod& period : periods_[static_cast<std::size_t>(row)]) {
     if (turn < period.from || turn > period.to) continue;
-    QString weight = QString::fromUtf8(u8"ход %1: отчёт хода не записан в журнал").arg(turn);
+    QString weight =
+        QCoreApplication::translate("HistoryPage", "ход %1: отчёт хода не записан в журнал")
+            .arg(turn);
     for (const TurnIntensity& logged : intensities_[static_cast<std::size_t>(row)])
       if (logged.turn == turn && logged.lines)
         weight =

@@ -19,6 +19,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
@@ -175,13 +176,15 @@ void TForm1::BuildTableLegend() {
   TableLegend->setTextFormat(Qt::RichText);
   TableLegend->setText(pages_->Marks()->LegendText());
   TableLegend->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-  TableLegend->setToolTip(QString::fromUtf8(
-      u8"Против прошлого сохранённого хода: красная W — новая война, W — война идёт, жирная W — "
-      u8"огонь в обе стороны, зачёркнутый «-» — война окончилась"));
-  AtWarOnly = new QCheckBox(QString::fromUtf8(u8"только воюющие"), legend_row);
+  TableLegend->setToolTip(QCoreApplication::translate(
+      "tumult::TForm1",
+      "Против прошлого сохранённого хода: красная W — новая война, W — война идёт, жирная W — "
+      "огонь в обе стороны, зачёркнутый «-» — война окончилась"));
+  AtWarOnly =
+      new QCheckBox(QCoreApplication::translate("tumult::TForm1", "только воюющие"), legend_row);
   AtWarOnly->setObjectName(QStringLiteral("AtWarOnly"));
-  AtWarOnly->setToolTip(
-      QString::fromUtf8(u8"Скрыть строки рас, которые не стреляют и по которым не стреляют"));
+  AtWarOnly->setToolTip(QCoreApplication::translate(
+      "tumult::TForm1", "Скрыть строки рас, которые не стреляют и по которым не стреляют"));
   row->addWidget(TableLegend, 1);
   row->addWidget(AtWarOnly);
   static_cast<QVBoxLayout*>(Panel5->layout())->addWidget(legend_row);

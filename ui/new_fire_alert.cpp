@@ -2,6 +2,7 @@
 
 #include "ui/new_fire_alert.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 #include "lib/cp1251.h"
 
@@ -17,7 +18,9 @@ QString Names(const std::vector<std::string>& races) {
     names << QString::fromStdString(Cp1251ToUtf8(races[i]));
   QString text = names.join(QStringLiteral(", "));
   if (races.size() > kNamedRaces)
-    text = QString::fromUtf8(u8"%1 и ещё %2").arg(text).arg(races.size() - kNamedRaces);
+    text = QCoreApplication::translate("NewFireAlert", "%1 и ещё %2")
+               .arg(text)
+               .arg(races.size() - kNamedRaces);
   return text;
 }
 
@@ -26,15 +29,17 @@ QString Owner(const std::string& owner) { return QString::fromStdString(Cp1251To
 }  // namespace
 
 QString NewFireNotice(const std::string& owner, const std::vector<std::string>& races) {
-  return QString::fromUtf8(u8"Новый огонь по вашей расе «%1»: %2").arg(Owner(owner), Names(races));
+  return QCoreApplication::translate("NewFireAlert", "Новый огонь по вашей расе «%1»: %2")
+      .arg(Owner(owner), Names(races));
 }
 
 QString NewFireSummary(const std::string& owner) {
-  return QString::fromUtf8(u8"Новый огонь по вашей расе «%1»").arg(Owner(owner));
+  return QCoreApplication::translate("NewFireAlert", "Новый огонь по вашей расе «%1»")
+      .arg(Owner(owner));
 }
 
 QString NewFireBody(const std::string& game, int turn, const std::vector<std::string>& races) {
-  return QString::fromUtf8(u8"%1, ход %2: %3")
+  return QCoreApplication::translate("NewFireAlert", "%1, ход %2: %3")
       .arg(QString::fromStdString(Cp1251ToUtf8(game)))
       .arg(turn)
       .arg(Names(races));

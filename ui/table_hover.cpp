@@ -6,6 +6,7 @@
 #include "ui/hover_texts.h"
 #include "ui/table_marks.h"
 
+#include <QCoreApplication>
 #include <QHelpEvent>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
@@ -119,7 +120,7 @@ void TableHover::Highlight(int row, int column, int text_column) {
 
 QString TableHover::ColumnCaption() const {
   if (picture_ == nullptr || column_ < 0) return {};
-  return QString::fromUtf8(u8"столбец %1: %2")
+  return QCoreApplication::translate("TableHover", "столбец %1: %2")
       .arg(column_ + 1)
       .arg(
           QString::fromStdString(Cp1251ToUtf8(picture_->races[static_cast<std::size_t>(column_)])));

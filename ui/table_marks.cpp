@@ -4,6 +4,7 @@
 
 #include "ui/view_colours.h"
 
+#include <QCoreApplication>
 #include <QPlainTextEdit>
 #include <QTextBlock>
 #include <QTextDocument>
@@ -163,7 +164,7 @@ QTextCharFormat TableMarks::FormatOf(MarkState state, bool mutual) const {
 QString TableMarks::LegendText() const {
   const QColor plain = colours_.text;
   const QString text =
-      QString::fromUtf8(u8"%1 новая  %2 идёт  %3 взаимная  %4 окончена")
+      QCoreApplication::translate("TableMarks", "%1 новая  %2 идёт  %3 взаимная  %4 окончена")
           .arg(Sample(QStringLiteral("W"), FormatOf(MarkState::kNew, false), plain),
                Sample(QStringLiteral("W"), FormatOf(MarkState::kOngoing, false), plain),
                Sample(QStringLiteral("W"), FormatOf(MarkState::kOngoing, true), plain),

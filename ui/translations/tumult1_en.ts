@@ -21,6 +21,25 @@ be written; else $XDG_DATA_HOME/tumult1/ (~/.local/share/tumult1/).</translation
     </message>
 </context>
 <context>
+    <name>HistoryPage</name>
+    <message>
+        <source>ход %1</source>
+        <translation>turn %1</translation>
+    </message>
+    <message>
+        <source>%1, идёт и сейчас</source>
+        <translation>%1, still going on</translation>
+    </message>
+    <message>
+        <source>ход %1 не сохранён</source>
+        <translation>turn %1 not saved</translation>
+    </message>
+    <message>
+        <source>ход %1: отчёт хода не записан в журнал</source>
+        <translation>turn %1: the turn&apos;s report is not in the log</translation>
+    </message>
+</context>
+<context>
     <name>HoverTexts</name>
     <message numerus="yes">
         <source>%n строка</source>
@@ -139,6 +158,25 @@ be written; else $XDG_DATA_HOME/tumult1/ (~/.local/share/tumult1/).</translation
     </message>
 </context>
 <context>
+    <name>NewFireAlert</name>
+    <message>
+        <source>%1 и ещё %2</source>
+        <translation>%1 and %2 more</translation>
+    </message>
+    <message>
+        <source>Новый огонь по вашей расе «%1»: %2</source>
+        <translation>New fire on your race «%1»: %2</translation>
+    </message>
+    <message>
+        <source>Новый огонь по вашей расе «%1»</source>
+        <translation>New fire on your race «%1»</translation>
+    </message>
+    <message>
+        <source>%1, ход %2: %3</source>
+        <translation>%1, turn %2: %3</translation>
+    </message>
+</context>
+<context>
     <name>RaceTip</name>
     <message>
         <source>%1 и ещё %2</source>
@@ -151,6 +189,20 @@ be written; else $XDG_DATA_HOME/tumult1/ (~/.local/share/tumult1/).</translation
         <translation>race «%1»
 fires on: %2
 fired on by: %3</translation>
+    </message>
+</context>
+<context>
+    <name>TableHover</name>
+    <message>
+        <source>столбец %1: %2</source>
+        <translation>column %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>TableMarks</name>
+    <message>
+        <source>%1 новая  %2 идёт  %3 взаимная  %4 окончена</source>
+        <translation>%1 new  %2 going on  %3 mutual  %4 ended</translation>
     </message>
 </context>
 <context>
@@ -368,6 +420,18 @@ fired on by: %3</translation>
     <message>
         <source>Весь текст сообщения</source>
         <translation>The whole message</translation>
+    </message>
+    <message>
+        <source>Против прошлого сохранённого хода: красная W — новая война, W — война идёт, жирная W — огонь в обе стороны, зачёркнутый «-» — война окончилась</source>
+        <translation>Against the last saved turn: a red W a new war, W a war going on, a bold W fire both ways, a struck-out «-» a war ended</translation>
+    </message>
+    <message>
+        <source>только воюющие</source>
+        <translation>at war only</translation>
+    </message>
+    <message>
+        <source>Скрыть строки рас, которые не стреляют и по которым не стреляют</source>
+        <translation>Hide the rows of the races that fire on no one and that no one fires on</translation>
     </message>
 </context>
 <context>
