@@ -14,6 +14,7 @@ set(TUMULT_LIB_SOURCES
   local_time.cpp
   locale_env.cpp
   parse_integer.cpp
+  race_name.cpp
   report_header.cpp
   stale_temp_files.cpp
   str.cpp

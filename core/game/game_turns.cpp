@@ -19,6 +19,7 @@
 #include "lib/char_set.h"
 #include "lib/folder_listing.h"
 #include "lib/line_list.h"
+#include "lib/race_name.h"
 #include "lib/str.h"
 
 namespace tumult {

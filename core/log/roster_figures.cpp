@@ -6,13 +6,12 @@
 #include <unordered_set>
 
 #include "lib/case_fold.h"
+#include "lib/race_name.h"
 #include "lib/report_header.h"
 
 namespace tumult {
 
 namespace {
-
-constexpr std::string_view kRip = "_RIP";
 
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 
@@ -52,18 +51,6 @@ std::optional<double> FigureNumber(std::string_view word) {
   double value = 0;
   std::from_chars(plain.data(), plain.data() + plain.size(), value);
   return value;
-}
-
-std::string WithoutRip(std::string_view name) {
-  std::string plain;
-  plain.reserve(name.size());
-  for (std::size_t at = 0; at < name.size();) {
-    const std::size_t rip = name.find(kRip, at);
-    plain.append(name.substr(at, rip - at));
-    if (rip == std::string_view::npos) break;
-    at = rip + kRip.size();
-  }
-  return plain;
 }
 
 std::string RaceKey(std::string_view name) {

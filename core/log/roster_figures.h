@@ -46,9 +46,6 @@ RosterFigures ReadRosterFigures(const LineList& report);
 // The word's value when it is a number: [+-]?[0-9]+([.,][0-9]+)?, a comma being a decimal point.
 std::optional<double> FigureNumber(std::string_view word);
 
-// name with every "_RIP" taken out, as a replace-all does.
-std::string WithoutRip(std::string_view name);
-
 // The key by which a race is known across turns: its name with letter case folded and every
 // "_RIP" (in any case) taken out.
 std::string RaceKey(std::string_view name);

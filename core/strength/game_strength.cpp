@@ -13,6 +13,7 @@
 #include "lib/cp1251.h"
 #include "lib/file_error.h"
 #include "lib/fill_in.h"
+#include "lib/race_name.h"
 
 namespace tumult {
 
@@ -77,7 +78,7 @@ class StrengthReader {
         }
         RaceTurnFigures& figures_of_turn = strength.turns.emplace_back();
         figures_of_turn.turn = turn;
-        figures_of_turn.dead = utf8.find("_RIP") != std::string_view::npos;
+        figures_of_turn.dead = IsOutName(utf8);
         if (rows.size() <= place) rows.resize(place + 1, {kNoRow, 0});
         rows[place] = {race, strength.turns.size() - 1};
       }

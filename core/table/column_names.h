@@ -13,9 +13,6 @@ namespace tumult {
 // The races of a saved table's columns. Column j belongs to the race of body row j; a race that
 // died keeps its identity, so its "_RIP" does not count in its column's name.
 
-// Whether a race name as a table writes it is of a race that is out: it holds "_RIP", which the
-// game writes behind such a race's name.
-bool IsOutName(std::string_view name);
 // Word 2 of a body row (delimiter blank), blanks trimmed, every "_RIP" in it removed.
 std::string ColumnName(std::string_view row);
 // The column names of body rows, in their order; names may repeat or be empty.

@@ -5,6 +5,7 @@
 #include "core/table/column_names.h"
 #include "lib/char_set.h"
 #include "lib/parse_integer.h"
+#include "lib/race_name.h"
 #include "lib/str.h"
 
 namespace tumult {

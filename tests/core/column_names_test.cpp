@@ -31,21 +31,6 @@ TEST(ColumnNameTest, TakesWordTwoWithoutRip) {
   for (const auto& c : cases) EXPECT_EQ(ColumnName(c.row), c.name) << c.what;
 }
 
-TEST(IsOutNameTest, AnyRipMarksARaceOut) {
-  const struct {
-    const char* what;
-    const char* name;
-    bool out;
-  } cases[] = {
-      {"a living race", "Vega", false},
-      {"a trailing _RIP", "Deneb_RIP", true},
-      {"_RIP inside the name", "Ab_RIPcd", true},
-      {"letter case counts", "Vega_rip", false},
-      {"an empty name", "", false},
-  };
-  for (const auto& c : cases) EXPECT_EQ(IsOutName(c.name), c.out) << c.what;
-}
-
 TEST(ColumnNamesTest, OneNamePerBodyRowInOrder) {
   const LineList rows =
       ToLineList({"  1 Vega   - -  -", "  2 Lyra_RIP - - -", "  3 Vega   - - -", ""});

@@ -12,6 +12,7 @@
 #include "core/game/game_turns.h"
 #include "core/table/column_names.h"
 #include "lib/cp1251.h"
+#include "lib/race_name.h"
 
 namespace tumult {
 

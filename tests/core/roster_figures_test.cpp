@@ -101,7 +101,6 @@ TEST(RosterFiguresTest, ARaceKeyDisregardsCaseAndRip) {
   EXPECT_EQ(RaceKey("mira_rip"), RaceKey("Mira")) << "as a player types it";
   EXPECT_EQ(RaceKey(Utf8ToCp1251("ящеры_RIP_RIP")), RaceKey(Utf8ToCp1251("ЯЩЕРЫ")));
   EXPECT_NE(RaceKey("Mira"), RaceKey("Mirax"));
-  EXPECT_EQ(WithoutRip("Mi_RIPra_RIP"), "Mira");
 }
 
 }  // namespace
