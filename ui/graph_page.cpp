@@ -3,11 +3,11 @@
 #include "ui/graph_page.h"
 
 #include "lib/cp1251.h"
+#include "ui/page_bar.h"
 #include "ui/war_painter.h"
 
 #include <QAction>
 #include <QCoreApplication>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPaintEvent>
@@ -16,7 +16,6 @@
 #include <QStringList>
 #include <QToolButton>
 #include <QToolTip>
-#include <QVBoxLayout>
 
 #include <algorithm>
 #include <cmath>
@@ -61,17 +60,6 @@ bool InsideQuad(const Quad& quad, QPointF point) {
       inside = !inside;
   }
   return inside;
-}
-
-QToolButton* TextButton(QWidget* parent, const char* name, const QString& text,
-                        const QString& hint) {
-  auto* button = new QToolButton(parent);
-  button->setObjectName(QString::fromLatin1(name));
-  button->setText(text);
-  button->setToolTip(hint);
-  button->setAccessibleName(hint);
-  button->setEnabled(false);
-  return button;
 }
 
 // The names of races, the first kTipNames of them, then how many more.
@@ -266,12 +254,8 @@ void GraphCanvas::leaveEvent(QEvent* event) {
 
 GraphPage::GraphPage(QWidget* parent) : QWidget(parent) {
   setObjectName(QStringLiteral("GraphPage"));
-  auto* column = new QVBoxLayout(this);
-  column->setContentsMargins(0, 0, 0, 0);
-  column->setSpacing(0);
-  auto* bar = new QWidget(this);
-  auto* row = new QHBoxLayout(bar);
-  row->setContentsMargins(4, 2, 4, 2);
+  const PageBar page_bar = AddPageBar(this);
+  QWidget* bar = page_bar.bar;
   save_svg_ = TextButton(bar, "SaveSvg", QStringLiteral("SVG..."), tr("Сохранить граф как SVG"));
   save_png_ = TextButton(bar, "SavePng", QStringLiteral("PNG..."), tr("Сохранить граф как PNG"));
   export_ = TextButton(bar, "Export", tr("Экспорт..."),
@@ -281,23 +265,15 @@ GraphPage::GraphPage(QWidget* parent) : QWidget(parent) {
   fit_->setCheckable(true);
   fit_->setChecked(true);
   fit_->setEnabled(true);
-  caption_ = new QLabel(bar);
-  // A long caption is cut, not let to widen the window past its designed size.
-  caption_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-  row->addWidget(fit_);
-  row->addWidget(save_svg_);
-  row->addWidget(save_png_);
-  row->addWidget(export_);
-  row->addSpacing(8);
-  row->addWidget(caption_, 1);
-  column->addWidget(bar);
+  for (QToolButton* button : {fit_, save_svg_, save_png_, export_}) page_bar.row->addWidget(button);
+  caption_ = AddBarCaption(page_bar);
   scroll_ = new QScrollArea(this);
   scroll_->setBackgroundRole(QPalette::Base);
   canvas_ = new GraphCanvas;
   scroll_->setWidget(canvas_);
   scroll_->setAlignment(Qt::AlignCenter);
   scroll_->viewport()->installEventFilter(this);
-  column->addWidget(scroll_, 1);
+  page_bar.column->addWidget(scroll_, 1);
   connect(fit_, &QToolButton::toggled, this, [this] { Fit(); });
   // The same three on the picture's context menu.
   canvas_->setContextMenuPolicy(Qt::ActionsContextMenu);

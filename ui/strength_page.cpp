@@ -3,16 +3,15 @@
 #include "ui/strength_page.h"
 
 #include "lib/cp1251.h"
+#include "ui/page_bar.h"
 #include "ui/strength_painter.h"
 
 #include <QComboBox>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QToolButton>
 #include <QToolTip>
-#include <QVBoxLayout>
 
 #include <algorithm>
 
@@ -91,12 +90,8 @@ void StrengthCanvas::resizeEvent(QResizeEvent* event) {
 
 StrengthPage::StrengthPage(QWidget* parent) : QWidget(parent) {
   setObjectName(QStringLiteral("StrengthPage"));
-  auto* column = new QVBoxLayout(this);
-  column->setContentsMargins(0, 0, 0, 0);
-  column->setSpacing(0);
-  auto* bar = new QWidget(this);
-  auto* row = new QHBoxLayout(bar);
-  row->setContentsMargins(4, 2, 4, 2);
+  const PageBar page_bar = AddPageBar(this);
+  QWidget* bar = page_bar.bar;
   figure_ = new QComboBox(bar);
   figure_->setObjectName(QStringLiteral("Figure"));
   figure_->setToolTip(tr("Показатель расы из списка игроков"));
@@ -108,23 +103,16 @@ StrengthPage::StrengthPage(QWidget* parent) : QWidget(parent) {
   measure_->addItem(tr("Доля от суммы"), static_cast<int>(StrengthMeasure::kShare));
   measure_->setToolTip(tr("Что показать по показателю"));
   measure_->setAccessibleName(measure_->toolTip());
-  save_svg_ = new QToolButton(bar);
-  save_svg_->setObjectName(QStringLiteral("SaveSvg"));
-  save_svg_->setText(QStringLiteral("SVG..."));
-  save_svg_->setToolTip(tr("Сохранить диаграмму как SVG"));
-  save_svg_->setAccessibleName(save_svg_->toolTip());
-  caption_ = new QLabel(bar);
-  caption_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-  row->addWidget(figure_);
-  row->addWidget(measure_);
-  row->addWidget(save_svg_);
-  row->addSpacing(8);
-  row->addWidget(caption_, 1);
-  column->addWidget(bar);
+  save_svg_ =
+      TextButton(bar, "SaveSvg", QStringLiteral("SVG..."), tr("Сохранить диаграмму как SVG"));
+  page_bar.row->addWidget(figure_);
+  page_bar.row->addWidget(measure_);
+  page_bar.row->addWidget(save_svg_);
+  caption_ = AddBarCaption(page_bar);
   canvas_ = new StrengthCanvas(this);
   canvas_->setObjectName(QStringLiteral("StrengthChart"));
   canvas_->setAccessibleName(tr("Диаграмма показателей рас по ходам"));
-  column->addWidget(canvas_, 1);
+  page_bar.column->addWidget(canvas_, 1);
   connect(figure_, &QComboBox::currentIndexChanged, this, [this] { Redraw(); });
   connect(measure_, &QComboBox::currentIndexChanged, this, [this] { Redraw(); });
   connect(save_svg_, &QToolButton::clicked, this, &StrengthPage::SaveSvgClicked);
