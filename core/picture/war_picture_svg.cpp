@@ -53,6 +53,13 @@ void StrokeOf(SvgText& svg, const LineStyle& style) {
   if (style.dashed) svg.Attribute("stroke-dasharray", "6 4");
 }
 
+// A line of text (utf8) with its baseline starting at anchor; open is the element's start tag up
+// to its position ("<text" and any attributes before it).
+void TextLine(SvgText& svg, std::string_view open, Point anchor, std::string_view utf8) {
+  svg.Raw(open).Attribute("x", anchor.x).Attribute("y", anchor.y).Raw(">").Text(utf8);
+  svg.Raw("</text>\n");
+}
+
 const char* AnchorOf(TextAlign align) {
   switch (align) {
     case TextAlign::kStart:
@@ -147,12 +154,7 @@ void Races(SvgText& svg, const WarPicture& picture, const WarLayout& layout) {
     svg.Raw(">").Text(label.text).Raw("</text></g>\n");
   }
   if (!layout.list_title.empty()) {
-    svg.Raw("<text class=\"list-title\"")
-        .Attribute("x", layout.list_title_anchor.x)
-        .Attribute("y", layout.list_title_anchor.y)
-        .Raw(">")
-        .Text(layout.list_title)
-        .Raw("</text>\n");
+    TextLine(svg, "<text class=\"list-title\"", layout.list_title_anchor, layout.list_title);
   }
   svg.Raw("</g>\n");
 }
@@ -177,12 +179,7 @@ void Legend(SvgText& svg, const WarLayout& layout) {
       if (!item.stroke.empty()) svg.Attribute("stroke", item.stroke);
       svg.Raw("/>");
     }
-    svg.Raw("<text")
-        .Attribute("x", item.text_anchor.x)
-        .Attribute("y", item.text_anchor.y)
-        .Raw(">")
-        .Text(item.text)
-        .Raw("</text>\n");
+    TextLine(svg, "<text", item.text_anchor, item.text);
   }
   svg.Raw("</g>\n");
 }
