@@ -273,12 +273,3 @@ BENCHMARK(BM_HistoryRepaint254)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TableHoverMove254)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}

@@ -11,7 +11,7 @@
 #include "tests/core/strength_values_fixture.h"
 #include "ui/strength_page.h"
 
-#include <QApplication>
+#include <QCoreApplication>
 
 using namespace tumult;
 
@@ -81,12 +81,3 @@ BENCHMARK(BM_StrengthFirstPaint254x500)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_StrengthHoverRepaint254x500)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
