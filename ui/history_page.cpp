@@ -32,26 +32,14 @@ constexpr double kHeaviestLines = 32;
 
 QString FromCp1251(const std::string& text) { return QString::fromStdString(Cp1251ToUtf8(text)); }
 
-// The form of a count n's sentence that n takes: one for 1, 21, ..., few for 2-4, 22-24, ...,
-// many for the rest ("1 ход", "2 хода", "5 ходов").
-const char8_t* PluralForm(std::int64_t n, const char8_t* one, const char8_t* few,
-                          const char8_t* many) {
-  const std::int64_t tens = n % 100, ones = n % 10;
-  if (tens >= 11 && tens <= 14) return many;
-  if (ones == 1) return one;
-  return ones >= 2 && ones <= 4 ? few : many;
-}
-
 QString PeriodText(const WarPeriod& period) {
-  QString text =
-      period.from == period.to
-          ? QCoreApplication::translate("HistoryPage", "ход %1").arg(period.from)
-          : QString::fromUtf8(PluralForm(period.turns, u8"ходы %1-%2 (%3 сохранённый ход)",
-                                         u8"ходы %1-%2 (%3 сохранённых хода)",
-                                         u8"ходы %1-%2 (%3 сохранённых ходов)"))
-                .arg(period.from)
-                .arg(period.to)
-                .arg(period.turns);
+  const int turns = static_cast<int>(period.turns);
+  QString text = period.from == period.to
+                     ? QCoreApplication::translate("HistoryPage", "ход %1").arg(period.from)
+                     : QCoreApplication::translate("HistoryPage", "ходы %1-%2 (%n сохранённый ход)",
+                                                   nullptr, turns)
+                           .arg(period.from)
+                           .arg(period.to);
   if (period.ongoing)
     text = QCoreApplication::translate("HistoryPage", "%1, идёт и сейчас").arg(text);
   return text;
@@ -271,12 +259,12 @@ QString HistoryTimeline::ToolTipAt(QPoint point) const {
         QCoreApplication::translate("HistoryPage", "ход %1: отчёт хода не записан в журнал")
             .arg(turn);
     for (const TurnIntensity& logged : intensities_[static_cast<std::size_t>(row)])
-      if (logged.turn == turn && logged.lines)
+      if (logged.turn == turn && logged.lines) {
+        const int lines = static_cast<int>(*logged.lines);
         weight =
-            QString::fromUtf8(PluralForm(*logged.lines, u8"ход %1: %2 строка отчёта",
-                                         u8"ход %1: %2 строки отчёта", u8"ход %1: %2 строк отчёта"))
-                .arg(turn)
-                .arg(*logged.lines);
+            QCoreApplication::translate("HistoryPage", "ход %1: %n строка отчёта", nullptr, lines)
+                .arg(turn);
+      }
     return QStringList{rows_[static_cast<std::size_t>(row)], weight, PeriodText(period)}.join(
         QLatin1Char('\n'));
   }
@@ -322,9 +310,13 @@ void HistoryPage::ShowHistory(const GameHistory& history,
     caption_->setText(tr("Нет сохранённых ходов этой игры"));
     return;
   }
-  caption_->setText(tr("%1: войн %2, известных ходов %3 (%4-%5); ▶ — идёт и сейчас")
-                        .arg(FromCp1251(history.game), QString::number(history.pairs.size()),
-                             QString::number(history.turns.size()),
+  // A text counts one number by its forms, so the wars and the turns are each counted apart.
+  const int war_count = static_cast<int>(history.pairs.size());
+  const int turn_count = static_cast<int>(history.turns.size());
+  const QString wars = tr("%n война", nullptr, war_count);
+  const QString turns = tr("%n известный ход", nullptr, turn_count);
+  caption_->setText(tr("%1: %2, %3 (%4-%5); ▶ — идёт и сейчас")
+                        .arg(FromCp1251(history.game), wars, turns,
                              QString::number(history.turns.front()),
                              QString::number(history.turns.back())));
 }

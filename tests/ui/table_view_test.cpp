@@ -438,6 +438,55 @@ class TableViewTest : public QObject {
     QCOMPARE(known_column.size(), 1);
     QVERIFY2(unknown_column.size() > 1, "the hatching");
   }
+
+  void HistoryCountsTakeTheRussianFormOfTheirNumber() {
+    // n known turns 1..n, n pairs at war over all of them, n report lines on turn 1.
+    const struct {
+      int n;
+      const char8_t* caption;
+      const char8_t* weight;
+      const char8_t* period;
+    } cases[] = {
+        {1, u8"Polaris: 1 война, 1 известный ход (1-1); ▶ — идёт и сейчас",
+         u8"ход 1: 1 строка отчёта", u8"ход 1"},
+        {2, u8"Polaris: 2 войны, 2 известных хода (1-2); ▶ — идёт и сейчас",
+         u8"ход 1: 2 строки отчёта", u8"ходы 1-2 (2 сохранённых хода)"},
+        {4, u8"Polaris: 4 войны, 4 известных хода (1-4); ▶ — идёт и сейчас",
+         u8"ход 1: 4 строки отчёта", u8"ходы 1-4 (4 сохранённых хода)"},
+        {5, u8"Polaris: 5 войн, 5 известных ходов (1-5); ▶ — идёт и сейчас",
+         u8"ход 1: 5 строк отчёта", u8"ходы 1-5 (5 сохранённых ходов)"},
+        {11, u8"Polaris: 11 войн, 11 известных ходов (1-11); ▶ — идёт и сейчас",
+         u8"ход 1: 11 строк отчёта", u8"ходы 1-11 (11 сохранённых ходов)"},
+        {14, u8"Polaris: 14 войн, 14 известных ходов (1-14); ▶ — идёт и сейчас",
+         u8"ход 1: 14 строк отчёта", u8"ходы 1-14 (14 сохранённых ходов)"},
+        {21, u8"Polaris: 21 война, 21 известный ход (1-21); ▶ — идёт и сейчас",
+         u8"ход 1: 21 строка отчёта", u8"ходы 1-21 (21 сохранённый ход)"},
+        {22, u8"Polaris: 22 войны, 22 известных хода (1-22); ▶ — идёт и сейчас",
+         u8"ход 1: 22 строки отчёта", u8"ходы 1-22 (22 сохранённых хода)"},
+        {111, u8"Polaris: 111 войн, 111 известных ходов (1-111); ▶ — идёт и сейчас",
+         u8"ход 1: 111 строк отчёта", u8"ходы 1-111 (111 сохранённых ходов)"},
+    };
+    for (const auto& c : cases) {
+      GameHistory history;
+      history.game = "Polaris";
+      for (int turn = 1; turn <= c.n; ++turn) history.turns.push_back(turn);
+      for (int pair = 0; pair < c.n; ++pair)
+        history.pairs.push_back({"Alpha", "Beta" + std::to_string(pair), {{1, c.n, c.n, true}}});
+      std::vector<std::vector<TurnIntensity>> weights(history.pairs.size());
+      weights[0] = {{1, c.n}};
+      HistoryPage page;
+      page.ShowHistory(history, weights);
+      HistoryTimeline& timeline = *page.Timeline();
+      timeline.resize(timeline.sizeHint().expandedTo(timeline.minimumSize()));
+      const QPoint at(int(timeline.TurnLeft(1) + timeline.TurnWidth() / 2),
+                      HistoryTimeline::kHeaderHeight + HistoryTimeline::kRowHeight / 2);
+      const QString expected =
+          QStringList{timeline.RowCaption(0), U(c.weight), U(c.period) + U(u8", идёт и сейчас")}
+              .join(QLatin1Char('\n'));
+      QCOMPARE(timeline.ToolTipAt(at), expected);
+      QCOMPARE(page.findChild<QLabel*>()->text(), U(c.caption));
+    }
+  }
 };
 
 QTEST_MAIN(TableViewTest)

@@ -38,6 +38,20 @@ be written; else $XDG_DATA_HOME/tumult1/ (~/.local/share/tumult1/).</translation
         <source>ход %1: отчёт хода не записан в журнал</source>
         <translation>turn %1: the turn&apos;s report is not in the log</translation>
     </message>
+    <message numerus="yes">
+        <source>ходы %1-%2 (%n сохранённый ход)</source>
+        <translation>
+            <numerusform>turns %1-%2 (%n saved turn)</numerusform>
+            <numerusform>turns %1-%2 (%n saved turns)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>ход %1: %n строка отчёта</source>
+        <translation>
+            <numerusform>turn %1: %n report line</numerusform>
+            <numerusform>turn %1: %n report lines</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>HoverTexts</name>
@@ -258,12 +272,26 @@ fired on by: %3</translation>
         <translation>No saved turns of this game</translation>
     </message>
     <message>
-        <source>%1: войн %2, известных ходов %3 (%4-%5); ▶ — идёт и сейчас</source>
-        <translation>%1: %2 wars, %3 known turns (%4-%5); ▶ still going on</translation>
-    </message>
-    <message>
         <source>Загрузка…</source>
         <translation>Loading…</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n война</source>
+        <translation>
+            <numerusform>%n war</numerusform>
+            <numerusform>%n wars</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n известный ход</source>
+        <translation>
+            <numerusform>%n known turn</numerusform>
+            <numerusform>%n known turns</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: %2, %3 (%4-%5); ▶ — идёт и сейчас</source>
+        <translation>%1: %2, %3 (%4-%5); ▶ still going on</translation>
     </message>
 </context>
 <context>
