@@ -19,23 +19,12 @@
 #include "core/picture/war_picture_svg.h"
 #include "core/strength/strength_output.h"
 #include "tests/core/game_turn_fixture.h"
+#include "tests/core/nebula_picture_fixture.h"
 #include "tests/core/strength_values_fixture.h"
 
 using namespace tumult;
 
 namespace {
-
-const std::string kOrki = Utf8ToCp1251("Орки");
-
-// Turn 8 against turn 7: Vega and Orki fire on each other (Vega's arrow going on), Lyra on
-// itself (new), Deneb fired on Vega in turn 7 and no longer; Zeta is out of the game.
-WarPicture Picture(const BlocReading* blocs = nullptr) {
-  const GameTurn previous =
-      MakeTurn(7, {"Deneb", "Vega", kOrki}, {{"Vega", kOrki}, {"Deneb", "Vega"}});
-  const GameTurn current = MakeTurn(8, {"Deneb", "Lyra", "Vega", "Zeta_RIP", kOrki},
-                                    {{"Vega", kOrki}, {kOrki, "Vega"}, {"Lyra", "Lyra"}});
-  return BuildWarPicture("Nebula", current, &previous, blocs);
-}
 
 WarExportExtras Extras(const GameHistory& history, const BlocReading* blocs) {
   WarExportExtras extras;
@@ -74,7 +63,7 @@ TEST(WarExportJsonTest, TellsTheTableItsWarsAndWhatIsKnownOfThem) {
   blocs.turns = {4, 8};
   blocs.blocs = {{{"Vega", "Lyra"}, {kOrki}}};
   const nlohmann::json doc =
-      nlohmann::json::parse(WarExportJson(Picture(), Extras(history, &blocs)));
+      nlohmann::json::parse(WarExportJson(NebulaPicture(), Extras(history, &blocs)));
   EXPECT_EQ(doc["schema"], 1);
   EXPECT_EQ(doc["game"], "Nebula");
   EXPECT_EQ(doc["turn"], 8);
@@ -111,8 +100,9 @@ TEST(WarExportJsonTest, TellsTheTableItsWarsAndWhatIsKnownOfThem) {
             nlohmann::json::parse(R"([{"races": ["Vega", "Lyra"], "enemies": ["Орки"]}])"));
   EXPECT_EQ(doc["truncated"], false);
   blocs.truncated = true;
-  EXPECT_EQ(nlohmann::json::parse(WarExportJson(Picture(), Extras(history, &blocs)))["truncated"],
-            true);
+  EXPECT_EQ(
+      nlohmann::json::parse(WarExportJson(NebulaPicture(), Extras(history, &blocs)))["truncated"],
+      true);
 }
 
 // The races' figures under "strength", every race as `strength --json` gives them: numbers,
@@ -126,7 +116,7 @@ TEST(WarExportJsonTest, TellsTheStrengthAsTheStrengthCommandDoes) {
   strength.races.push_back({kOrki, {RosterAt(8, {Number(2), std::nullopt}, true)}});
   WarExportExtras extras;
   extras.strength = &strength;
-  const nlohmann::json doc = nlohmann::json::parse(WarExportJson(Picture(), extras));
+  const nlohmann::json doc = nlohmann::json::parse(WarExportJson(NebulaPicture(), extras));
   EXPECT_EQ(doc["schema"], 1);
   std::vector<const RaceStrength*> every;
   for (const RaceStrength& race : strength.races) every.push_back(&race);
@@ -135,11 +125,11 @@ TEST(WarExportJsonTest, TellsTheStrengthAsTheStrengthCommandDoes) {
             nlohmann::json::parse(R"({"Tech": 1.5, "Planets": "n/a"})"));
   EXPECT_EQ(doc["strength"]["races"][1]["name"], "Орки");
   EXPECT_EQ(doc["strength"]["races"][1]["turns"][0]["dead"], true);
-  EXPECT_FALSE(nlohmann::json::parse(WarExportJson(Picture(), {})).contains("strength"));
+  EXPECT_FALSE(nlohmann::json::parse(WarExportJson(NebulaPicture(), {})).contains("strength"));
 }
 
 TEST(WarExportJsonTest, NothingKnownBesideTheTable) {
-  const nlohmann::json doc = nlohmann::json::parse(WarExportJson(Picture(), {}));
+  const nlohmann::json doc = nlohmann::json::parse(WarExportJson(NebulaPicture(), {}));
   EXPECT_TRUE(doc["history"].empty());
   EXPECT_FALSE(doc.contains("blocs")) << "no blocs inferred is not \"no blocs\"";
   for (const auto& war : doc["wars"]) EXPECT_TRUE(war["sources"].empty());
@@ -183,7 +173,7 @@ TEST(WarExportHtmlTest, OnePageWithEverythingInside) {
   BlocReading blocs;
   blocs.turns = {4, 8};
   blocs.blocs = {{{"Vega", "Lyra"}, {kOrki}}};
-  const WarPicture picture = Picture();
+  const WarPicture picture = NebulaPicture();
   const std::string page =
       WarExportHtml(picture, LayOutWarPicture(picture), Extras(history, &blocs));
   EXPECT_FALSE(std::regex_search(page, std::regex(R"((src|href)\s*=\s*"(?!data:|#))")))
@@ -227,7 +217,7 @@ TEST(WarExportHtmlTest, ChartsEachNumericFigureAndTablesTheLastTurn) {
                              RosterAt(8, {Number(2), Number(0), Word("-")}, true)}});
   strength.races.push_back({"Lyra", {RosterAt(8, {Number(1), Number(3)})}});
   strength.races.push_back({"Deneb", {RosterAt(7, {Number(3), Number(9)})}});
-  const WarPicture picture = Picture();
+  const WarPicture picture = NebulaPicture();
   WarExportExtras extras;
   extras.strength = &strength;
   const std::string page = WarExportHtml(picture, LayOutWarPicture(picture), extras);
@@ -268,7 +258,7 @@ TEST(WarExportHtmlTest, TellsWhoIsWinningEachWar) {
       {"Vega", kOrki, 5, {{"Planets", 6, 4, 5, 7}, {"Tech", 1.25, 1.5, 2, 2}}, true},
       {"Lyra", "Vega", 8, {{"Planets", 3, 3, 6, 6}}, false},
       {"Deneb", "Lyra", 8, {}, false}};
-  const WarPicture picture = Picture();
+  const WarPicture picture = NebulaPicture();
   WarExportExtras extras;
   extras.standings = &standings;
   const std::string page = WarExportHtml(picture, LayOutWarPicture(picture), extras);
@@ -346,7 +336,7 @@ TEST(WarPictureBlocsTest, SvgAndDotNameEveryBlocOfARace) {
   BlocReading blocs;
   blocs.turns = {4, 8};
   blocs.blocs = {{{"Vega", "Lyra"}, {kOrki}}, {{"Deneb", "Vega"}, {"Zeta"}}};
-  const WarPicture picture = Picture(&blocs);
+  const WarPicture picture = NebulaPicture(&blocs);
   const std::string svg = WarPictureSvg(picture, LayOutWarPicture(picture));
   EXPECT_NE(svg.find("data-race=\"Vega\" data-blocs=\"1 2\">"), std::string::npos);
   EXPECT_NE(svg.find("data-race=\"Lyra\" data-blocs=\"1\">"), std::string::npos);
@@ -366,7 +356,7 @@ TEST(WarPictureBlocsTest, SvgAndDotNameEveryBlocOfARace) {
   EXPECT_NE(dot.find("\"Deneb\" [class=\"race bloc2\""), std::string::npos);
   EXPECT_NE(dot.find("  \"Орки\";\n"), std::string::npos);
   EXPECT_NE(dot.find("turn 8\\nblocs inferred from turns 4-8\""), std::string::npos);
-  EXPECT_EQ(WarPictureDot(Picture()).find("bloc"), std::string::npos);
+  EXPECT_EQ(WarPictureDot(NebulaPicture()).find("bloc"), std::string::npos);
 }
 
 // Of 11 blocs of the table (a twelfth, of one race of it, is no bloc of the table), the
@@ -390,7 +380,7 @@ TEST(WarPictureBlocsTest, ColoursTheFirstTenAndCountsTheRest) {
   const GameHistory history = History();
   for (const bool truncated : {false, true}) {
     blocs.truncated = truncated;
-    const WarPicture picture = Picture(&blocs);
+    const WarPicture picture = NebulaPicture(&blocs);
     EXPECT_EQ(picture.blocs.size(), 10u) << truncated;
     EXPECT_EQ(picture.blocs.front(), (std::vector<int>{0, 1})) << "the first bloc of the table";
     EXPECT_EQ(picture.more_blocs, 1u) << truncated;
@@ -416,7 +406,7 @@ TEST(WarPictureBlocsTest, ColoursTheFirstTenAndCountsTheRest) {
   }
   blocs.blocs.resize(11);
   blocs.truncated = false;
-  const WarPicture ten = Picture(&blocs);
+  const WarPicture ten = NebulaPicture(&blocs);
   EXPECT_EQ(ten.more_blocs, 0u);
   EXPECT_EQ(WarPictureSvg(ten, LayOutWarPicture(ten)).find("more bloc"), std::string::npos);
   EXPECT_EQ(WarPictureDot(ten).find("more bloc"), std::string::npos);

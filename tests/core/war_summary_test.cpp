@@ -11,22 +11,11 @@
 #include "core/export/war_summary.h"
 #include "core/picture/war_layout.h"
 #include "tests/core/game_turn_fixture.h"
+#include "tests/core/nebula_picture_fixture.h"
 
 using namespace tumult;
 
 namespace {
-
-const std::string kOrki = Utf8ToCp1251("Орки");
-
-// Turn 8 against turn 7: Vega and Orki fire on each other (Vega's arrow going on), Lyra on
-// itself (new), Deneb fired on Vega in turn 7 and no longer; Zeta is out of the game.
-WarPicture Picture(const BlocReading* blocs = nullptr) {
-  const GameTurn previous =
-      MakeTurn(7, {"Deneb", "Vega", kOrki}, {{"Vega", kOrki}, {"Deneb", "Vega"}});
-  const GameTurn current = MakeTurn(8, {"Deneb", "Lyra", "Vega", "Zeta_RIP", kOrki},
-                                    {{"Vega", kOrki}, {kOrki, "Vega"}, {"Lyra", "Lyra"}});
-  return BuildWarPicture("Nebula", current, &previous, blocs);
-}
 
 // races named prefix + number, each firing on the next: every war new against a turn without
 // fire.
@@ -60,7 +49,7 @@ TEST(WarSummaryTest, NamesTheTurnsChangesBlocsAndTargets) {
   BlocReading blocs;
   blocs.turns = {4, 8};
   blocs.blocs = {{{"Vega", "Lyra"}, {kOrki}}};
-  const WarSummary summary = SummariseWars(Picture(&blocs));
+  const WarSummary summary = SummariseWars(NebulaPicture(&blocs));
   EXPECT_EQ(summary.turn, 8);
   EXPECT_EQ(summary.previous_turn, 7);
   ASSERT_EQ(summary.began.size(), 1u) << "the mutual war goes on: one arrow of it did before";
@@ -74,7 +63,7 @@ TEST(WarSummaryTest, NamesTheTurnsChangesBlocsAndTargets) {
   EXPECT_EQ(summary.most_fired_on[0].race, "Vega") << "table order among equals";
   EXPECT_EQ(summary.most_fired_on[1].race, "Орки");
   EXPECT_EQ(summary.most_fired_on[1].shooters, 1u);
-  EXPECT_FALSE(SummariseWars(Picture()).blocs_known) << "no reading, no blocs told";
+  EXPECT_FALSE(SummariseWars(NebulaPicture()).blocs_known) << "no reading, no blocs told";
 }
 
 TEST(WarSummaryTest, ListsTheFirstWarsAndCountsTheRest) {
@@ -89,7 +78,7 @@ TEST(WarSummaryHtmlTest, OpensThePageWithTheSummaryAndLinksToEverySection) {
   BlocReading blocs;
   blocs.turns = {4, 8};
   blocs.blocs = {{{"Vega", "Lyra"}, {kOrki}}};
-  const WarPicture picture = Picture(&blocs);
+  const WarPicture picture = NebulaPicture(&blocs);
   GameHistory history;
   WarExportExtras extras;
   extras.history = &history;
@@ -138,7 +127,7 @@ TEST(WarExportMarkdownTest, WritesTheSummaryForChats) {
   BlocReading blocs;
   blocs.turns = {4, 8};
   blocs.blocs = {{{"Vega", "Lyra"}, {kOrki}}};
-  EXPECT_EQ(WarExportMarkdown(SummariseWars(Picture(&blocs))),
+  EXPECT_EQ(WarExportMarkdown(SummariseWars(NebulaPicture(&blocs))),
             "# War: Nebula, turn 8\n\n"
             "Turn 8 of Nebula, compared with turn 7.\n\n"
             "## New wars: 1\n\n- Lyra → Lyra\n\n"
