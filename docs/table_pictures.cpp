@@ -7,6 +7,7 @@
 //     light: OUT_FOLDER/table-light.png and OUT_FOLDER/history-weights.png
 //     dark:  OUT_FOLDER/table-dark.png, the application under a dark palette with Fusion
 
+#include "tests/ui/dark_palette.h"
 #include "ui/history_page.h"
 #include "ui/main_window.h"
 #include "ui/qt_translations.h"
@@ -28,25 +29,6 @@
 using namespace tumult;
 
 namespace {
-
-QPalette DarkPalette() {
-  QPalette dark;
-  dark.setColor(QPalette::Window, QColor(45, 45, 48));
-  dark.setColor(QPalette::WindowText, QColor(230, 230, 230));
-  dark.setColor(QPalette::Base, QColor(30, 30, 32));
-  dark.setColor(QPalette::AlternateBase, QColor(50, 50, 54));
-  dark.setColor(QPalette::Text, QColor(235, 235, 235));
-  dark.setColor(QPalette::Button, QColor(55, 55, 58));
-  dark.setColor(QPalette::ButtonText, QColor(230, 230, 230));
-  dark.setColor(QPalette::Highlight, QColor(42, 130, 218));
-  dark.setColor(QPalette::HighlightedText, Qt::white);
-  dark.setColor(QPalette::ToolTipBase, QColor(60, 60, 60));
-  dark.setColor(QPalette::ToolTipText, Qt::white);
-  for (const QPalette::ColorRole role :
-       {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
-    dark.setColor(QPalette::Disabled, role, QColor(130, 130, 130));
-  return dark;
-}
 
 bool SaveFrame(const QWidget& window, const QString& path) {
   QTest::qWait(300);

@@ -8,6 +8,7 @@
 #include "core/game/war_history_intensity.h"
 #include "lib/cp1251.h"
 #include "lib/files.h"
+#include "tests/ui/dark_palette.h"
 #include "tests/ui/game_fixture.h"
 #include "tests/ui/window_fixture.h"
 #include "ui/history_page.h"
@@ -103,22 +104,6 @@ int MarkColumn(QPlainTextEdit* view, int column) {
     if (row[i] != QLatin1Char(' ') && (i == 0 || row[i - 1] == QLatin1Char(' ')))
       if (++word == column + 3) return i;
   return -1;
-}
-
-QPalette DarkPalette() {
-  QPalette dark;
-  dark.setColor(QPalette::Window, QColor(45, 45, 48));
-  dark.setColor(QPalette::WindowText, QColor(230, 230, 230));
-  dark.setColor(QPalette::Base, QColor(30, 30, 32));
-  dark.setColor(QPalette::AlternateBase, QColor(50, 50, 54));
-  dark.setColor(QPalette::Text, QColor(235, 235, 235));
-  dark.setColor(QPalette::Button, QColor(55, 55, 58));
-  dark.setColor(QPalette::ButtonText, QColor(230, 230, 230));
-  dark.setColor(QPalette::Highlight, QColor(42, 130, 218));
-  dark.setColor(QPalette::HighlightedText, Qt::white);
-  dark.setColor(QPalette::ToolTipBase, QColor(60, 60, 60));
-  dark.setColor(QPalette::ToolTipText, Qt::white);
-  return dark;
 }
 
 // The application under palette while it lives, then as before.
