@@ -10,11 +10,17 @@
 #include "lib/line_list.h"
 #include "ui/main_window.h"
 
+#include <QApplication>
 #include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QFile>
 #include <QListView>
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QTemporaryDir>
+#include <QTest>
+#include <QUrl>
 
 #include <deque>
 #include <functional>
@@ -111,6 +117,26 @@ class Window {
 
 inline void CopySample(const std::string& from, const std::string& to) {
   WriteFileWhole(to, ReadFileBytes(from));
+}
+
+// Drags paths over the window and drops them there, as a file manager would, and lets the
+// window run them.
+inline void Drop(TForm1& form, const std::vector<std::string>& paths) {
+  QList<QUrl> urls;
+  for (const std::string& path : paths)
+    urls << QUrl::fromLocalFile(QFile::decodeName(QByteArray::fromStdString(path)));
+  QMimeData data;
+  data.setUrls(urls);
+  const QPoint at = form.rect().center();
+  QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(&form, &enter);
+  QVERIFY2(enter.isAccepted(), "the window takes the drag");
+  QDropEvent drop(QPointF(at), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(&form, &drop);
+  QVERIFY2(drop.isAccepted(), "the window takes the drop");
+  // The window runs what was dropped once the drop is over.
+  QCoreApplication::processEvents();
+  QVERIFY(!form.CommandRunning());
 }
 
 }  // namespace tumult

@@ -52,26 +52,6 @@ std::string OrionTable(const Home& home, int turn) {
   return GameFolderPath(home.Folder(), "Orion") + TableFileName("Orion", turn);
 }
 
-// Drags paths over the window and drops them there, as a file manager would, and lets the
-// window run them.
-void Drop(TForm1& form, const std::vector<std::string>& paths) {
-  QList<QUrl> urls;
-  for (const std::string& path : paths)
-    urls << QUrl::fromLocalFile(QFile::decodeName(QByteArray::fromStdString(path)));
-  QMimeData data;
-  data.setUrls(urls);
-  const QPoint at = form.rect().center();
-  QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-  QApplication::sendEvent(&form, &enter);
-  QVERIFY2(enter.isAccepted(), "the window takes the drag");
-  QDropEvent drop(QPointF(at), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-  QApplication::sendEvent(&form, &drop);
-  QVERIFY2(drop.isAccepted(), "the window takes the drop");
-  // The window runs what was dropped once the drop is over.
-  QCoreApplication::processEvents();
-  QVERIFY(!form.CommandRunning());
-}
-
 QString Notice(Window& window) { return window.Get<QLabel>("Notice")->text(); }
 
 }  // namespace

@@ -265,20 +265,6 @@ class Sweep {
   int graph_tooltips_ = 0;
 };
 
-void Drop(TForm1& form, const std::vector<std::string>& paths) {
-  QList<QUrl> urls;
-  for (const std::string& path : paths)
-    urls << QUrl::fromLocalFile(QFile::decodeName(QByteArray::fromStdString(path)));
-  QMimeData data;
-  data.setUrls(urls);
-  const QPoint at = form.rect().center();
-  QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-  QApplication::sendEvent(&form, &enter);
-  QDropEvent drop(QPointF(at), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-  QApplication::sendEvent(&form, &drop);
-  QCoreApplication::processEvents();
-}
-
 // The merge samples in the program folder's merge folder: three reports of Cygnus turn 5 and one
 // of turn 4, which a merge passes over.
 void PutMergeFolder(const Home& home) {
