@@ -571,11 +571,7 @@ class MainWindowTest : public QObject {
 
   void RosterPastTheLimitIsRefusedWithTheCommandLinesMessage() {
     Home home;
-    ReportShape report;
-    report.game = "Huge";
-    report.turn = 3;
-    for (std::size_t i = 0; i <= kMaxRaces; ++i) report.races.push_back("R" + std::to_string(i));
-    WriteFileWhole(home / "huge.rep", ReportBytes(report));
+    WriteFileWhole(home / "huge.rep", RosterPastTheLimit());
     Window window({home / "huge.rep"});
     QTRY_VERIFY_WITH_TIMEOUT(window.Form().StartupDone(), 20000);
     QCOMPARE(window.Messages(), QStringList{QString::fromStdString(TooManyRacesMessage(10001))});

@@ -5,9 +5,11 @@
 // The main window under test: a program folder of its own, the open dialog answered and the
 // messages recorded.
 
+#include "core/scan/war_matrix.h"
 #include "lib/cp1251.h"
 #include "lib/files.h"
 #include "lib/line_list.h"
+#include "tests/support/report_fixture.h"
 #include "ui/main_window.h"
 
 #include <QApplication>
@@ -137,6 +139,15 @@ inline void Drop(TForm1& form, const std::vector<std::string>& paths) {
   // The window runs what was dropped once the drop is over.
   QCoreApplication::processEvents();
   QVERIFY(!form.CommandRunning());
+}
+
+// A report of game Huge, turn 3, whose roster holds one race more than a table can.
+inline std::string RosterPastTheLimit() {
+  ReportShape report;
+  report.game = "Huge";
+  report.turn = 3;
+  for (std::size_t i = 0; i <= kMaxRaces; ++i) report.races.push_back("R" + std::to_string(i));
+  return ReportBytes(report);
 }
 
 }  // namespace tumult

@@ -8,7 +8,6 @@
 #include "core/import/import_summary.h"
 #include "core/messages.h"
 #include "core/run/turn_difference.h"
-#include "core/scan/war_matrix.h"
 #include "lib/cp1251.h"
 #include "lib/files.h"
 #include "tests/support/report_fixture.h"
@@ -392,11 +391,7 @@ class WindowLanguageTest : public QObject {
     {
       // A roster past the table's limit, given on the command line.
       Home home;
-      ReportShape report;
-      report.game = "Huge";
-      report.turn = 3;
-      for (std::size_t i = 0; i <= kMaxRaces; ++i) report.races.push_back("R" + std::to_string(i));
-      WriteFileWhole(home / "huge.rep", ReportBytes(report));
+      WriteFileWhole(home / "huge.rep", RosterPastTheLimit());
       Window window({home / "huge.rep"});
       QTRY_VERIFY_WITH_TIMEOUT(window.Form().StartupDone(), 20000);
       QVERIFY(!window.Messages().isEmpty());
