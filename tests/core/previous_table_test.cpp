@@ -22,6 +22,17 @@ std::string TableFile(const std::string& game, int turn, const std::string& firs
   return FileText(WarTableLines(table));
 }
 
+// Reads candidate k from candidates, noting k in read_indexes; false past the last.
+ReadCandidate ReadFrom(const std::vector<std::vector<std::string>>& candidates,
+                       std::vector<std::size_t>& read_indexes) {
+  return [&candidates, &read_indexes](std::size_t k, LineList& document) {
+    if (k >= candidates.size()) return false;
+    read_indexes.push_back(k);
+    document = ToLineList(candidates[k]);
+    return true;
+  };
+}
+
 // The first race of the previous table found beside chosen, or "" when none is found.
 std::string FoundFirstRace(const ScratchFolder& folder, const std::string& chosen) {
   LineList document;
@@ -93,12 +104,7 @@ TEST(FindPreviousTurnTableTest, GivesTheHeaderAndLeavesTheBodyOfWhatItFound) {
       WarTableLines({"X", 4, {{"Late", "--"}, {"Zeta", "--"}}}),
   };
   std::vector<std::size_t> read_indexes;
-  const ReadCandidate read = [&](std::size_t k, LineList& document) {
-    if (k >= candidates.size()) return false;
-    read_indexes.push_back(k);
-    document = ToLineList(candidates[k]);
-    return true;
-  };
+  const ReadCandidate read = ReadFrom(candidates, read_indexes);
   TableHeader header;
   header.game = "X";
   header.turn = 5;
@@ -129,12 +135,7 @@ TEST(FindPreviousTurnTableTest, OverAGapReadsAllAndLeavesTheBodyOfTheNewest) {
       WarTableLines({"X", 4, {{"Late", "--"}, {"Zeta", "--"}}}),
   };
   std::vector<std::size_t> read_indexes;
-  const ReadCandidate read = [&](std::size_t k, LineList& document) {
-    if (k >= candidates.size()) return false;
-    read_indexes.push_back(k);
-    document = ToLineList(candidates[k]);
-    return true;
-  };
+  const ReadCandidate read = ReadFrom(candidates, read_indexes);
   TableHeader header;
   header.game = "X";
   header.turn = 10;
