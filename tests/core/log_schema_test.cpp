@@ -47,6 +47,14 @@ constexpr char kOldRecords[] = R"sql(
   INSERT INTO evidence_lines VALUES (1, 7, ' Vega fires on Lyra'), (1, 9, ' again');
   INSERT INTO evidence_lines VALUES (2, 12, ' Ящеры Lyra DAMAGED');)sql";
 
+// The table of files' identities that version 2 added, as an earlier version left it: old.rep's.
+constexpr char kReportFiles[] = R"sql(
+  CREATE TABLE report_files (device INTEGER NOT NULL, inode INTEGER NOT NULL,
+    size INTEGER NOT NULL, modified_ns INTEGER NOT NULL, changed_ns INTEGER NOT NULL,
+    sha256 TEXT NOT NULL, PRIMARY KEY (device, inode)) WITHOUT ROWID;
+  INSERT INTO report_files VALUES (64769, 1234567, 2097152, 1766131200000000001,
+    1766131200000000002, 'cc');)sql";
+
 // The identity of old.rep, which a log of version 2 or later keeps.
 const FileIdentity kOldFile{64769, 1234567, 2 << 20, 1766131200'000000001, 1766131200'000000002};
 
@@ -62,22 +70,12 @@ const EarlierLog kEarlierLogs[] = {
     {"version 1, as the first release of the log left it (no write-ahead file yet)", 1,
      std::string(kFirstSchema) + kOldRecords + "PRAGMA user_version = 1;", std::nullopt},
     {"version 2: report_files added, the log in write-ahead mode", 2,
-     std::string("PRAGMA journal_mode = WAL;") + kFirstSchema + R"sql(
-       CREATE TABLE report_files (device INTEGER NOT NULL, inode INTEGER NOT NULL,
-         size INTEGER NOT NULL, modified_ns INTEGER NOT NULL, changed_ns INTEGER NOT NULL,
-         sha256 TEXT NOT NULL, PRIMARY KEY (device, inode)) WITHOUT ROWID;
-       INSERT INTO report_files VALUES (64769, 1234567, 2097152, 1766131200000000001,
-         1766131200000000002, 'cc');)sql" +
-         kOldRecords + "PRAGMA user_version = 2;",
+     std::string("PRAGMA journal_mode = WAL;") + kFirstSchema + kReportFiles + kOldRecords +
+         "PRAGMA user_version = 2;",
      "cc"},
     {"version 3: reports.fire_sha256 added", 3,
-     std::string("PRAGMA journal_mode = WAL;") + kFirstSchema + R"sql(
-       CREATE TABLE report_files (device INTEGER NOT NULL, inode INTEGER NOT NULL,
-         size INTEGER NOT NULL, modified_ns INTEGER NOT NULL, changed_ns INTEGER NOT NULL,
-         sha256 TEXT NOT NULL, PRIMARY KEY (device, inode)) WITHOUT ROWID;
-       INSERT INTO report_files VALUES (64769, 1234567, 2097152, 1766131200000000001,
-         1766131200000000002, 'cc');)sql" +
-         kOldRecords + "ALTER TABLE reports ADD COLUMN fire_sha256 TEXT; PRAGMA user_version = 3;",
+     std::string("PRAGMA journal_mode = WAL;") + kFirstSchema + kReportFiles + kOldRecords +
+         "ALTER TABLE reports ADD COLUMN fire_sha256 TEXT; PRAGMA user_version = 3;",
      "cc"},
 };
 static_assert(std::size(kEarlierLogs) == kBattleLogVersion - 1, "a row for every earlier version");
