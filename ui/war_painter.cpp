@@ -99,9 +99,12 @@ void PaintWarLayout(QPainter& painter, const WarLayout& layout, const QRectF& ar
   // A little more than the area: wide pens, heads and the glyphs' overhang reach past it.
   const QRectF reach = area.adjusted(-12, -12, 12, 12);
   for (const EdgeShape& edge : layout.edges) {
-    // A Bezier curve lies inside the box of its four points.
+    // A Bezier curve lies inside the box of its four points; a straight up or across line has a
+    // box of no width or height, which intersects nothing, so the box takes the pen's width.
+    const double pen = edge.style.width / 2 + 1;
     const QRectF box = QPolygonF({At(edge.from), At(edge.control1), At(edge.control2), At(edge.to)})
-                           .boundingRect();
+                           .boundingRect()
+                           .adjusted(-pen, -pen, pen, pen);
     if (!box.intersects(reach)) continue;
     if (stopped()) return;
     painter.setPen(PenOf(edge.style));

@@ -63,7 +63,8 @@ std::vector<CommandEntry> MakeCommandTable() {
       {"strength",
        {{"GAME", Completion::kGame}},
        {{"--race", "RACE",
-         TrLater("only RACE (any letter case, \"_RIP\" or not), and its whole series")},
+         TrLater("only RACE (any letter case, \"_RIP\" or not), and its whole series"),
+         Completion::kColumn},
         json},
        TrLater("every race's roster figures (Tech, Planets, ...) over the turns\n"
                "of GAME whose reports the battle log recorded: for each figure a\n"

@@ -8,6 +8,7 @@
 #include "app/cli/command_args.h"
 #include "app/cli/command_table.h"
 #include "app/cli/commands.h"
+#include "app/cli/no_saved_game.h"
 #include "app/cli/output.h"
 #include "app/cli/usage.h"
 #include "core/messages.h"
@@ -32,8 +33,8 @@ int RunStrengthCommand(const CliOptions& options, const std::vector<std::string>
   const std::optional<GameStrength> strength =
       ReadGameStrength(options.app_folder, Utf8ToCp1251(game));
   if (!strength) {
-    PrintError(FillIn(Tr("No report of game {1} in the battle log"), {game}));
-    return kExitNoDocument;
+    return NoSavedGame(options, game,
+                       FillIn(Tr("No report of game {1} in the battle log"), {game}));
   }
   std::vector<const RaceStrength*> races;
   if (race != split.values.end()) {

@@ -378,6 +378,14 @@ TEST_F(CommandsTest, NewerCommandsWithoutWhatTheyAskForSayWhat) {
        RunExplainCommand,
        {"orion", "2", "Vega", "Deneb"},
        "no game orion; did you mean Orion?"},
+      {"strength of a game in another letter case",
+       RunStrengthCommand,
+       {"orion"},
+       "no game orion; did you mean Orion?"},
+      {"strength of a game never logged",
+       RunStrengthCommand,
+       {"Lyra"},
+       "No report of game Lyra in the battle log"},
   };
   for (const auto& c : cases) {
     // An error is text on stderr with nothing on stdout, --json or not.

@@ -125,6 +125,7 @@ expect "tumult1-cli --app-dir $app explain Nova 10 Я" Ящеры
 expect "tumult1-cli --app-dir $app explain Nova 10 Vega " Mira_RIP Vega Ящеры
 expect "tumult1-cli --app-dir $app explain Nova 9 "
 expect "tumult1-cli --app-dir $app news Nova --against " Mira Vega Ящеры
+expect "tumult1-cli --app-dir $app strength Nova --race " Mira Vega Ящеры
 expect "tumult1-cli --app-dir $app news --against V Nova" Nova
 expect "tumult1-cli --app-dir $app news Nova --turn 2 --against "
 expect "tumult1-cli --app-dir $app news Nova --turn 10 --against M" Mira

@@ -90,10 +90,13 @@ cli --lang ru --app-dir "$app" news Sirius --turn 4
 expect_eq "$(grep -c ', война с хода ' "$work/stdout")" 3 "news of turn 4: a line a war"
 
 # Nothing to show: no report of that game in the log, no such race; usage errors.
+cli --app-dir "$app" strength Orion
+expect_rc 1 "strength Orion"
+expect_message "No report of game Orion in the battle log" "strength of another game"
+[ ! -s "$work/stdout" ] || fail "strength Orion: something on stdout"
 cli --app-dir "$app" strength sirius
 expect_rc 1 "strength sirius"
-expect_message "No report of game sirius in the battle log" "strength of another game"
-[ ! -s "$work/stdout" ] || fail "strength sirius: something on stdout"
+expect_message "no game sirius; did you mean Sirius?" "strength in another letter case"
 cli --app-dir "$app" strength Sirius --race Nobody
 expect_rc 1 "strength --race Nobody"
 expect_message "No race Nobody" "strength of no such race"

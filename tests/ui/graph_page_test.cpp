@@ -99,6 +99,24 @@ class GraphPageTest : public QObject {
     for (const auto& c : cases) QCOMPARE(RaceTip(picture, c.race), QString::fromUtf8(c.tip));
   }
 
+  // A line straight up or straight across is drawn like any other (its box has no width).
+  void StraightLinesAreDrawn() {
+    WarLayout layout;
+    layout.width = 100;
+    layout.height = 100;
+    const auto line = [](Point from, Point to) {
+      EdgeShape edge;
+      edge.from = edge.control1 = from;
+      edge.control2 = edge.to = to;
+      edge.style = {"#000000", 2, false};
+      return edge;
+    };
+    layout.edges = {line({30, 10}, {30, 90}), line({10, 60}, {90, 60})};
+    const QImage image = DrawnWhole(layout, 1, QRect(0, 0, 100, 100));
+    QCOMPARE(image.pixelColor(30, 30), QColor(Qt::black));
+    QCOMPARE(image.pixelColor(70, 60), QColor(Qt::black));
+  }
+
   // Fitted, the whole picture with its legend stands in the page, shrunk in a small window and
   // grown in a large one; no scroll bar is needed.
   void FittedPictureFitsThePageAndGrowsWithIt() {
