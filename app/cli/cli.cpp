@@ -35,8 +35,11 @@ namespace {
 std::string GivenLanguage(const std::vector<std::string>& args, const std::string& fallback) {
   for (std::size_t i = 0; i < args.size() && IsOption(args[i]); ++i) {
     if (args[i] == "--lang") return i + 1 < args.size() ? args[i + 1] : fallback;
+    // An option's value is passed over; the option itself is looked up once.
     for (const CommandOption& option : ProgramOptions()) {
-      if (option.name == args[i] && !option.value.empty()) ++i;
+      if (option.name != args[i]) continue;
+      if (!option.value.empty()) ++i;
+      break;
     }
   }
   return fallback;
