@@ -133,6 +133,9 @@ StrengthChart LayOutStrengthChart(const GameStrength& strength, std::size_t figu
         any_turn ? std::max(chart.last_turn, race.turns.back().turn) : race.turns.back().turn;
     any_turn = true;
   }
+  // In 64 bits: a turn near the largest 32-bit number less the span stays in range.
+  chart.first_turn = static_cast<std::int32_t>(
+      std::max<std::int64_t>(chart.first_turn, std::int64_t{chart.last_turn} - kChartTurns + 1));
   const std::size_t span = static_cast<std::size_t>(chart.last_turn - chart.first_turn + 1);
 
   // Each race's numbers, then the measure of them.

@@ -111,6 +111,24 @@ TEST(StrengthChartTest, DrawsEachMeasureWithGapsWhereNoNumberIs) {
   }
 }
 
+// Turns far apart (hostile or corrupt reports) give a chart of its last kChartTurns turns, not
+// arrays the size of the distance between them.
+TEST(StrengthChartTest, SpansAtMostItsLastTurns) {
+  GameStrength game;
+  game.figures = {"Planets"};
+  const std::int32_t last = std::numeric_limits<std::int32_t>::max();
+  game.races.push_back(
+      {"Vega",
+       {RosterAt(0, {Number(1)}), RosterAt(last - 1, {Number(2)}), RosterAt(last, {Number(3)})}});
+  const StrengthChart chart =
+      LayOutStrengthChart(game, 0, StrengthMeasure::kAbsolute, nullptr, 800, 400);
+  EXPECT_EQ(chart.first_turn, last - kChartTurns + 1);
+  EXPECT_EQ(chart.last_turn, last);
+  ASSERT_EQ(chart.y_at.size(), 1u);
+  EXPECT_EQ(chart.y_at[0].size(), static_cast<std::size_t>(kChartTurns));
+  EXPECT_EQ(RunsOf(LineNamed(chart, "Vega")), (Runs{{{last - 1, 2}, {last, 3}}}));
+}
+
 TEST(StrengthChartTest, FindsTheLineUnderThePointerAndItsEnemiesThatTurn) {
   const GameStrength game = ThreeRaces();
   GameTurns turns;
