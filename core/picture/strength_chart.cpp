@@ -101,8 +101,10 @@ std::vector<std::size_t> NumericFigures(const GameStrength& strength) {
 }
 
 std::string ChartValueText(double value, StrengthMeasure measure) {
-  char buffer[64];
-  const double rounded = std::round(value * 100) / 100;
+  // Room for any double in full: up to 309 digits before the point, a sign, the point and two.
+  char buffer[std::numeric_limits<double>::max_exponent10 + 8];
+  // From 2^52 on a double is whole already, and value * 100 could overflow to infinity.
+  const double rounded = std::abs(value) >= 0x1p52 ? value : std::round(value * 100) / 100;
   const auto result = std::to_chars(buffer, buffer + sizeof buffer, rounded == 0 ? 0.0 : rounded,
                                     std::chars_format::fixed, 2);
   std::string text(buffer, result.ptr);

@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <charconv>
 #include <cmath>
+#include <limits>
 #include <set>
 #include <string>
 #include <vector>
@@ -195,6 +197,21 @@ TEST(StrengthChartTest, WritesValuesWithoutTrailingZeros) {
       {-0.001, StrengthMeasure::kAbsolute, "0"}, {2.5, StrengthMeasure::kChange, "+2.5"},
       {-3, StrengthMeasure::kChange, "-3"},      {33.333, StrengthMeasure::kShare, "33.33%"}};
   for (const Case& c : cases) EXPECT_EQ(ChartValueText(c.value, c.measure), c.text) << c.value;
+}
+
+// A roster figure of seventy digits and more is read as a number: its text is written whole
+// and reads back as the very value.
+TEST(StrengthChartTest, WritesHugeValuesInFull) {
+  EXPECT_EQ(ChartValueText(std::ldexp(1.0, 240), StrengthMeasure::kAbsolute),
+            "1766847064778384329583297500742918515827483896875618958121606201292619776")
+      << "2^240";
+  for (const double value : {1e70, -1e70, 3.5e150, std::numeric_limits<double>::max()}) {
+    const std::string text = ChartValueText(value, StrengthMeasure::kAbsolute);
+    double back = 0;
+    const auto read = std::from_chars(text.data(), text.data() + text.size(), back);
+    EXPECT_TRUE(read.ec == std::errc() && read.ptr == text.data() + text.size()) << text;
+    EXPECT_EQ(back, value) << text;
+  }
 }
 
 }  // namespace
