@@ -118,20 +118,23 @@ void HistoryTimeline::SetHistory(const GameHistory& history,
   for (std::size_t i = 0; i < measured; ++i)
     caption_width_ = std::max(caption_width_, metrics.horizontalAdvance(rows_[widest[i]]));
   caption_width_ += 12;
-  first_turn_ = known_.empty() ? 0
-                               : static_cast<std::int32_t>(std::max<std::int64_t>(
-                                     known_.front(), known_.back() - kTimelineTurns + 1));
+  first_turn_ = known_.empty()
+                    ? 0
+                    : static_cast<std::int32_t>(std::max<std::int64_t>(
+                          known_.front(), std::int64_t{known_.back()} - kTimelineTurns + 1));
   last_turn_ = known_.empty() ? 0 : known_.back();
   // Wide enough for a turn's number; an ongoing bar runs one column past the last turn.
   turn_width_ = std::max(20.0, metrics.horizontalAdvance(QString::number(last_turn_)) + 8);
-  const double turns = static_cast<double>(last_turn_ - first_turn_ + 2);
-  setFixedSize(static_cast<int>(std::ceil(caption_width_ + turns * turn_width_ + 8)),
+  // The turns are any the tables name: a span of billions is cut at the widest widget there is.
+  const double turns = static_cast<double>(last_turn_) - first_turn_ + 2;
+  setFixedSize(static_cast<int>(std::min<double>(
+                   QWIDGETSIZE_MAX, std::ceil(caption_width_ + turns * turn_width_ + 8))),
                kHeaderHeight + Rows() * kRowHeight + 4);
   update();
 }
 
-double HistoryTimeline::TurnLeft(std::int64_t turn) const {
-  return caption_width_ + static_cast<double>(turn - first_turn_) * turn_width_;
+double HistoryTimeline::TurnLeft(std::int32_t turn) const {
+  return caption_width_ + (static_cast<double>(turn) - first_turn_) * turn_width_;
 }
 
 void HistoryTimeline::SetHeaderTop(int top) {
@@ -149,13 +152,21 @@ void HistoryTimeline::paintEvent(QPaintEvent* event) {
   const QColor base = palette().color(QPalette::Base);
   const QColor text = palette().color(QPalette::Text);
   const QColor grid = Mix(base, text, 0.25);
+  // Only the turns in view: a game's turns may lie millions apart.
+  const auto turn_at = [this](int x) {
+    return std::int64_t{first_turn_} +
+           static_cast<std::int64_t>(std::floor((x - caption_width_) / turn_width_));
+  };
+  const std::int64_t shown_first = std::max<std::int64_t>(first_turn_, turn_at(area.left()));
+  const std::int64_t shown_last = std::min<std::int64_t>(last_turn_, turn_at(area.right()));
   // The known turns: tinted columns; the turns never saved: hatched ones.
   painter.setPen(Qt::NoPen);
   const QColor known_tint = Mix(base, palette().color(QPalette::Highlight), 0.1);
   const QBrush unknown_hatch(Mix(base, text, 0.2), Qt::BDiagPattern);
-  for (std::int64_t turn = first_turn_; turn <= last_turn_ && !known_.empty(); ++turn) {
+  for (std::int64_t at = shown_first; at <= shown_last && !known_.empty(); ++at) {
+    const auto turn = static_cast<std::int32_t>(at);
     const QRectF column(TurnLeft(turn), body_top, turn_width_, bottom - body_top);
-    if (Known(static_cast<std::int32_t>(turn)))
+    if (Known(turn))
       painter.fillRect(column, known_tint);
     else
       painter.fillRect(column, unknown_hatch);
@@ -163,7 +174,7 @@ void HistoryTimeline::paintEvent(QPaintEvent* event) {
   // Only the rows in view.
   const int first = std::max(0, static_cast<int>((area.top() - body_top) / kRowHeight));
   const int last = std::min(Rows() - 1, static_cast<int>((area.bottom() - body_top) / kRowHeight));
-  const double end = TurnLeft(std::int64_t{last_turn_} + 1) + turn_width_ * 0.9;
+  const double end = TurnLeft(last_turn_) + turn_width_ * 1.9;
   painter.setRenderHint(QPainter::Antialiasing);
   for (int row = first; row <= last; ++row) {
     const double top = body_top + row * kRowHeight;
@@ -199,9 +210,10 @@ void HistoryTimeline::paintEvent(QPaintEvent* event) {
     }
     for (std::size_t b = first_bar_[static_cast<std::size_t>(row)];
          b < first_bar_[static_cast<std::size_t>(row) + 1]; ++b)
-      for (std::int64_t turn = std::max<std::int64_t>(std::int64_t{bars_[b].from} + 1, first_turn_);
-           turn < bars_[b].to; ++turn) {
-        if (Known(static_cast<std::int32_t>(turn))) continue;
+      for (std::int64_t at = std::max<std::int64_t>(std::int64_t{bars_[b].from} + 1, shown_first);
+           at < bars_[b].to && at <= shown_last; ++at) {
+        const auto turn = static_cast<std::int32_t>(at);
+        if (Known(turn)) continue;
         const double left = TurnLeft(turn);
         const QRectF gap(left, top + 4, turn_width_, kRowHeight - 8);
         painter.fillRect(gap, base);
@@ -215,9 +227,10 @@ void HistoryTimeline::paintEvent(QPaintEvent* event) {
   painter.fillRect(QRectF(0, 0, width(), body_top), palette().color(QPalette::Base));
   double labels_end = 0;  // where the last number drawn ends: numbers never overlap
   const QColor unknown_number = ReadableOn(Mix(text, base, 0.4), {base});
-  for (std::int64_t turn = first_turn_; turn <= last_turn_ && !known_.empty(); ++turn) {
+  for (std::int64_t at = shown_first; at <= shown_last && !known_.empty(); ++at) {
+    const auto turn = static_cast<std::int32_t>(at);
     const double left = TurnLeft(turn);
-    const bool known = Known(static_cast<std::int32_t>(turn));
+    const bool known = Known(turn);
     painter.setPen(grid);
     painter.drawLine(QPointF(left, body_top - (known ? 8 : 3)), QPointF(left, body_top));
     const QString number = QString::number(turn);
@@ -253,9 +266,11 @@ QString HistoryTimeline::ToolTipAt(QPoint point) const {
       lines << PeriodText(period);
     return lines.join(QLatin1Char('\n'));
   }
-  const auto turn = first_turn_ + static_cast<std::int32_t>(
-                                      std::floor((point.x() - caption_width_) / turn_width_));
-  if (turn > last_turn_) return {};
+  const std::int64_t column =
+      std::int64_t{first_turn_} +
+      static_cast<std::int64_t>(std::floor((point.x() - caption_width_) / turn_width_));
+  if (column > last_turn_) return {};
+  const auto turn = static_cast<std::int32_t>(column);
   if (!Known(turn))
     return QCoreApplication::translate("HistoryPage", "ход %1 не сохранён").arg(turn);
   if (row < 0) return {};

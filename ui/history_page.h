@@ -47,7 +47,7 @@ class HistoryTimeline : public QWidget {
   // The row's caption ("Vega -> Deneb").
   QString RowCaption(int row) const { return rows_[static_cast<std::size_t>(row)]; }
   // The horizontal span of turn's column, in widget pixels.
-  double TurnLeft(std::int64_t turn) const;
+  double TurnLeft(std::int32_t turn) const;
   double TurnWidth() const { return turn_width_; }
   // The tooltip at point (widget pixels); empty where there is none.
   QString ToolTipAt(QPoint point) const;

@@ -116,10 +116,12 @@ int RunCli(const std::vector<std::string>& args, CliOptions defaults) {
   const std::vector<std::string> command_args(args.begin() + static_cast<std::ptrdiff_t>(i) + 1,
                                               args.end());
   const CommandEntry* entry = FindCommandEntry(command);
+  // Asked for where an option may stand: after "--" a "-h" is an operand (a file, a game).
+  const auto options_end = std::find(command_args.begin(), command_args.end(), "--");
   if (entry != nullptr &&
-      std::find_if(command_args.begin(), command_args.end(), [](const std::string& arg) {
+      std::find_if(command_args.begin(), options_end, [](const std::string& arg) {
         return arg == "--help" || arg == "-h";
-      }) != command_args.end()) {
+      }) != options_end) {
     PrintCommandUsage(std::cout, *entry);
     return kExitWritten;
   }

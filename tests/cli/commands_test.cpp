@@ -429,6 +429,16 @@ TEST_F(CommandsTest, EveryCommandsHelpTellsItsSynopsisOptionsAndStatuses) {
   }
 }
 
+TEST_F(CommandsTest, AHelpWordAfterTheOptionsEndIsAnOperand) {
+  // "--" ends a command's options: what follows is a GAME or a PATH, whatever it looks like.
+  for (const char* help : {"--help", "-h"}) {
+    const Ran ran = Cli({"history", "--", help});
+    EXPECT_EQ(ran.status, kExitNoDocument) << help;
+    EXPECT_EQ(ran.out, "") << help;
+    EXPECT_NE(ran.err.find(help), std::string::npos) << help << ": " << ran.err;
+  }
+}
+
 TEST_F(CommandsTest, ExplainShowsTheReportLinesOfTheFire) {
   ASSERT_EQ(
       Capture([&] { return RunTableCommand(Options(), {kSamples + "nebula_t12.rep"}); }).status,

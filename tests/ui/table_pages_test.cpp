@@ -457,6 +457,42 @@ class TablePagesTest : public QObject {
     }
   }
 
+  void HistoryOfFarTurnsStaysBounded_data() {
+    // The turns of a game are those its saved tables' names and headings give, any whole number.
+    QTest::addColumn<std::vector<std::int32_t>>("turns");
+    QTest::newRow("the largest turn") << std::vector<std::int32_t>{2147483647};
+    QTest::newRow("a gap wider than a widget") << std::vector<std::int32_t>{1, 1000000000};
+    QTest::newRow("the widest span") << std::vector<std::int32_t>{-2147483647 - 1, 5, 2147483647};
+  }
+
+  void HistoryOfFarTurnsStaysBounded() {
+    QFETCH(std::vector<std::int32_t>, turns);
+    GameHistory history;
+    history.game = "X";
+    history.turns = turns;
+    const std::int32_t last = turns.back();
+    history.pairs.push_back({"Alpha", "Betaa", {{turns.front(), last, 2, true}}});
+    history.pairs.push_back({"Betaa", "Alpha", {{last, last, 1, true}}});
+    HistoryTimeline timeline;
+    timeline.SetHistory(history);
+    // As wide as its turns and the ongoing bars' point need, or as wide as a widget can be.
+    const double needed = timeline.TurnLeft(turns.front()) +
+                          (static_cast<double>(last) - turns.front() + 2) * timeline.TurnWidth();
+    QVERIFY(timeline.width() >= std::min<double>(QWIDGETSIZE_MAX, std::floor(needed)));
+    QVERIFY(timeline.width() <= QWIDGETSIZE_MAX);
+    // Past the last turn's column lies the ongoing bars' point and no turn.
+    const double past = timeline.TurnLeft(turns.front()) +
+                        (static_cast<double>(last) - turns.front() + 1.5) * timeline.TurnWidth();
+    if (past < timeline.width())
+      QCOMPARE(timeline.ToolTipAt(QPoint(int(past), HistoryTimeline::kHeaderHeight + 2)),
+               QString());
+    // Drawn in the time the columns in view take, at both ends.
+    const int view = 600;
+    QCOMPARE(timeline.grab(QRect(0, 0, view, timeline.height())).width(), view);
+    QCOMPARE(timeline.grab(QRect(timeline.width() - view, 0, view, timeline.height())).width(),
+             view);
+  }
+
   void NewsTellsTheTurnByName() {
     const Home home;
     Pages pages(home);
