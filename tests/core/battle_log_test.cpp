@@ -488,6 +488,21 @@ TEST(BattleLogTest, LaterRunsRankAboveEarlierOnesAndARunsFirstReportHighest) {
       (Rows{"d1", "c1", "b1", "b2", "a1", "a2", "a3"}));
 }
 
+// A merge folder may hold a copy of its first report: the copy does not rank it below the
+// report that comes between them.
+TEST(BattleLogTest, ARunsFirstReportReadAgainLaterInTheRunStaysHighest) {
+  ScratchFolder folder;
+  std::vector<LoggedReport> reports;
+  for (const char* sha256 : {"a", "b", "a"}) {
+    reports.push_back(Report(sha256, sha256));
+    reports.back().run_position = static_cast<std::int32_t>(reports.size() - 1);
+  }
+  RecordReports(folder.Path(), reports, kReadAt);
+  EXPECT_EQ(
+      QueryLog(folder / "tumult1.sqlite", "SELECT sha256 FROM reports ORDER BY figures_rank DESC"),
+      (Rows{"a", "b"}));
+}
+
 }  // namespace
 
 namespace {
