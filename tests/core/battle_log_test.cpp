@@ -298,6 +298,18 @@ TEST(BattleLogTest, FireIntensityIsTheLinesOfTheReportThatSeesMost) {
       << "a turn without a logged report has no intensity";
 }
 
+// The log names a dead race as its roster line does ("Zeta_RIP"); the picture asks by column.
+TEST(BattleLogTest, FireIntensityFindsADeadRaceByItsColumnName) {
+  FireSource source;
+  source.report = source.sha256 = "a.rep";
+  source.counted = true;
+  source.lines = 3;
+  const LoggedTurn turn({{"Altair", "Zeta_RIP", source}, {"Zeta_RIP=Z", "Altair", source}}, true);
+  EXPECT_EQ(turn.FireIntensity("Altair", "Zeta"), 3) << "on the dead race";
+  EXPECT_EQ(turn.FireIntensity("zeta", "Altair"), 3) << "by the dead race";
+  EXPECT_EQ(turn.FireIntensity("Altair", "Zeta_RIP"), 3) << "as the roster writes it";
+}
+
 TEST(BattleLogTest, AWriterWaitsForAnotherAndBothComplete) {
   ScratchFolder folder;
   RecordReports(folder.Path(), {Report("first.rep", "00")}, kReadAt);
