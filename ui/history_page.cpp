@@ -27,6 +27,9 @@ namespace tumult {
 namespace {
 
 const QColor kBar(200, 40, 40);
+// The most turns the timeline has columns for: the last ones. A column a turn, so turns 1 and
+// 1,000,000 in one game must not make a million of them.
+constexpr std::int64_t kTimelineTurns = 2000;
 // A turn's fire of this many report lines or more is drawn in the bar's full colour.
 constexpr double kHeaviestLines = 32;
 
@@ -115,7 +118,9 @@ void HistoryTimeline::SetHistory(const GameHistory& history,
   for (std::size_t i = 0; i < measured; ++i)
     caption_width_ = std::max(caption_width_, metrics.horizontalAdvance(rows_[widest[i]]));
   caption_width_ += 12;
-  first_turn_ = known_.empty() ? 0 : known_.front();
+  first_turn_ = known_.empty() ? 0
+                               : static_cast<std::int32_t>(std::max<std::int64_t>(
+                                     known_.front(), known_.back() - kTimelineTurns + 1));
   last_turn_ = known_.empty() ? 0 : known_.back();
   // Wide enough for a turn's number; an ongoing bar runs one column past the last turn.
   turn_width_ = std::max(20.0, metrics.horizontalAdvance(QString::number(last_turn_)) + 8);
@@ -125,7 +130,7 @@ void HistoryTimeline::SetHistory(const GameHistory& history,
   update();
 }
 
-double HistoryTimeline::TurnLeft(std::int32_t turn) const {
+double HistoryTimeline::TurnLeft(std::int64_t turn) const {
   return caption_width_ + static_cast<double>(turn - first_turn_) * turn_width_;
 }
 
@@ -148,9 +153,9 @@ void HistoryTimeline::paintEvent(QPaintEvent* event) {
   painter.setPen(Qt::NoPen);
   const QColor known_tint = Mix(base, palette().color(QPalette::Highlight), 0.1);
   const QBrush unknown_hatch(Mix(base, text, 0.2), Qt::BDiagPattern);
-  for (std::int32_t turn = first_turn_; turn <= last_turn_ && !known_.empty(); ++turn) {
+  for (std::int64_t turn = first_turn_; turn <= last_turn_ && !known_.empty(); ++turn) {
     const QRectF column(TurnLeft(turn), body_top, turn_width_, bottom - body_top);
-    if (Known(turn))
+    if (Known(static_cast<std::int32_t>(turn)))
       painter.fillRect(column, known_tint);
     else
       painter.fillRect(column, unknown_hatch);
@@ -158,7 +163,7 @@ void HistoryTimeline::paintEvent(QPaintEvent* event) {
   // Only the rows in view.
   const int first = std::max(0, static_cast<int>((area.top() - body_top) / kRowHeight));
   const int last = std::min(Rows() - 1, static_cast<int>((area.bottom() - body_top) / kRowHeight));
-  const double end = TurnLeft(last_turn_ + 1) + turn_width_ * 0.9;
+  const double end = TurnLeft(std::int64_t{last_turn_} + 1) + turn_width_ * 0.9;
   painter.setRenderHint(QPainter::Antialiasing);
   for (int row = first; row <= last; ++row) {
     const double top = body_top + row * kRowHeight;
@@ -194,8 +199,9 @@ void HistoryTimeline::paintEvent(QPaintEvent* event) {
     }
     for (std::size_t b = first_bar_[static_cast<std::size_t>(row)];
          b < first_bar_[static_cast<std::size_t>(row) + 1]; ++b)
-      for (std::int32_t turn = bars_[b].from + 1; turn < bars_[b].to; ++turn) {
-        if (Known(turn)) continue;
+      for (std::int64_t turn = std::max<std::int64_t>(std::int64_t{bars_[b].from} + 1, first_turn_);
+           turn < bars_[b].to; ++turn) {
+        if (Known(static_cast<std::int32_t>(turn))) continue;
         const double left = TurnLeft(turn);
         const QRectF gap(left, top + 4, turn_width_, kRowHeight - 8);
         painter.fillRect(gap, base);
@@ -209,9 +215,9 @@ void HistoryTimeline::paintEvent(QPaintEvent* event) {
   painter.fillRect(QRectF(0, 0, width(), body_top), palette().color(QPalette::Base));
   double labels_end = 0;  // where the last number drawn ends: numbers never overlap
   const QColor unknown_number = ReadableOn(Mix(text, base, 0.4), {base});
-  for (std::int32_t turn = first_turn_; turn <= last_turn_ && !known_.empty(); ++turn) {
+  for (std::int64_t turn = first_turn_; turn <= last_turn_ && !known_.empty(); ++turn) {
     const double left = TurnLeft(turn);
-    const bool known = Known(turn);
+    const bool known = Known(static_cast<std::int32_t>(turn));
     painter.setPen(grid);
     painter.drawLine(QPointF(left, body_top - (known ? 8 : 3)), QPointF(left, body_top));
     const QString number = QString::number(turn);

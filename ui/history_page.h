@@ -47,7 +47,7 @@ class HistoryTimeline : public QWidget {
   // The row's caption ("Vega -> Deneb").
   QString RowCaption(int row) const { return rows_[static_cast<std::size_t>(row)]; }
   // The horizontal span of turn's column, in widget pixels.
-  double TurnLeft(std::int32_t turn) const;
+  double TurnLeft(std::int64_t turn) const;
   double TurnWidth() const { return turn_width_; }
   // The tooltip at point (widget pixels); empty where there is none.
   QString ToolTipAt(QPoint point) const;
@@ -69,6 +69,7 @@ class HistoryTimeline : public QWidget {
   std::vector<TimelineBar> bars_;
   std::vector<std::size_t> first_bar_;  // per row, its first bar in bars_; then bars_.size()
   std::vector<std::int32_t> known_;
+  // The columns' turns: at most the last kTimelineTurns of the known ones.
   std::int32_t first_turn_ = 0, last_turn_ = 0;
   double caption_width_ = 0, turn_width_ = 0;
   int header_top_ = 0;

@@ -101,8 +101,10 @@ std::vector<std::size_t> NumericFigures(const GameStrength& strength) {
 }
 
 std::string ChartValueText(double value, StrengthMeasure measure) {
-  char buffer[64];
-  const double rounded = std::round(value * 100) / 100;
+  // Room for any double in full: up to 309 digits before the point, a sign, the point and two.
+  char buffer[std::numeric_limits<double>::max_exponent10 + 8];
+  // From 2^52 on a double is whole already, and value * 100 could overflow to infinity.
+  const double rounded = std::abs(value) >= 0x1p52 ? value : std::round(value * 100) / 100;
   const auto result = std::to_chars(buffer, buffer + sizeof buffer, rounded == 0 ? 0.0 : rounded,
                                     std::chars_format::fixed, 2);
   std::string text(buffer, result.ptr);
@@ -131,6 +133,9 @@ StrengthChart LayOutStrengthChart(const GameStrength& strength, std::size_t figu
         any_turn ? std::max(chart.last_turn, race.turns.back().turn) : race.turns.back().turn;
     any_turn = true;
   }
+  // In 64 bits: a turn near the largest 32-bit number less the span stays in range.
+  chart.first_turn = static_cast<std::int32_t>(
+      std::max<std::int64_t>(chart.first_turn, std::int64_t{chart.last_turn} - kChartTurns + 1));
   const std::size_t span = static_cast<std::size_t>(chart.last_turn - chart.first_turn + 1);
 
   // Each race's numbers, then the measure of them.

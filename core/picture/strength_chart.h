@@ -80,7 +80,12 @@ const char* StrengthLineColour(std::size_t i);
 inline constexpr const char* kChartHighlight = "#0050d0";
 inline constexpr const char* kChartEnemy = "#d02020";
 
-// The figure's measure over every race of strength, laid out in width x height pixels; turns
+// The most turns a chart spans: the last ones up to the last recorded turn. Its arrays hold a
+// place for every turn of the span, so a log with turns 1 and 1,000,000 must not size them.
+inline constexpr std::int32_t kChartTurns = 2000;
+
+// The figure's measure over every race of strength (its last kChartTurns turns), laid out in
+// width x height pixels; turns
 // (when given, the game's saved tables) give each turn's wars, matched to the races by name
 // without regard to case and "_RIP". A figure that holds no number gives lines of no points.
 StrengthChart LayOutStrengthChart(const GameStrength& strength, std::size_t figure,

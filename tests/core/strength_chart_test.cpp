@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <charconv>
 #include <cmath>
+#include <limits>
 #include <set>
 #include <string>
 #include <vector>
@@ -109,6 +111,24 @@ TEST(StrengthChartTest, DrawsEachMeasureWithGapsWhereNoNumberIs) {
   }
 }
 
+// Turns far apart (hostile or corrupt reports) give a chart of its last kChartTurns turns, not
+// arrays the size of the distance between them.
+TEST(StrengthChartTest, SpansAtMostItsLastTurns) {
+  GameStrength game;
+  game.figures = {"Planets"};
+  const std::int32_t last = std::numeric_limits<std::int32_t>::max();
+  game.races.push_back(
+      {"Vega",
+       {RosterAt(0, {Number(1)}), RosterAt(last - 1, {Number(2)}), RosterAt(last, {Number(3)})}});
+  const StrengthChart chart =
+      LayOutStrengthChart(game, 0, StrengthMeasure::kAbsolute, nullptr, 800, 400);
+  EXPECT_EQ(chart.first_turn, last - kChartTurns + 1);
+  EXPECT_EQ(chart.last_turn, last);
+  ASSERT_EQ(chart.y_at.size(), 1u);
+  EXPECT_EQ(chart.y_at[0].size(), static_cast<std::size_t>(kChartTurns));
+  EXPECT_EQ(RunsOf(LineNamed(chart, "Vega")), (Runs{{{last - 1, 2}, {last, 3}}}));
+}
+
 TEST(StrengthChartTest, FindsTheLineUnderThePointerAndItsEnemiesThatTurn) {
   const GameStrength game = ThreeRaces();
   GameTurns turns;
@@ -195,6 +215,21 @@ TEST(StrengthChartTest, WritesValuesWithoutTrailingZeros) {
       {-0.001, StrengthMeasure::kAbsolute, "0"}, {2.5, StrengthMeasure::kChange, "+2.5"},
       {-3, StrengthMeasure::kChange, "-3"},      {33.333, StrengthMeasure::kShare, "33.33%"}};
   for (const Case& c : cases) EXPECT_EQ(ChartValueText(c.value, c.measure), c.text) << c.value;
+}
+
+// A roster figure of seventy digits and more is read as a number: its text is written whole
+// and reads back as the very value.
+TEST(StrengthChartTest, WritesHugeValuesInFull) {
+  EXPECT_EQ(ChartValueText(std::ldexp(1.0, 240), StrengthMeasure::kAbsolute),
+            "1766847064778384329583297500742918515827483896875618958121606201292619776")
+      << "2^240";
+  for (const double value : {1e70, -1e70, 3.5e150, std::numeric_limits<double>::max()}) {
+    const std::string text = ChartValueText(value, StrengthMeasure::kAbsolute);
+    double back = 0;
+    const auto read = std::from_chars(text.data(), text.data() + text.size(), back);
+    EXPECT_TRUE(read.ec == std::errc() && read.ptr == text.data() + text.size()) << text;
+    EXPECT_EQ(back, value) << text;
+  }
 }
 
 }  // namespace

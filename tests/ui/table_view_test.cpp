@@ -39,6 +39,7 @@
 #include <QToolButton>
 #include <QTreeView>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -422,6 +423,26 @@ class TableViewTest : public QObject {
       known_column.insert(drawn.pixel(x, below));
     QCOMPARE(known_column.size(), 1);
     QVERIFY2(unknown_column.size() > 1, "the hatching");
+  }
+
+  // Turns far apart (a hostile or corrupt report's number) give columns for the last turns only,
+  // and painting them ends, the largest turn included.
+  void HistoryTimelineSpansItsLastTurns() {
+    const std::int32_t last = std::numeric_limits<std::int32_t>::max();
+    GameHistory history;
+    history.game = "Polaris";
+    history.turns = {1, last};
+    history.pairs.push_back({"Alpha", "Beta", {{1, last, 2, true}}});
+    HistoryPage page;
+    page.ShowHistory(history);
+    HistoryTimeline& timeline = *page.Timeline();
+    QVERIFY(timeline.minimumWidth() < timeline.TurnWidth() * 2100 + 1000);
+    QVERIFY(timeline.TurnLeft(last) < timeline.minimumWidth());
+    timeline.resize(timeline.minimumSize());
+    QVERIFY(!timeline.grab().isNull());
+    const QPoint at(int(timeline.TurnLeft(last) + timeline.TurnWidth() / 2),
+                    HistoryTimeline::kHeaderHeight + HistoryTimeline::kRowHeight / 2);
+    QVERIFY(timeline.ToolTipAt(at).contains(QString::number(last)));
   }
 
   void HistoryCountsTakeTheRussianFormOfTheirNumber() {
