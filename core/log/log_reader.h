@@ -44,8 +44,9 @@ class LoggedTurn {
   LoggedFireOfPair FireOf(std::string_view shooter, std::string_view target) const;
   // The intensity of shooter's fire on target: its report lines (battles, and bombings the
   // switch counted) in the report of the turn that records the most of them, since the players'
-  // reports of one turn see the same battles. None when no report of the turn is logged; 0 when
-  // one is and none shows the fire.
+  // reports of one turn see the same battles; names compared without regard to letter case and
+  // "_RIP", each up to its first "=", as GameFireLines compares them. None when no report of the
+  // turn is logged; 0 when one is and none shows the fire.
   std::optional<std::int64_t> FireIntensity(std::string_view shooter,
                                             std::string_view target) const;
 
@@ -54,6 +55,8 @@ class LoggedTurn {
   bool logged_ = false;
   // By the folded names of shooter and target (PairKey), the indexes of their fires in order.
   std::unordered_map<std::string, std::vector<std::size_t>> by_pair_;
+  // By the RaceKeys of shooter and target, the same (FireIntensity's index).
+  std::unordered_map<std::string, std::vector<std::size_t>> by_race_pair_;
 };
 
 // The logged fire of one turn of a game (the game exactly). No log gives nothing. Throws

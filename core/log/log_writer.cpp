@@ -2,9 +2,11 @@
 
 #include "core/log/log_writer.h"
 
+#include <algorithm>
 #include <chrono>
 #include <ctime>
 #include <string_view>
+#include <unordered_map>
 
 #include "core/log/fire_source_json.h"
 #include "core/log/log_database.h"
@@ -116,6 +118,14 @@ std::vector<std::int64_t> FiguresRanks(RecordStatements& statements,
       ranks[i] = base + static_cast<std::int64_t>(end - (i - start));
     }
     start = end;
+  }
+  // The bytes read twice in one call (a copy in a merge folder) are one record, which each
+  // reading updates: each keeps the highest rank of its readings so far, lest a copy later in
+  // its run rank the run's first report below those after it.
+  std::unordered_map<std::string_view, std::int64_t> highest_of;
+  for (std::size_t i = 0; i < reports.size(); ++i) {
+    const auto [at, added] = highest_of.try_emplace(reports[i].sha256, ranks[i]);
+    if (!added) ranks[i] = at->second = std::max(at->second, ranks[i]);
   }
   return ranks;
 }

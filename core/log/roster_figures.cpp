@@ -3,6 +3,7 @@
 #include "core/log/roster_figures.h"
 
 #include <charconv>
+#include <system_error>
 #include <unordered_set>
 
 #include "lib/case_fold.h"
@@ -49,7 +50,10 @@ std::optional<double> FigureNumber(std::string_view word) {
     if (c == ',') c = '.';
   }
   double value = 0;
-  std::from_chars(plain.data(), plain.data() + plain.size(), value);
+  // A word past what a double holds is kept as written: from_chars would leave value at 0.
+  if (std::from_chars(plain.data(), plain.data() + plain.size(), value).ec != std::errc()) {
+    return std::nullopt;
+  }
   return value;
 }
 

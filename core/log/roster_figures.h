@@ -43,7 +43,8 @@ struct RosterFigures {
 // are dropped; without them every word from the second on is a figure.
 RosterFigures ReadRosterFigures(const LineList& report);
 
-// The word's value when it is a number: [+-]?[0-9]+([.,][0-9]+)?, a comma being a decimal point.
+// The word's value when it is a number: [+-]?[0-9]+([.,][0-9]+)?, a comma being a decimal point;
+// none for one beyond the range of a double.
 std::optional<double> FigureNumber(std::string_view word);
 
 // The key by which a race is known across turns: its name with letter case folded and every

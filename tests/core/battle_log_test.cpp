@@ -298,6 +298,18 @@ TEST(BattleLogTest, FireIntensityIsTheLinesOfTheReportThatSeesMost) {
       << "a turn without a logged report has no intensity";
 }
 
+// The log names a dead race as its roster line does ("Zeta_RIP"); the picture asks by column.
+TEST(BattleLogTest, FireIntensityFindsADeadRaceByItsColumnName) {
+  FireSource source;
+  source.report = source.sha256 = "a.rep";
+  source.counted = true;
+  source.lines = 3;
+  const LoggedTurn turn({{"Altair", "Zeta_RIP", source}, {"Zeta_RIP=Z", "Altair", source}}, true);
+  EXPECT_EQ(turn.FireIntensity("Altair", "Zeta"), 3) << "on the dead race";
+  EXPECT_EQ(turn.FireIntensity("zeta", "Altair"), 3) << "by the dead race";
+  EXPECT_EQ(turn.FireIntensity("Altair", "Zeta_RIP"), 3) << "as the roster writes it";
+}
+
 TEST(BattleLogTest, AWriterWaitsForAnotherAndBothComplete) {
   ScratchFolder folder;
   RecordReports(folder.Path(), {Report("first.rep", "00")}, kReadAt);
@@ -486,6 +498,21 @@ TEST(BattleLogTest, LaterRunsRankAboveEarlierOnesAndARunsFirstReportHighest) {
   EXPECT_EQ(
       QueryLog(folder / "tumult1.sqlite", "SELECT sha256 FROM reports ORDER BY figures_rank DESC"),
       (Rows{"d1", "c1", "b1", "b2", "a1", "a2", "a3"}));
+}
+
+// A merge folder may hold a copy of its first report: the copy does not rank it below the
+// report that comes between them.
+TEST(BattleLogTest, ARunsFirstReportReadAgainLaterInTheRunStaysHighest) {
+  ScratchFolder folder;
+  std::vector<LoggedReport> reports;
+  for (const char* sha256 : {"a", "b", "a"}) {
+    reports.push_back(Report(sha256, sha256));
+    reports.back().run_position = static_cast<std::int32_t>(reports.size() - 1);
+  }
+  RecordReports(folder.Path(), reports, kReadAt);
+  EXPECT_EQ(
+      QueryLog(folder / "tumult1.sqlite", "SELECT sha256 FROM reports ORDER BY figures_rank DESC"),
+      (Rows{"a", "b"}));
 }
 
 }  // namespace

@@ -72,6 +72,7 @@ TEST(RosterFiguresTest, ReadsEachRaceLineUnderItsHeadings) {
 }
 
 TEST(RosterFiguresTest, FigureNumberTakesOnlyTheDocumentedForm) {
+  const std::string past_double(400, '9');
   struct Case {
     const char* word;
     std::optional<double> number;
@@ -92,6 +93,7 @@ TEST(RosterFiguresTest, FigureNumberTakesOnlyTheDocumentedForm) {
       {"1.2.3", std::nullopt},
       {"12%", std::nullopt},
       {"--1", std::nullopt},
+      {past_double.c_str(), std::nullopt},  // kept as written, not read as 0
   };
   for (const Case& c : cases) EXPECT_EQ(FigureNumber(c.word), c.number) << '"' << c.word << '"';
 }
