@@ -163,7 +163,7 @@ void TablePages::Read(const std::string& app_folder, const LineList& document) {
           const GameContext& context = shown->context;
           shown->picture = BuildWarPicture(header.game, current, has_previous ? &previous : nullptr,
                                            context.blocs ? &*context.blocs : nullptr);
-          WeighByLog(shown->picture, context.logged);
+          WeighByLog(shown->picture, context.fire_lines);
           shown->layout = LayOutWarPicture(shown->picture);
           shown->intensities = HistoryIntensities(context.history, context.fire_lines);
           story.shown = std::move(shown);

@@ -51,7 +51,7 @@ int RunWarFileCommand(const std::string& command, bool drawing, const CliOptions
     log_error = context.log_error;
     WarPicture picture = BuildWarPicture(tables.game, tables.current, previous,
                                          context.blocs ? &*context.blocs : nullptr);
-    WeighByLog(picture, context.logged);
+    WeighByLog(picture, context.fire_lines);
     bytes = WarOutputBytes(*output, picture, ExportExtrasOf(context));
   } else if (drawing) {
     const std::optional<BlocReading> blocs = ReadBlocsOfTurn(options.app_folder, tables.game, turn);
@@ -60,7 +60,7 @@ int RunWarFileCommand(const std::string& command, bool drawing, const CliOptions
     // The lines' widths come from the log; a log that cannot be read leaves them all plain, and
     // the drawing is written as before the log weighed lines.
     try {
-      WeighByLog(picture, ReadLoggedTurn(options.app_folder, tables.game, turn));
+      WeighByLog(picture, ReadGameFireLines(options.app_folder, tables.game, turn));
     } catch (const FileError&) {
     }
     bytes = WarOutputBytes(*output, picture);

@@ -33,9 +33,10 @@ std::optional<WarOutput> WarOutputOf(std::string_view path) {
   return std::nullopt;
 }
 
-void WeighByLog(WarPicture& picture, const LoggedTurn& logged) {
-  WeighWarLines(picture, [&logged](const std::string& shooter, const std::string& target) {
-    return logged.FireIntensity(shooter, target);
+void WeighByLog(WarPicture& picture, const GameFireLines& fire) {
+  const std::int32_t turn = picture.turn;
+  WeighWarLines(picture, [&fire, turn](const std::string& shooter, const std::string& target) {
+    return fire.Intensity(turn, shooter, target);
   });
 }
 

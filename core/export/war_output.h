@@ -11,7 +11,7 @@
 #include <string_view>
 
 #include "core/export/war_export.h"
-#include "core/log/log_reader.h"
+#include "core/log/fire_lines.h"
 #include "core/picture/war_picture.h"
 
 namespace tumult {
@@ -24,9 +24,9 @@ enum class WarOutput { kSvg, kPng, kDot, kCsv, kJson, kHtml, kMarkdown };
 std::optional<WarOutput> WarOutputOf(std::string_view path);
 // True for the drawings (SVG, PNG, DOT), false for the exports (CSV, JSON, HTML, Markdown).
 bool IsDrawing(WarOutput output);
-// Gives picture's lines their intensities as logged records them (none when no report of the
-// turn is logged), so that the drawings draw their widths.
-void WeighByLog(WarPicture& picture, const LoggedTurn& logged);
+// Gives picture's lines their intensities in its turn as fire records them (none when no
+// report of the turn is logged), so that the drawings draw their widths.
+void WeighByLog(WarPicture& picture, const GameFireLines& fire);
 // The file's bytes; extras feed the JSON and HTML exports.
 std::string WarOutputBytes(WarOutput output, const WarPicture& picture,
                            const WarExportExtras& extras = {});

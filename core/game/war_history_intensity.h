@@ -16,8 +16,8 @@ namespace tumult {
 
 struct TurnIntensity {
   std::int32_t turn = 0;
-  // The fire's report lines in that turn (GameFireLines::Intensity, as
-  // LoggedTurn::FireIntensity gives them); none when no report of the turn is logged.
+  // The fire's report lines in that turn (GameFireLines::Intensity, the weight WeighByLog
+  // gives the picture's lines); none when no report of the turn is logged.
   std::optional<std::int64_t> lines;
 };
 

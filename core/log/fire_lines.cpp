@@ -40,22 +40,28 @@ void GameFireLines::AddReportLines(std::int32_t turn, std::string_view shooter,
   most = std::max(most, lines);
 }
 
-GameFireLines ReadGameFireLines(const std::string& app_folder, std::string_view game) {
+GameFireLines ReadGameFireLines(const std::string& app_folder, std::string_view game,
+                                std::optional<std::int32_t> turn) {
   const std::string path = BattleLogPath(app_folder);
   GameFireLines read;
   try {
     std::optional<LogDatabase> opened = OpenLogToRead(path);
     if (!opened || ReadableVersion(*opened) == 0) return read;
     LogDatabase& db = *opened;
-    LogStatement turns(db, "SELECT DISTINCT turn FROM reports WHERE game = ?1");
+    // ?2 NULL: every turn.
+    LogStatement turns(db,
+                       "SELECT DISTINCT turn FROM reports WHERE game = ?1 AND (?2 IS NULL OR "
+                       "turn = ?2)");
     turns.Bind(1, Cp1251ToUtf8(game));
+    turn ? turns.Bind(2, std::int64_t{*turn}) : turns.BindNull(2);
     while (turns.Step()) read.AddLoggedTurn(static_cast<std::int32_t>(turns.Integer(0)));
     // Each report's counted lines of each pair, battles and bombings together.
     LogStatement lines(db,
                        "SELECT r.turn, e.shooter, e.target, SUM(e.lines) FROM fire_events e "
                        "JOIN reports r ON r.id = e.report_id WHERE r.game = ?1 AND e.counted = 1 "
-                       "GROUP BY r.id, e.shooter, e.target");
+                       "AND (?2 IS NULL OR r.turn = ?2) GROUP BY r.id, e.shooter, e.target");
     lines.Bind(1, Cp1251ToUtf8(game));
+    turn ? lines.Bind(2, std::int64_t{*turn}) : lines.BindNull(2);
     while (lines.Step()) {
       read.AddReportLines(static_cast<std::int32_t>(lines.Integer(0)), Utf8ToCp1251(lines.Text(1)),
                           Utf8ToCp1251(lines.Text(2)), lines.Integer(3));

@@ -12,7 +12,7 @@
 namespace tumult {
 
 // The intensity of every pair's fire in every logged turn of a game, read in one query: for a
-// long game what LoggedTurn::FireIntensity gives turn by turn.
+// long game, or one turn of it for a picture.
 class GameFireLines {
  public:
   // shooter's report lines on target in turn (battles, and bombings the switch counted) in the
@@ -33,7 +33,8 @@ class GameFireLines {
 };
 
 // The fire lines of game (its name exactly) in the battle log under app_folder; no log gives
-// none. Throws FileError "Unable to read <path>: <reason>".
-GameFireLines ReadGameFireLines(const std::string& app_folder, std::string_view game);
+// none; with turn, only that turn's. Throws FileError "Unable to read <path>: <reason>".
+GameFireLines ReadGameFireLines(const std::string& app_folder, std::string_view game,
+                                std::optional<std::int32_t> turn = std::nullopt);
 
 }  // namespace tumult

@@ -2,13 +2,11 @@
 
 #include "core/log/log_reader.h"
 
-#include <algorithm>
 #include <optional>
 #include <utility>
 
 #include "core/log/log_database.h"
 #include "core/log/log_schema.h"
-#include "core/log/roster_figures.h"
 #include "core/messages.h"
 #include "core/program_folder.h"
 #include "lib/case_fold.h"
@@ -33,22 +31,13 @@ std::string PairKey(std::string_view shooter, std::string_view target) {
 
 std::string_view UpToEquals(std::string_view name) { return name.substr(0, name.find('=')); }
 
-// The key of the pair shooter, target by their RaceKeys (each name up to its first "="), so that
-// a dead race's column name finds the fire the log names as its roster line does ("Zeta_RIP").
-std::string RacePairKey(std::string_view shooter, std::string_view target) {
-  const std::string from = RaceKey(UpToEquals(shooter));
-  return std::to_string(from.size()) + ':' + from + RaceKey(UpToEquals(target));
-}
-
 }  // namespace
 
 LoggedTurn::LoggedTurn(std::vector<Fire> fires, bool logged)
     : fires_(std::move(fires)), logged_(logged) {
   by_pair_.reserve(fires_.size());
-  by_race_pair_.reserve(fires_.size());
   for (std::size_t i = 0; i < fires_.size(); ++i) {
     by_pair_[PairKey(UpToEquals(fires_[i].shooter), UpToEquals(fires_[i].target))].push_back(i);
-    by_race_pair_[RacePairKey(fires_[i].shooter, fires_[i].target)].push_back(i);
   }
 }
 
@@ -63,25 +52,6 @@ LoggedFireOfPair LoggedTurn::FireOf(std::string_view shooter, std::string_view t
   found.sources.reserve(pair->second.size());
   for (const std::size_t i : pair->second) found.sources.push_back(fires_[i].source);
   return found;
-}
-
-std::optional<std::int64_t> LoggedTurn::FireIntensity(std::string_view shooter,
-                                                      std::string_view target) const {
-  if (!logged_) return std::nullopt;
-  std::int64_t most = 0;
-  const auto pair = by_race_pair_.find(RacePairKey(shooter, target));
-  if (pair == by_race_pair_.end()) return most;
-  // Fires are ordered by report, so one report's lines are neighbours.
-  std::int64_t report_lines = 0;
-  const std::string* report = nullptr;
-  for (const std::size_t i : pair->second) {
-    const FireSource& source = fires_[i].source;
-    if (report == nullptr || source.sha256 != *report) report_lines = 0;
-    report = &source.sha256;
-    if (source.counted) report_lines += source.lines;
-    most = std::max(most, report_lines);
-  }
-  return most;
 }
 
 LoggedTurn ReadLoggedTurn(const std::string& app_folder, std::string_view game, std::int32_t turn) {

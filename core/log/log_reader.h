@@ -4,7 +4,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -42,21 +41,12 @@ class LoggedTurn {
   // name up to its first "="), in the order of Fires; a lookup in the index, whatever the
   // number of fires.
   LoggedFireOfPair FireOf(std::string_view shooter, std::string_view target) const;
-  // The intensity of shooter's fire on target: its report lines (battles, and bombings the
-  // switch counted) in the report of the turn that records the most of them, since the players'
-  // reports of one turn see the same battles; names compared without regard to letter case and
-  // "_RIP", each up to its first "=", as GameFireLines compares them. None when no report of the
-  // turn is logged; 0 when one is and none shows the fire.
-  std::optional<std::int64_t> FireIntensity(std::string_view shooter,
-                                            std::string_view target) const;
 
  private:
   std::vector<Fire> fires_;
   bool logged_ = false;
   // By the folded names of shooter and target (PairKey), the indexes of their fires in order.
   std::unordered_map<std::string, std::vector<std::size_t>> by_pair_;
-  // By the RaceKeys of shooter and target, the same (FireIntensity's index).
-  std::unordered_map<std::string, std::vector<std::size_t>> by_race_pair_;
 };
 
 // The logged fire of one turn of a game (the game exactly). No log gives nothing. Throws

@@ -75,7 +75,7 @@ WarPicture BuildWarPicture(const std::string& game, const GameTurn& current,
                            const GameTurn* previous, const BlocReading* blocs = nullptr);
 
 // The intensity of shooter's fire on target in the picture's turn, by their column names; none
-// when no report of the turn is logged (LoggedTurn::FireIntensity answers it).
+// when no report of the turn is logged (GameFireLines::Intensity answers it).
 using FireIntensityOf =
     std::function<std::optional<std::int64_t>(const std::string&, const std::string&)>;
 

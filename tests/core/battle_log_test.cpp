@@ -274,40 +274,40 @@ TEST(BattleLogTest, TheIndexedLookupFindsWhatAScanOfEveryFireFinds) {
 }
 
 // A fire's intensity: its counted lines in the report that records the most, not their sum.
+// A fire's intensity: its counted lines in the report that records the most, not their sum.
 TEST(BattleLogTest, FireIntensityIsTheLinesOfTheReportThatSeesMost) {
-  const auto fire = [](const char* report, FireKind kind, bool counted, std::int64_t lines) {
-    FireSource source;
-    source.report = report;
-    source.sha256 = report;
-    source.kind = kind;
-    source.counted = counted;
-    source.lines = lines;
-    return LoggedTurn::Fire{"Vega", "Lyra", source};
+  ScratchFolder folder;
+  const auto report = [](std::string sha256, std::vector<LoggedFire> fires) {
+    LoggedReport logged = Report(sha256 + ".rep", sha256);
+    logged.fires = std::move(fires);
+    return logged;
   };
-  const LoggedTurn turn(
-      {fire("a.rep", FireKind::kBattle, true, 3),
-       fire("a.rep", FireKind::kBombing, true, 2),
-       fire("b.rep", FireKind::kBattle, true, 4),
-       fire("b.rep", FireKind::kBombing, false, 9),
-       {"Lyra", "Vega", {"c.rep", "c.rep", "", FireKind::kBombing, false, 5, {}}}},
-      true);
-  EXPECT_EQ(turn.FireIntensity("vega", "LYRA"), 5) << "a.rep's 3 + 2 beat b.rep's 4";
-  EXPECT_EQ(turn.FireIntensity("Lyra", "Vega"), 0) << "an uncounted bombing weighs nothing";
-  EXPECT_EQ(turn.FireIntensity("Vega", "Orion"), 0);
-  EXPECT_EQ(LoggedTurn({}, false).FireIntensity("Vega", "Lyra"), std::nullopt)
+  RecordReports(folder.Path(),
+                {report("a", {{"Vega", "Lyra", FireKind::kBattle, true, 3, {}},
+                              {"Vega", "Lyra", FireKind::kBombing, true, 2, {}}}),
+                 report("b", {{"Vega", "Lyra", FireKind::kBattle, true, 4, {}},
+                              {"Vega", "Lyra", FireKind::kBombing, false, 9, {}}}),
+                 report("c", {{"Lyra", "Vega", FireKind::kBombing, false, 5, {}}})},
+                kReadAt);
+  const GameFireLines turn = ReadGameFireLines(folder.Path(), "Nebula", 12);
+  EXPECT_EQ(turn.Intensity(12, "vega", "LYRA"), 5) << "a.rep's 3 + 2 beat b.rep's 4";
+  EXPECT_EQ(turn.Intensity(12, "Lyra", "Vega"), 0) << "an uncounted bombing weighs nothing";
+  EXPECT_EQ(turn.Intensity(12, "Vega", "Orion"), 0);
+  EXPECT_EQ(turn.Intensity(11, "Vega", "Lyra"), std::nullopt)
       << "a turn without a logged report has no intensity";
 }
 
 // The log names a dead race as its roster line does ("Zeta_RIP"); the picture asks by column.
 TEST(BattleLogTest, FireIntensityFindsADeadRaceByItsColumnName) {
-  FireSource source;
-  source.report = source.sha256 = "a.rep";
-  source.counted = true;
-  source.lines = 3;
-  const LoggedTurn turn({{"Altair", "Zeta_RIP", source}, {"Zeta_RIP=Z", "Altair", source}}, true);
-  EXPECT_EQ(turn.FireIntensity("Altair", "Zeta"), 3) << "on the dead race";
-  EXPECT_EQ(turn.FireIntensity("zeta", "Altair"), 3) << "by the dead race";
-  EXPECT_EQ(turn.FireIntensity("Altair", "Zeta_RIP"), 3) << "as the roster writes it";
+  ScratchFolder folder;
+  LoggedReport logged = Report("a.rep", "a");
+  logged.fires = {{"Altair", "Zeta_RIP", FireKind::kBattle, true, 3, {}},
+                  {"Zeta_RIP=Z", "Altair", FireKind::kBattle, true, 3, {}}};
+  RecordReports(folder.Path(), {logged}, kReadAt);
+  const GameFireLines turn = ReadGameFireLines(folder.Path(), "Nebula", 12);
+  EXPECT_EQ(turn.Intensity(12, "Altair", "Zeta"), 3) << "on the dead race";
+  EXPECT_EQ(turn.Intensity(12, "zeta", "Altair"), 3) << "by the dead race";
+  EXPECT_EQ(turn.Intensity(12, "Altair", "Zeta_RIP"), 3) << "as the roster writes it";
 }
 
 TEST(BattleLogTest, AWriterWaitsForAnotherAndBothComplete) {
@@ -539,13 +539,16 @@ TEST(BattleLogTest, AGamesFireLinesAreEveryTurnsFireIntensity) {
                  report("b1", 2, {uncounted, dead}), report("c1", 3, {}), other_game},
                 kReadAt);
   const GameFireLines lines = ReadGameFireLines(folder.Path(), "Nebula");
+  // One turn read alone says what the whole game's read says of it.
   for (const std::int32_t turn : {1, 2, 3, 4}) {
-    const LoggedTurn logged = ReadLoggedTurn(folder.Path(), "Nebula", turn);
+    const GameFireLines alone = ReadGameFireLines(folder.Path(), "Nebula", turn);
     for (const auto& [shooter, target] :
          std::vector<std::pair<std::string, std::string>>{{"Vega", "Lyra"}, {"lyra", "VEGA"}}) {
-      EXPECT_EQ(lines.Intensity(turn, shooter, target), logged.FireIntensity(shooter, target))
+      EXPECT_EQ(lines.Intensity(turn, shooter, target), alone.Intensity(turn, shooter, target))
           << "turn " << turn << ", " << shooter << " -> " << target;
     }
+    EXPECT_EQ(alone.Intensity(turn == 1 ? 2 : 1, "Vega", "Lyra"), std::nullopt)
+        << "turn " << turn << " read alone knows no other turn";
   }
   EXPECT_EQ(lines.Intensity(1, "Vega", "Lyra"), 5) << "a1's battle and bombing, over a2's";
   EXPECT_EQ(lines.Intensity(2, "Lyra", "Vega"), 0) << "Orion's fire is another game's";

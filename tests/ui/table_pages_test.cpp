@@ -842,7 +842,7 @@ class TablePagesTest : public QObject {
     const GameContext context = SiriusContext(home.Folder());
     WarPicture picture;
     QVERIFY(ReadWarPicture(home.LastTable(), picture, &*context.blocs));
-    WeighByLog(picture, context.logged);
+    WeighByLog(picture, context.fire_lines);
     for (const char* name : {"war.svg", "war.png", "war.csv", "war.json", "war.html"}) {
       const std::string path = home.Folder() + name;
       QVERIFY(pages->SaveAs(path));
